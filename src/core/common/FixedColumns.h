@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Column helpers for the fixed-column text files; positions count from 1, as the file
+// layouts are documented, and a column beyond the end of a short line reads as blank.
+namespace zuz::columns {
+
+// The `width` characters starting at column `start` (1-based), blank-padded when short.
+std::string take(std::string_view line, std::size_t start, std::size_t width);
+
+// The single character at column `position` (1-based), or a blank beyond the end.
+char at(std::string_view line, std::size_t position);
+
+// `text` without its leading and trailing blanks.
+std::string_view trimBlanks(std::string_view text);
+
+// `text` left-aligned in exactly `width` characters: blank-padded, or cut when longer.
+std::string fit(std::string_view text, std::size_t width);
+
+// `number` right-aligned in `width` characters; a wider number is written whole.
+std::string rightAligned(std::size_t number, std::size_t width);
+
+// Numeric value of the leading digits of `text` after its blanks are trimmed (0 when none).
+long long leadingNumber(std::string_view text);
+
+bool isDigit(char c);
+
+} // namespace zuz::columns

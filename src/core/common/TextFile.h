@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Line-oriented access to the program's 8-bit text files. Lines are read tolerant of LF
+// alone and of a missing last line end, and always written with CR LF.
+namespace zuz::textfile {
+
+inline constexpr std::string_view LineEnd = "\r\n";
+
+// Every line of the file without its line end; nullopt when the file cannot be opened.
+std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path);
+
+// Splits file content into lines, as readLines does.
+std::vector<std::string> splitLines(std::string_view content);
+
+// Appends one line and its line end, creating the file when absent.
+bool appendLine(const std::filesystem::path& path, std::string_view line);
+
+// Replaces `target` with `lines`: they are written whole to `temporary`, flushed, then
+// renamed over the target, so the target is at every moment either old or new. On any
+// failure the target is untouched and the temporary file is removed.
+bool replaceAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                       const std::vector<std::string>& lines);
+
+} // namespace zuz::textfile

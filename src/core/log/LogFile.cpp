@@ -1,0 +1,138 @@
+#include "log/LogFile.h"
+
+#include "common/FixedColumns.h"
+#include "common/TextFile.h"
+#include "log/DateTimeKey.h"
+#include "log/QsoRecord.h"
+#include "log/Reference.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace zuz {
+namespace {
+
+constexpr std::string_view LogSuffix = "_ZUZ.log";
+constexpr std::string_view TemporaryName = "Temporaire.txt";
+
+std::optional<long long> insertionKey(std::string_view line)
+{
+    return dateTimeKey(QsoRecord::field(line, QsoRecord::Date),
+                       QsoRecord::field(line, QsoRecord::Time), CenturyPivot::Insertion);
+}
+
+// True when the file has content whose last line has no line end yet.
+bool lacksFinalLineEnd(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0)
+        return false;
+    in.seekg(-1, std::ios::end);
+    return in.get() != '\n';
+}
+
+} // namespace
+
+LogFile::LogFile(const std::filesystem::path& directory, std::string_view callsign)
+    : m_path(directory / fileName(callsign))
+    , m_temporary(directory / TemporaryName)
+{
+}
+
+std::string LogFile::fileName(std::string_view callsign)
+{
+    return std::string(callsign) + std::string(LogSuffix);
+}
+
+bool LogFile::exists() const
+{
+    std::error_code ignored;
+    return std::filesystem::exists(m_path, ignored);
+}
+
+bool LogFile::create() const
+{
+    std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
+    out.close();
+    return bool(out);
+}
+
+std::optional<std::vector<std::string>> LogFile::readLines() const
+{
+    if (!exists())
+        return std::vector<std::string>{};
+    return textfile::readLines(m_path);
+}
+
+LogChange LogFile::append(std::string_view line) const
+{
+    // A last line without its line end would otherwise be glued to the new one.
+    if (lacksFinalLineEnd(m_path) && !textfile::appendLine(m_path, ""))
+        return LogChange::Unwritable;
+    return textfile::appendLine(m_path, line) ? LogChange::Done : LogChange::Unwritable;
+}
+
+LogChange LogFile::insertByDate(std::string_view line) const
+{
+    auto lines = readLines();
+    if (!lines)
+        return LogChange::Unreadable;
+    // Lines whose date-time cannot be read never decide the place, so they keep their
+    // neighbours; a new line without a readable date-time goes to the end.
+    auto place = lines->end();
+    if (const auto key = insertionKey(line)) {
+        place = std::find_if(lines->begin(), lines->end(), [&](const std::string& existing) {
+            const auto existingKey = insertionKey(existing);
+            return existingKey && *existingKey >= *key;
+        });
+    }
+    lines->insert(place, std::string(line));
+    return rewrite(*lines);
+}
+
+LogChange LogFile::replace(std::string_view newLine, std::string_view oldLine) const
+{
+    auto lines = readLines();
+    if (!lines)
+        return LogChange::Unreadable;
+    bool replaced = false;
+    for (auto& existing : *lines) {
+        if (existing == oldLine) {
+            existing = newLine;
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        lines->emplace_back(newLine);
+    return rewrite(*lines);
+}
+
+LogChange LogFile::remove(std::string_view line) const
+{
+    auto lines = readLines();
+    if (!lines)
+        return LogChange::Unreadable;
+    std::erase(*lines, line);
+    return rewrite(*lines);
+}
+
+std::optional<std::string> LogFile::findContactedSite(std::string_view reference) const
+{
+    const auto lines = readLines();
+    if (!lines)
+        return std::nullopt;
+    for (const auto& line : *lines) {
+        const std::string logged = QsoRecord::field(line, QsoRecord::ReferenceField);
+        if (Reference::sameSite(columns::trimBlanks(logged), reference))
+            return QsoRecord::field(line, QsoRecord::Date);
+    }
+    return std::nullopt;
+}
+
+LogChange LogFile::rewrite(const std::vector<std::string>& lines) const
+{
+    return textfile::replaceAtomically(m_path, m_temporary, lines) ? LogChange::Done
+                                                                   : LogChange::Unwritable;
+}
+
+} // namespace zuz

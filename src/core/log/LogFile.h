@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuz {
+
+// Outcome of a change of the log file. On failure the file is exactly as it was before.
+enum class LogChange { Done, Unreadable, Unwritable };
+
+// The log of one station: "<callsign>_ZUZ.log" in the program directory, one contact per
+// line. Every call opens the file for one pass and closes it; nothing is kept open.
+//
+// A missing file reads as an empty log. Lines of any form (short, malformed date, a
+// reference without "-") are kept and moved exactly as they are: no change ever drops one.
+class LogFile {
+public:
+    LogFile(const std::filesystem::path& directory, std::string_view callsign);
+
+    static std::string fileName(std::string_view callsign);
+
+    const std::filesystem::path& path() const { return m_path; }
+    bool exists() const;
+
+    // Creates the file empty, or empties an existing one.
+    bool create() const;
+
+    // The lines in file order; nullopt when the file exists but cannot be read.
+    std::optional<std::vector<std::string>> readLines() const;
+
+    LogChange append(std::string_view line) const;
+    // Writes the line before the first line of the same or a later date-time.
+    LogChange insertByDate(std::string_view line) const;
+    // Every line equal to `oldLine` becomes `newLine`; with none, `newLine` is appended.
+    LogChange replace(std::string_view newLine, std::string_view oldLine) const;
+    // Removes every line equal to `line`.
+    LogChange remove(std::string_view line) const;
+
+    // The date of the first line, in file order, whose reference denotes the same site.
+    std::optional<std::string> findContactedSite(std::string_view reference) const;
+
+private:
+    LogChange rewrite(const std::vector<std::string>& lines) const;
+
+    std::filesystem::path m_path;
+    std::filesystem::path m_temporary;
+};
+
+} // namespace zuz

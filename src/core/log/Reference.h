@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zuz {
+
+// A site reference as written in the log: programme prefix, "-", number ("FFF-0025").
+// Numbers of fewer than four digits ("FFF-25") denote the same site.
+struct Reference {
+    std::string prefix;
+    std::string number;
+    bool hasDash = false;
+
+    // Splits at the first "-"; text without one is all prefix.
+    static Reference split(std::string_view text);
+
+    // The number left-padded with "0" to four digits; text without "-" is returned as is.
+    static std::string normalise(std::string_view text);
+
+    // Same prefix as text and same numeric value of the number's leading digits.
+    static bool sameSite(std::string_view a, std::string_view b);
+};
+
+} // namespace zuz

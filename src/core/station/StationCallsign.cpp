@@ -1,0 +1,49 @@
+#include "station/StationCallsign.h"
+
+#include "log/LogFile.h"
+
+#include <algorithm>
+
+namespace zuz::station {
+
+char filterKey(char typed)
+{
+    if (typed >= 'a' && typed <= 'z')
+        return char(typed - 'a' + 'A');
+    return typed == '/' ? '_' : typed;
+}
+
+Check check(std::string_view candidate)
+{
+    if (candidate.empty())
+        return Check::Empty;
+    if (candidate.size() > MaxLength)
+        return Check::TooLong;
+    const bool valid = std::all_of(candidate.begin(), candidate.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == '_';
+    });
+    return valid ? Check::Accepted : Check::InvalidCharacter;
+}
+
+std::string displayForm(std::string_view stored)
+{
+    std::string shown(stored);
+    std::replace(shown.begin(), shown.end(), '_', '/');
+    return shown;
+}
+
+bool adopt(std::string_view callsign, const std::filesystem::path& programDirectory,
+           Settings& settings)
+{
+    const LogFile log(programDirectory, callsign);
+    bool created = true;
+    if (!log.exists()) {
+        created = log.create();
+        settings.setStationIndex(callsign, keys::Band, 0);
+        settings.setStationIndex(callsign, keys::Mode, 0);
+    }
+    settings.setGlobal(keys::StationCallsign, std::string(callsign));
+    return created;
+}
+
+} // namespace zuz::station

@@ -1,0 +1,342 @@
+#include "texts/Texts.h"
+
+namespace zuz {
+namespace {
+
+struct Translations {
+    std::string_view francais;
+    std::string_view italien;
+    std::string_view anglais;
+};
+
+// A design text that no language changes.
+constexpr Translations same(std::string_view text)
+{
+    return {text, text, text};
+}
+
+Translations translations(TextId id)
+{
+    switch (id) {
+    case TextId::Label_Liste_WCA:
+        return {"     N°   Indicatif           Référence         Date      QTR   Mode  Bande  RstR RstE                   Nom du Site  ",
+                "     N°   Nominativo          Referenza         Data      QTR   Modo  Banda  RstR RstT                   Nome del Sito   ",
+                "     N°   Call sign           Reference         Date      QTR   Mode  Band   RstR RstS                   Site name    "};
+    case TextId::Liste_WCA_ToolTip:
+        return {"Cliquez sur une ligne pour l'editer ou l'annuler",
+                "Cliccare su una linea per editarla o annullarla",
+                "Click a QSO to edit or cancel"};
+    case TextId::Frame3:
+        return {"Saisie ou modification d'un QSO",
+                "Inserire o modificare un QSO",
+                "Entering or changing a QSO"};
+    case TextId::Label2:
+        return {"INDICATIF : ",
+                "NOMINATIVO : ",
+                "CALL SIGN : "};
+    case TextId::Label8:
+        return {"Indicatif",
+                "Nominativo",
+                "call sign"};
+    case TextId::Label1:
+        return {"Référence ZUZ",
+                "Referenza ZUZ",
+                "ZUZ Reference"};
+    case TextId::Label5:
+        return {"Date",
+                "Data",
+                "Date"};
+    case TextId::Label40:
+        return {"Heure UTC",
+                "Ora UTC",
+                "Time UTC"};
+    case TextId::Label16:
+        return {"Mode",
+                "Modo",
+                "Mode"};
+    case TextId::Label4:
+        return {"Nom du Site (optionnel)",
+                "Nome del Sito (opzionale)",
+                "Site name (Optional)"};
+    case TextId::Label7:
+        return {"Saisie QSO",
+                "Aggiunta QSO",
+                "Entering QSO"};
+    case TextId::Label9:
+        return {"Mode",
+                "Modo",
+                "Mode"};
+    case TextId::Label26:
+        return {"Bande",
+                "Banda",
+                "Band"};
+    case TextId::Label13:
+        return {"En temps réel",
+                "in tempo reale",
+                "Realtime"};
+    case TextId::Label11:
+        return {"QSL E",
+                "QSL I",
+                "QSL S"};
+    case TextId::Label15:
+        return {"R  E",
+                "R T",
+                "R S"};
+    case TextId::L_Sites:
+        return {"Un click sur un QSO pour l'afficher ou le supprimer, un double click pour l'éditer",
+                "Un clic su un QSO per visualizzare o eliminarlo, doppio clic per modificarlo",
+                "A click on a QSO to view or delete it, double click to edit"};
+    case TextId::Mnu_Fichier:
+        return {"Fichier",
+                "File",
+                "File"};
+    case TextId::Mnu_Quitter:
+        return {"Quitter QOR_ZUZ",
+                "Chiudi QOR_ZUZ",
+                "Exit QOR_ZUZ"};
+    case TextId::Mnu_Export_ADIF:
+        return {"Exporter le log au format ADIF",
+                "Esportare il log in formato ADIF",
+                "Exporting a file in ADIF"};
+    case TextId::Mnu_Import_ADIF:
+        return {"Importer un log au format ADIF",
+                "Importare il log in formato ADIF",
+                "Import a log in ADIF"};
+    case TextId::Mnu_Rev_Site:
+        return {"Date et N° de la liste des sites",
+                "Data e Numero di elenco dei siti",
+                "Date and N° of sites list"};
+    case TextId::Mnu_Tri_Du_Log:
+        return {"Tri du log",
+                "Ordina log",
+                "Sort log"};
+    case TextId::Mnu_Option:
+        return {"Options",
+                "opzioni",
+                "Options"};
+    case TextId::Mnu_MAJ:
+        return {"Mise à jour de la liste ZUZ",
+                "Elenco aggiornato dei ZUZ",
+                "Updated list of ZUZ"};
+    case TextId::Mnu_MAJ_Auto:
+        return {"Automatique",
+                "automatico",
+                "automatic"};
+    case TextId::Mnu_MAJ_Manu:
+        return {"Manuelle",
+                "manuale",
+                "manual"};
+    case TextId::Mnu_Langue:
+        return {"Langage",
+                "Lingua",
+                "Language"};
+    case TextId::Mnu_Francais:
+        return {"Francais",
+                "Francese",
+                "French"};
+    case TextId::Mnu_Anglais:
+        return {"Anglais",
+                "Inglese",
+                "English"};
+    case TextId::Mnu_Italien:
+        return {"Italien",
+                "Italiano",
+                "Italian"};
+    case TextId::Mnu_Station:
+        return {"Station",
+                "Stazione",
+                "Station"};
+    case TextId::Mnu_New_Indicatif:
+        return {"Nouvel Indicatif",
+                "Nuovo Nominativo",
+                "New call sign"};
+    case TextId::Mnu_Affichage:
+        return {"Affichage",
+                "Mostrare",
+                "Display"};
+    case TextId::Mnu_Site_Contacte:
+        return {"Alphanumerique des sites contactés",
+                "Alfanumerico del sito contattato",
+                "Alphanumeric sites contacted"};
+    case TextId::Mnu_Pref_Contacte:
+        return {"Des préfixes ZUZ contactés",
+                "Prefisso ZUZ contattato",
+                "Prefixe ZUZ contacted"};
+    case TextId::Mnu_Aide:
+        return {"Aide",
+                "Aiuto",
+                "Help"};
+    case TextId::Mnu_A_Propos:
+        return {"A propos",
+                "Programma",
+                "About"};
+    case TextId::Mnu_Mode_Emploi:
+        return {"Mode d'emploi",
+                "Modo d'uso",
+                "Instructions"};
+    case TextId::Mnu_Historique:
+        return {"Historique",
+                "Storico",
+                "Historical"};
+    case TextId::Mnu_Date_Auto:
+        return {"Saisie du log",
+                "Inserisci il log",
+                "Entering log"};
+    case TextId::Mnu_Date_Auto_Oui:
+        return {"en temps réel",
+                "in tempo reale",
+                "realtime"};
+    case TextId::Mnu_Date_Auto_Non:
+        return {"en differé",
+                "in differita",
+                "deferred"};
+    case TextId::Mnu_Outils:
+        return {"Outils",
+                "Strumenti",
+                "Tools"};
+    case TextId::Mnu_Separateur:
+        return {"Séparateurs '/' et ':' automatiques",
+                "Separatori '/' e ':' Automatico",
+                "Separators '/' and ':' Automatic"};
+    case TextId::Mnu_Sep_Oui:
+        return {"Oui",
+                "Si",
+                "Yes"};
+    case TextId::Mnu_Sep_Non:
+        return {"Non",
+                "No",
+                "No"};
+    case TextId::Mnu_MAJ_Site:
+        return {"Mise a jour des noms de sites des QSO",
+                "Aggiornare i nomi dei siti del log",
+                "Updating the site names of the log"};
+    case TextId::Mnu_MAJ_Liste_Sites:
+        return {"Mise à jour de la liste ZUZ",
+                "Elenco aggiornato dei ZUZ",
+                "Updated list of ZUZ"};
+    case TextId::Mnu_Diplome_ZUZ:
+        return {"Diplome",
+                "Diploma",
+                "Award"};
+    case TextId::Mnu_Reglement:
+        return {"Reglement",
+                "Regole",
+                "Rules"};
+    case TextId::Mnu_Regle_FFF:
+        return {"FFF",
+                "FFF",
+                "FFF"};
+    case TextId::Mnu_Score_ZUZ:
+        return {"Score",
+                "punteggio",
+                "Score"};
+    case TextId::Mnu_Statistiques:
+        return {"Votre log en ligne",
+                "Il tuo log online",
+                "Your log in line"};
+    case TextId::Mnu_ZUZ_Contacte:
+        return {"Liste des sites contactés",
+                "Elenco dei siti contattati",
+                "List of sites contacte"};
+    case TextId::Annule_Saisie:
+        return {"Supprimer un QSO",
+                "Cancellare un QSO",
+                "Delete QSO"};
+    case TextId::Valide_A:
+        return {"Valider le QSO",
+                "Convalida il QSO",
+                "Validate QSO"};
+    case TextId::Efface_A:
+        return {"Effacer saisie en cours",
+                "Cancella l' inserzione",
+                "Clear input current"};
+    case TextId::Rechercher:
+        return {"Rechercher un QSO",
+                "Trova QSO",
+                "Search QSO"};
+    case TextId::Detail_du_Site:
+        return {"Detail de la référence",
+                "Particolare della referenza",
+                "Detail of the reference"};
+
+    case TextId::Label41:
+        return same("RST R");
+    case TextId::Label6:
+        return same("RST E");
+    case TextId::Label3:
+        return same("QSL R");
+    case TextId::Mnu_Cluster:
+        return same("Cluster");
+    case TextId::Rechercher_ToolTip:
+        return same("Permet une recherche dans la liste des QSO contactés");
+    case TextId::Annule_Saisie_ToolTip:
+        return same("Annuler la saisie d'un QSO contacté");
+    case TextId::Efface_A_ToolTip:
+        return same("Efface la saisie en cours");
+    case TextId::Valide_A_ToolTip:
+        return same("Valide la saisie du QSO en cours");
+
+    case TextId::FirstInstallation:
+        return {"Premiere installation, vous devez entrer votre Indicatif",
+                "Prima installazione devi immettere il tuo nominativo",
+                "First installation, you must enter your call sign"};
+    case TextId::RealTimeEntry:
+        return {"En temps réel", "in tempo reale", "in realtime"};
+    case TextId::DeferredEntry:
+        return {"En Differé", "in differisce", "in deferred"};
+
+    case TextId::Station_Title:
+        return {"Selection Indicaif", "Selezione Nominativo", "call sign Station"};
+    case TextId::Station_Label2:
+        return {"Indicatif de la Station", "Nominativo della Stazione", "call sign Station"};
+    case TextId::Station_Label3:
+        return {"Indicatif/call sign", "Nominativo", "call sign"};
+    case TextId::Station_Validation:
+        return {"Validez", "Convalida", "Confirm"};
+    case TextId::Station_Label5:
+        return same("!!! Pour la saisie du call la \"/\" est remplacée par le \"_\" ");
+    case TextId::Station_Label1:
+        return same("!!! To enter the call sign, '/' is replaced by '_'");
+    case TextId::StationNoCallsign:
+        return {"Vous devez entrer un indicatif", "Devi immettere un nominativo",
+                "You must enter your call sign"};
+    case TextId::StationCallsignTooLong:
+        return {"12 caracteres maxi pour l'indicatif", "12 caratteri max per il nominativo",
+                "12 characters max for the call sign"};
+    case TextId::StationInvalidCharacter:
+        return {"L'indicatif ne doit comporter que des lettres des chiffres ou le signe '_' ",
+                "Il nominativo ammette solo lettere, cifre, ed il signo '_'",
+                "The call sign should contain only numbers or letters and the sign '_'"};
+
+    case TextId::LogUnreadable:
+        return {"Le log ne peut pas être lu : ", "Impossibile leggere il log: ",
+                "The log cannot be read: "};
+    case TextId::LogUnwritable:
+        return {"Le log n'a pas pu être enregistré ; il reste tel qu'il était : ",
+                "Impossibile registrare il log; resta com'era: ",
+                "The log could not be written; it stays as it was: "};
+    case TextId::LogNotCreated:
+        return {"Le log de cet indicatif n'a pas pu être créé : ",
+                "Impossibile creare il log di questo nominativo: ",
+                "The log of this call sign could not be created: "};
+    }
+    return {};
+}
+
+} // namespace
+
+std::string_view text(TextId id, Language language)
+{
+    const Translations t = translations(id);
+    switch (language) {
+    case Language::Francais:
+        return t.francais;
+    case Language::Italien:
+        return t.italien;
+    case Language::Anglais:
+        return t.anglais;
+    }
+    return t.francais;
+}
+
+} // namespace zuz

@@ -1,0 +1,39 @@
+#include "LogListModel.h"
+
+#include "TextCodec.h"
+#include "log/ListLine.h"
+
+namespace zuz {
+
+void LogListModel::setLogLines(std::vector<std::string> lines)
+{
+    beginResetModel();
+    m_lines = std::move(lines);
+    endResetModel();
+}
+
+int LogListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_lines.size());
+}
+
+QVariant LogListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return codec::fromFileBytes(listLine(index.row()));
+    case LogLineRole:
+        return codec::fromFileBytes(logLine(index.row()));
+    default:
+        return {};
+    }
+}
+
+std::string LogListModel::listLine(int row) const
+{
+    return ListLine::build(std::size_t(row) + 1, logLine(row));
+}
+
+} // namespace zuz

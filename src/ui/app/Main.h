@@ -1,0 +1,92 @@
+#pragma once
+
+#include "AppContext.h"
+#include "MainForm.h"
+#include "log/LogFile.h"
+#include "station/Settings.h"
+#include "texts/Language.h"
+#include "texts/Texts.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <string>
+
+namespace zuz {
+
+class LogListModel;
+class Station;
+
+// The main window: the entry of a contact, the station's log as a list, the clock and
+// the menus from which every other window is reached. It lives for the whole run.
+class Main final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Main(AppContext& context, QWidget* parent = nullptr);
+    ~Main() override;
+
+    // The start-up sequence: station, language and options from the settings, the first
+    // installation, the log and the entry reset.
+    void start();
+
+    // Fills the list afresh from the log file; selects nothing.
+    void LoadLog();
+    // Puts the entry fields back into their start state, the focus in the callsign.
+    void Efface_QSO();
+    void Legendes_Francais() { applyLanguage(Language::Francais); }
+    void Legendes_Italien() { applyLanguage(Language::Italien); }
+    void Legendes_Anglais() { applyLanguage(Language::Anglais); }
+    // Sets the program revision.
+    void Historique_Versions();
+    // Downloads the site list and checks its revision (arrives with the site-list update).
+    void Mise_A_Jour_Liste_Sites() {}
+
+    const std::string& stationCallsign() const { return m_stationCallsign; }
+    Language language() const { return m_language; }
+    bool editMode() const { return m_editMode; }
+    bool realTimeMode() const { return m_realTimeMode; }
+    const std::string& revision() const { return m_revision; }
+    // The list line last selected (8-bit), empty while none.
+    const std::string& selectedLine() const { return m_selectedLine; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectControls();
+    void centreOnScreen();
+    void fillBandsAndModes();
+    void applyStoredLanguage();
+    void applyLanguage(Language language);
+    void retranslate();
+    void updateClock();
+    void setRealTimeMode(bool realTime);
+    void setSeparators(bool on);
+    void setAutomaticSiteListUpdate(bool automatic);
+    void selectStoredBandAndMode();
+    void selectLastLine();
+    void showSelectedContact();
+    void askForFirstStation();
+    void openStation(bool modal);
+    void adoptStation(const QString& storedCallsign);
+    void quit();
+    LogFile logFile() const;
+    void inform(TextId id, const std::string& detail = {});
+
+    AppContext& m_context;
+    Settings m_settings;
+    MainForm m_ui;
+    LogListModel* m_model = nullptr;
+    QPointer<Station> m_station;
+
+    std::string m_stationCallsign{Settings::NoStation};
+    Language m_language = Language::Francais;
+    bool m_editMode = false;
+    bool m_realTimeMode = true;
+    std::string m_selectedLine;
+    std::string m_selectedLogLine;
+    std::string m_revision;
+};
+
+} // namespace zuz

@@ -1,0 +1,303 @@
+#include "MainForm.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace zuz {
+namespace {
+
+template <typename Widget>
+Widget* named(Widget* widget, const char* objectName)
+{
+    widget->setObjectName(QString::fromUtf8(objectName));
+    return widget;
+}
+
+QLabel* label(const char* objectName, const QString& text, QWidget* parent)
+{
+    return named(new QLabel(text, parent), objectName);
+}
+
+QLineEdit* textBox(const char* objectName, QWidget* parent)
+{
+    return named(new QLineEdit(parent), objectName);
+}
+
+QComboBox* editableCombo(const char* objectName, QWidget* parent)
+{
+    auto* combo = named(new QComboBox(parent), objectName);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
+QPushButton* button(const char* objectName, const QString& text, QWidget* parent)
+{
+    return named(new QPushButton(text, parent), objectName);
+}
+
+QMenu* menu(const char* objectName, const QString& title, QWidget* parent)
+{
+    return named(new QMenu(title, parent), objectName);
+}
+
+QAction* entry(QMenu* menu, const char* objectName, const QString& text)
+{
+    return named(menu->addAction(text), objectName);
+}
+
+// A pair of menu entries of which exactly one is checked.
+void exclusive(QObject* parent, std::initializer_list<QAction*> actions, QAction* checked)
+{
+    auto* group = new QActionGroup(parent);
+    for (QAction* action : actions) {
+        action->setCheckable(true);
+        group->addAction(action);
+    }
+    checked->setChecked(true);
+}
+
+} // namespace
+
+void MainForm::setupUi(QMainWindow* window)
+{
+    auto* central = new QWidget(window);
+    auto* layout = new QVBoxLayout(central);
+
+    auto* stationFrame = named(new QGroupBox(central), "Frame1");
+    auto* stationRow = new QHBoxLayout(stationFrame);
+    stationRow->addWidget(label("Label2", QStringLiteral("INDICATIF :"), stationFrame));
+    I_Station = label("I_Station", {}, stationFrame);
+    QFont bold = I_Station->font();
+    bold.setBold(true);
+    I_Station->setFont(bold);
+    stationRow->addWidget(I_Station);
+    stationRow->addStretch();
+    auto* clockFrame = named(new QGroupBox(central), "Frame2");
+    auto* clockRow = new QHBoxLayout(clockFrame);
+    Label33 = label("Label33", {}, clockFrame);
+    Label37 = label("Label37", {}, clockFrame);
+    Label34 = label("Label34", {}, clockFrame);
+    for (QLabel* clockLabel : {Label33, Label37, Label34})
+        clockRow->addWidget(clockLabel);
+    stationRow->addWidget(clockFrame);
+    layout->addWidget(stationFrame);
+
+    setupEntry(central);
+    layout->addWidget(Frame3);
+    setupList(central);
+    layout->addWidget(L_Sites, 1);
+
+    Timer1 = named(new QTimer(window), "Timer1");
+    Timer1->setInterval(1000);
+
+    window->setCentralWidget(central);
+    setupMenus(window);
+    window->resize(1240, 720);
+}
+
+void MainForm::setupEntry(QWidget* parent)
+{
+    Frame3 = named(new QGroupBox(QStringLiteral("Saisie ou modification d'un QSO"), parent),
+                   "Frame3");
+    auto* grid = new QGridLayout(Frame3);
+
+    Label7 = label("Label7", QStringLiteral("Saisie QSO"), Frame3);
+    QFont titleFont = Label7->font();
+    titleFont.setBold(true);
+    Label7->setFont(titleFont);
+    grid->addWidget(Label7, 0, 0, 1, 4);
+    auto* modeRow = new QHBoxLayout;
+    modeRow->addStretch();
+    modeRow->addWidget(label("Label9", QStringLiteral("Mode"), Frame3));
+    Label13 = label("Label13", QStringLiteral("En temps réel"), Frame3);
+    modeRow->addWidget(Label13);
+    grid->addLayout(modeRow, 0, 8, 1, 7);
+
+    Ind_A = textBox("Ind_A", Frame3);
+    Ref_A = textBox("Ref_A", Frame3);
+    Num_A = textBox("Num_A", Frame3);
+    Date_A = textBox("Date_A", Frame3);
+    Heure_A = textBox("Heure_A", Frame3);
+    Mode_A = editableCombo("Mode_A", Frame3);
+    Bande_A = editableCombo("Bande_A", Frame3);
+    RST_A = textBox("RST_A", Frame3);
+    RST_B = textBox("RST_B", Frame3);
+    Rem_A = textBox("Rem_A", Frame3);
+    RST_A->setText(QStringLiteral("59"));
+    RST_B->setText(QStringLiteral("59"));
+
+    auto* qslFrame = named(new QGroupBox(Frame3), "Frame7");
+    auto* qslGrid = new QGridLayout(qslFrame);
+    qslGrid->addWidget(label("Label12", QStringLiteral("QSL"), qslFrame), 0, 0, 1, 2,
+                       Qt::AlignHCenter);
+    qslGrid->addWidget(label("Label15", QStringLiteral("R  E"), qslFrame), 1, 0, 1, 2,
+                       Qt::AlignHCenter);
+    qslGrid->addWidget(label("Label3", QStringLiteral("QSL R"), qslFrame), 2, 0);
+    qslGrid->addWidget(label("Label11", QStringLiteral("QSL E"), qslFrame), 2, 1);
+    QSL_A = named(new QCheckBox(qslFrame), "QSL_A");
+    QSLE_A = named(new QCheckBox(qslFrame), "QSLE_A");
+    qslGrid->addWidget(QSL_A, 3, 0, Qt::AlignHCenter);
+    qslGrid->addWidget(QSLE_A, 3, 1, Qt::AlignHCenter);
+
+    struct Column {
+        const char* labelName;
+        QString caption;
+        QWidget* field;
+        int stretch;
+    };
+    const Column columns[] = {
+        {"Label8", QStringLiteral("Indicatif"), Ind_A, 3},
+        {"Label1", QStringLiteral("Reference"), Ref_A, 2},
+        {"Label17", QStringLiteral("-"), nullptr, 0},
+        {nullptr, {}, Num_A, 2},
+        {"Label5", QStringLiteral("Date"), Date_A, 2},
+        {"Label40", QStringLiteral("Heure"), Heure_A, 2},
+        {"Label16", QStringLiteral("Mode"), Mode_A, 2},
+        {"Label26", QStringLiteral("Bande"), Bande_A, 2},
+        {"Label41", QStringLiteral("RST R"), RST_A, 1},
+        {"Label6", QStringLiteral("RST E"), RST_B, 1},
+        {"Label4", QStringLiteral("Nom du Site"), Rem_A, 8},
+    };
+    int column = 0;
+    for (const Column& c : columns) {
+        if (c.labelName && c.field)
+            grid->addWidget(label(c.labelName, c.caption, Frame3), 1, column);
+        if (c.field)
+            grid->addWidget(c.field, 2, column);
+        else
+            grid->addWidget(label(c.labelName, c.caption, Frame3), 2, column);
+        grid->setColumnStretch(column, c.stretch);
+        ++column;
+    }
+    grid->addWidget(qslFrame, 1, column, 2, 1);
+
+    Valide_A = button("Valide_A", QStringLiteral("Valider le QSO"), Frame3);
+    Efface_A = button("Efface_A", QStringLiteral("Effacer saisie en cours"), Frame3);
+    Annule_Saisie = button("Annule_Saisie", QStringLiteral("Supprimer un QSO"), Frame3);
+    Rechercher = button("Rechercher", QStringLiteral("Rechercher un QSO"), Frame3);
+    Detail_du_Site = button("Detail_du_Site", QStringLiteral("Detail de la reference"), Frame3);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {Valide_A, Efface_A, Annule_Saisie, Rechercher, Detail_du_Site})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    grid->addLayout(buttons, 3, 0, 1, column + 1);
+
+    for (QWidget* field : std::initializer_list<QWidget*>{Ref_A, Num_A, Date_A, Heure_A, Mode_A,
+                                                         Bande_A, RST_A, RST_B, Rem_A, QSL_A,
+                                                         QSLE_A, Valide_A, Annule_Saisie})
+        field->setEnabled(false);
+}
+
+void MainForm::setupList(QWidget* parent)
+{
+    L_Sites = named(new QGroupBox(QStringLiteral("Un click sur un QSO pour l'afficher ou le "
+                                                 "supprimer, un double click pour l'éditer"),
+                                  parent),
+                    "L_Sites");
+    auto* box = new QVBoxLayout(L_Sites);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+
+    Label_Liste_WCA = label("Label_Liste_WCA",
+                            QStringLiteral("     N°   Indicatif           Référence         Date "
+                                           "     QTR   Mode  Bande  RstR RstE                  "
+                                           " Nom du Site"),
+                            L_Sites);
+    Label_Liste_WCA->setFont(fixed);
+    Label_Liste_WCA->setIndent(0);
+    box->addWidget(Label_Liste_WCA);
+
+    Liste_WCA = named(new QListView(L_Sites), "Liste_WCA");
+    Liste_WCA->setFont(fixed);
+    Liste_WCA->setUniformItemSizes(true);
+    Liste_WCA->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Liste_WCA->setSelectionMode(QAbstractItemView::SingleSelection);
+    box->addWidget(Liste_WCA);
+}
+
+void MainForm::setupMenus(QMainWindow* window)
+{
+    QMenuBar* bar = window->menuBar();
+
+    QMenu* file = menu("Mnu_Fichier", QStringLiteral("Fichier"), window);
+    Mnu_Export_ADIF = entry(file, "Mnu_Export_ADIF", QStringLiteral("Exporter le log au format ADIF"));
+    Mnu_Import_ADIF = entry(file, "Mnu_Import_ADIF", QStringLiteral("Importer un log au format ADIF"));
+    Mnu_Rev_Site = entry(file, "Mnu_Rev_Site", QStringLiteral("Date et N° de la liste des sites"));
+    Mnu_Tri_Du_Log = entry(file, "Mnu_Tri_Du_Log", QStringLiteral("Tri du log"));
+    Mnu_Quitter = entry(file, "Mnu_Quitter", QStringLiteral("Quitter QOR_ZUZ"));
+    bar->addMenu(file);
+
+    QMenu* options = menu("Mnu_Option", QStringLiteral("Options"), window);
+    QMenu* update = menu("Mnu_MAJ", QStringLiteral("Mise à jour de la liste ZUZ"), options);
+    Mnu_MAJ_Auto = entry(update, "Mnu_MAJ_Auto", QStringLiteral("Automatique"));
+    Mnu_MAJ_Manu = entry(update, "Mnu_MAJ_Manu", QStringLiteral("Manuelle"));
+    exclusive(window, {Mnu_MAJ_Auto, Mnu_MAJ_Manu}, Mnu_MAJ_Manu);
+    options->addMenu(update);
+    bar->addMenu(options);
+
+    QMenu* language = menu("Mnu_Langue", QStringLiteral("Langage"), window);
+    Mnu_Anglais = entry(language, "Mnu_Anglais", QStringLiteral("Anglais"));
+    Mnu_Francais = entry(language, "Mnu_Francais", QStringLiteral("Francais"));
+    Mnu_Italien = entry(language, "Mnu_Italien", QStringLiteral("Italien"));
+    exclusive(window, {Mnu_Anglais, Mnu_Francais, Mnu_Italien}, Mnu_Francais);
+    bar->addMenu(language);
+
+    QMenu* station = menu("Mnu_Station", QStringLiteral("Station"), window);
+    Mnu_New_Indicatif = entry(station, "Mnu_New_Indicatif", QStringLiteral("Nouvel Indicatif"));
+    bar->addMenu(station);
+
+    QMenu* entryMode = menu("Mnu_Date_Auto", QStringLiteral("Saisie du log"), window);
+    Mnu_Date_Auto_Oui = entry(entryMode, "Mnu_Date_Auto_Oui", QStringLiteral("en temps réel"));
+    Mnu_Date_Auto_Non = entry(entryMode, "Mnu_Date_Auto_Non", QStringLiteral("en différé"));
+    exclusive(window, {Mnu_Date_Auto_Oui, Mnu_Date_Auto_Non}, Mnu_Date_Auto_Oui);
+    bar->addMenu(entryMode);
+
+    QMenu* tools = menu("Mnu_Outils", QStringLiteral("Outils"), window);
+    Mnu_MAJ_Site = entry(tools, "Mnu_MAJ_Site", QStringLiteral("Mise à jour des noms de sites des QSO"));
+    Mnu_MAJ_Liste_Sites = entry(tools, "Mnu_MAJ_Liste_Sites", QStringLiteral("Mise à jour de la liste ZUZ"));
+    QMenu* separators = menu("Mnu_Separateur", QStringLiteral("Séparateurs '/' et ':' automatiques"), tools);
+    Mnu_Sep_Oui = entry(separators, "Mnu_Sep_Oui", QStringLiteral("Oui"));
+    Mnu_Sep_Non = entry(separators, "Mnu_Sep_Non", QStringLiteral("Non"));
+    exclusive(window, {Mnu_Sep_Oui, Mnu_Sep_Non}, Mnu_Sep_Non);
+    tools->addMenu(separators);
+    bar->addMenu(tools);
+
+    QMenu* display = menu("Mnu_Affichage", QStringLiteral("Affichage"), window);
+    Mnu_Site_Contacte = entry(display, "Mnu_Site_Contacte", QStringLiteral("Alphanumerique des sites contactés"));
+    Mnu_Pref_Contacte = entry(display, "Mnu_Pref_Contacte", QStringLiteral("Des préfixes ZUZ contactés"));
+    bar->addMenu(display);
+
+    // A menu-bar entry without a menu: a click opens its window at once.
+    Mnu_Cluster = named(bar->addAction(QStringLiteral("Cluster")), "Mnu_Cluster");
+
+    QMenu* award = menu("Mnu_Diplome_ZUZ", QStringLiteral("Diplôme"), window);
+    Mnu_Score_ZUZ = entry(award, "Mnu_Score_ZUZ", QStringLiteral("Score"));
+    Mnu_ZUZ_Contacte = entry(award, "Mnu_ZUZ_Contacté", QStringLiteral("Liste des sites contactés"));
+    Mnu_Statistiques = entry(award, "Mnu_Statistiques", QStringLiteral("Votre log en ligne"));
+    bar->addMenu(award);
+
+    QMenu* rules = menu("Mnu_Reglement", QStringLiteral("Règlement"), window);
+    Mnu_Regle_FFF = entry(rules, "Mnu_Regle_FFF", QStringLiteral("FFF"));
+    bar->addMenu(rules);
+
+    QMenu* help = menu("Mnu_Aide", QStringLiteral("Aide"), window);
+    Mnu_A_Propos = entry(help, "Mnu_A_Propos", QStringLiteral("A Propos"));
+    Mnu_Mode_Emploi = entry(help, "Mnu_Mode_Emploi", QStringLiteral("Mode d'emploi"));
+    Mnu_Historique = entry(help, "Mnu_Historique", QStringLiteral("Historique"));
+    bar->addMenu(help);
+}
+
+} // namespace zuz

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "services/UserPrompt.h"
+#include "station/Settings.h"
+#include "texts/Language.h"
+
+#include <QDialog>
+
+#include <filesystem>
+
+class QLineEdit;
+class QPushButton;
+
+namespace zuz {
+
+// The window where the operator enters the station callsign: a valid one becomes the
+// station (its log created when new) and the window closes.
+class Station final : public QDialog {
+    Q_OBJECT
+
+public:
+    Station(UserPrompt& prompt, Settings& settings, std::filesystem::path programDirectory,
+            Language language, QWidget* parent = nullptr);
+
+signals:
+    // A callsign was validated and stored; the main window switches to it.
+    void stationValidated(const QString& storedCallsign);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setupUi();
+    void validate();
+    bool filterKey(QKeyEvent* event);
+
+    UserPrompt& m_prompt;
+    Settings& m_settings;
+    std::filesystem::path m_programDirectory;
+    Language m_language;
+    QLineEdit* m_callsign = nullptr;
+    QPushButton* m_validation = nullptr;
+};
+
+} // namespace zuz

@@ -1,18 +1,26 @@
 #include "common/TextFile.h"
 
+#include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <system_error>
 
 namespace zuz::textfile {
 
 std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // stdio reports a read error (a folder in place of the file, a failing disk) through
+    // ferror, where a stream iterator would silently stop as if at the end.
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
+    if (!file)
         return std::nullopt;
-    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
+    std::string content;
+    char buffer[1 << 16];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        content.append(buffer, count);
+    if (std::ferror(file.get()))
         return std::nullopt;
     return splitLines(content);
 }

@@ -1,0 +1,294 @@
+// The log file: record and list-line layouts, references, and the routines that find,
+// append, insert, replace and delete lines without ever losing one.
+
+#include "TestFiles.h"
+#include "log/ListLine.h"
+#include "log/LogFile.h"
+#include "log/QsoRecord.h"
+#include "log/Reference.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+
+using namespace zuz;
+using Lines = std::vector<std::string>;
+
+Q_DECLARE_METATYPE(Lines)
+
+namespace {
+
+std::string contact(const std::string& callsign, const std::string& reference,
+                    const std::string& date, const std::string& time = "12:00")
+{
+    QsoRecord r;
+    r.callsign = callsign;
+    r.reference = reference;
+    r.date = date;
+    r.time = time;
+    r.mode = "SSB";
+    r.band = "14 Mhz";
+    r.rstReceived = "59";
+    r.rstSent = "57";
+    r.siteName = "MARAIS DE LA VILAINE";
+    r.qslReceived = '*';
+    return r.toLine();
+}
+
+} // namespace
+
+class LogStoreTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::filesystem::path folder() const { return m_dir.path().toStdString(); }
+    LogFile log() const { return LogFile(folder(), "F4ABC"); }
+    void writeLog(const Lines& lines) const { test::writeLines(log().path(), lines); }
+    QByteArray logBytes() const { return test::readBytes(log().path()); }
+
+private slots:
+    void init()
+    {
+        std::filesystem::remove(log().path());
+        std::filesystem::remove(folder() / "Temporaire.txt");
+    }
+
+    void recordLine_hasFixedColumns()
+    {
+        QsoRecord r = QsoRecord::fromLine(contact("F5XYZ/P", "FFF-0025", "12/03/16", "18:34"));
+        r.repeatMark = '*';
+        r.qslSent = '*';
+        const std::string line = r.toLine();
+        QCOMPARE(line.size(), std::size_t(127));
+        QCOMPARE(line.substr(0, 27), std::string("F5XYZ/P          FFF-0025  "));
+        QCOMPARE(line.substr(27, 36), std::string("*12/03/16 18:34 SSB 14 Mhz  59  57  "));
+        QCOMPARE(line.substr(63, 20), std::string("MARAIS DE LA VILAINE"));
+        QCOMPARE(line.substr(123), std::string(" * *"));
+
+        // Over-long fields are cut to their columns: the line never changes width.
+        r.callsign = "ABCDEFGHIJKLMNOP";
+        r.siteName = std::string(70, 'S');
+        QCOMPARE(r.toLine().size(), std::size_t(127));
+        QCOMPARE(QsoRecord::fromLine(r.toLine()).callsign, std::string("ABCDEFGHIJKL"));
+
+        // A short line reads its missing columns as blanks.
+        const QsoRecord shortLine = QsoRecord::fromLine("F1AAA       ");
+        QCOMPARE(shortLine.date, std::string(8, ' '));
+        QCOMPARE(shortLine.qslSent, ' ');
+    }
+
+    void normalise_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("normalised");
+        QTest::newRow("two digits") << "FFF-25" << "FFF-0025";
+        QTest::newRow("three digits") << "FFF-025" << "FFF-0025";
+        QTest::newRow("four digits") << "FFF-0025" << "FFF-0025";
+        QTest::newRow("five digits kept") << "FFF-12345" << "FFF-12345";
+        QTest::newRow("no number") << "FFF-" << "FFF-0000";
+        QTest::newRow("no dash kept") << "FFF25" << "FFF25";
+        QTest::newRow("split at first dash") << "ON-FF-1" << "ON-FF-1";
+    }
+
+    void normalise()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, normalised);
+        QCOMPARE(QString::fromStdString(Reference::normalise(written.toStdString())), normalised);
+    }
+
+    void listLine_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("logLine");
+        QTest::addColumn<QString>("expected");
+        const std::string full = contact("F5XYZ", "FFF-25", "12/03/16", "18:34");
+        const QString tail = "12/03/16  18:34  SSB  14 Mhz   59   57   MARAIS DE LA VILAINE" +
+                             QString(40, ' ') + "  *   ";
+        QTest::newRow("first line, reference normalised")
+            << 1 << QString::fromStdString(full)
+            << "    1  F5XYZ         ZUZ FFF-0025   " + tail;
+        QTest::newRow("line 9999") << 9999 << QString::fromStdString(full)
+                                   << " 9999  F5XYZ         ZUZ FFF-0025   " + tail;
+        QTest::newRow("line 100000 widens the number")
+            << 100000 << QString::fromStdString(full)
+            << "100000  F5XYZ         ZUZ FFF-0025   " + tail;
+        QTest::newRow("too wide to normalise")
+            << 3 << QString::fromStdString(contact("F5XYZ", "ABCDEFG-25", "12/03/16", "18:34"))
+            << "    3  F5XYZ         ZUZ ABCDEFG-25 " + tail;
+        QTest::newRow("short line")
+            << 2 << "F1AAA       "
+            << "    2  F1AAA         ZUZ " + QString(10 + 1 + 8, ' ') + "  " +
+                   QString(5 + 2 + 3 + 2 + 7 + 2 + 3 + 2 + 3 + 2 + 60 + 2 + 1 + 2 + 1, ' ');
+    }
+
+    void listLine()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, logLine);
+        QFETCH(QString, expected);
+        const std::string built = ListLine::build(std::size_t(number), logLine.toStdString());
+        QCOMPARE(QString::fromStdString(built), expected);
+
+        // Every reader finds the fields at their columns, whatever the number's width.
+        const ListLine line(built);
+        QCOMPARE(line.number(), std::size_t(number));
+        const QsoRecord record = QsoRecord::fromLine(logLine.toStdString());
+        QCOMPARE(line.callsign(), record.callsign);
+        QCOMPARE(line.date(), record.date);
+        QCOMPARE(line.time(), record.time);
+        QCOMPARE(line.mode(), record.mode);
+        QCOMPARE(line.band(), record.band);
+        QCOMPARE(line.rstSent(), record.rstSent);
+        QCOMPARE(line.siteName(), record.siteName);
+        QCOMPARE(line.qslReceived(), record.qslReceived);
+        QCOMPARE(line.qslSent(), record.qslSent);
+    }
+
+    void findContactedSite_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("short number is the same site") << "FFF-0025" << "01/02/16";
+        QTest::newRow("other number") << "FFF-0026" << "";
+        QTest::newRow("other prefix, same number") << "IFF-0025" << "";
+        QTest::newRow("prefix case counts") << "fff-0025" << "";
+        QTest::newRow("long form in the log") << "DLFF-7" << "05/02/16";
+    }
+
+    void findContactedSite()
+    {
+        QFETCH(QString, reference);
+        QFETCH(QString, date);
+        writeLog({contact("F1AAA", "IFF-0001", "31/01/16"), contact("F1AAA", "FFF-25", "01/02/16"),
+                  contact("F1BBB", "FFF-0025", "03/02/16"), contact("F1BBB", "DLFF-0007", "05/02/16")});
+        const auto found = log().findContactedSite(reference.toStdString());
+        QCOMPARE(QString::fromStdString(found.value_or("")), date);
+    }
+
+    void missingLog_readsEmptyAndAppendCreatesIt()
+    {
+        QVERIFY(!log().exists());
+        QCOMPARE(log().readLines()->size(), std::size_t(0));
+        QVERIFY(!log().findContactedSite("FFF-0025"));
+        const std::string line = contact("F1AAA", "FFF-0025", "01/02/16");
+        QCOMPARE(log().append(line), LogChange::Done);
+        QCOMPARE(logBytes(), test::joinedWithCrLf({line}));
+    }
+
+    void append_keepsALastLineWithoutLineEnd()
+    {
+        const std::string first = contact("F1AAA", "FFF-0025", "01/02/16");
+        const std::string second = contact("F1BBB", "FFF-0026", "02/02/16");
+        QFile file(QString::fromStdString(log().path().string()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(first.data(), qint64(first.size()));
+        file.close();
+        QCOMPARE(log().append(second), LogChange::Done);
+        QCOMPARE(*log().readLines(), Lines({first, second}));
+    }
+
+    void insertByDate_data()
+    {
+        QTest::addColumn<Lines>("before");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("expectedPlace");
+        const Lines log2000s = {contact("A", "FFF-0001", "01/01/00"),
+                                contact("B", "FFF-0002", "15/06/16", "10:00"),
+                                contact("C", "FFF-0003", "31/12/49")};
+        QTest::newRow("year 51 is 1951") << log2000s << "01/01/51" << "00:00" << 0;
+        QTest::newRow("year 50 is 2050") << log2000s << "31/12/50" << "00:00" << 3;
+        QTest::newRow("between by month") << log2000s << "01/07/16" << "00:00" << 2;
+        QTest::newRow("by time within a day") << log2000s << "15/06/16" << "09:59" << 1;
+        QTest::newRow("same date-time goes first") << log2000s << "15/06/16" << "10:00" << 1;
+        QTest::newRow("empty log") << Lines{} << "15/06/16" << "10:00" << 0;
+        const Lines withMalformed = {contact("A", "FFF-0001", "01/01/16"), "GARBAGE LINE",
+                                     contact("C", "FFF-0003", "01/01/18")};
+        QTest::newRow("malformed line keeps its place")
+            << withMalformed << "01/01/17" << "00:00" << 2;
+        QTest::newRow("malformed new line goes last")
+            << withMalformed << "1/1/17" << "00:00" << 3;
+    }
+
+    void insertByDate()
+    {
+        QFETCH(Lines, before);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(int, expectedPlace);
+        writeLog(before);
+        const std::string added = contact("NEW", "FFF-0099", date.toStdString(), time.toStdString());
+        QCOMPARE(log().insertByDate(added), LogChange::Done);
+        Lines expected = before;
+        expected.insert(expected.begin() + expectedPlace, added);
+        QCOMPARE(logBytes(), test::joinedWithCrLf(expected));
+        QVERIFY(!std::filesystem::exists(folder() / "Temporaire.txt"));
+    }
+
+    void replaceAndRemove_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("no equal line") << 0;
+        QTest::newRow("one equal line") << 1;
+        QTest::newRow("two equal lines") << 2;
+    }
+
+    void replaceAndRemove()
+    {
+        QFETCH(int, copies);
+        const std::string other = contact("F1AAA", "FFF-0001", "01/01/16");
+        const std::string target = contact("F1BBB", "FFF-25", "02/01/16");
+        const std::string changed = contact("F1BBB", "FFF-0026", "02/01/16");
+        Lines lines = {other};
+        for (int i = 0; i < copies; ++i)
+            lines.insert(lines.begin(), target);
+        lines.push_back(other);
+
+        writeLog(lines);
+        QCOMPARE(log().replace(changed, target), LogChange::Done);
+        Lines replaced = lines;
+        std::replace(replaced.begin(), replaced.end(), target, changed);
+        if (copies == 0)
+            replaced.push_back(changed);
+        QCOMPARE(logBytes(), test::joinedWithCrLf(replaced));
+
+        writeLog(lines);
+        QCOMPARE(log().remove(target), LogChange::Done);
+        QCOMPARE(logBytes(), test::joinedWithCrLf({other, other}));
+        QVERIFY(!std::filesystem::exists(folder() / "Temporaire.txt"));
+    }
+
+    void failedRewrite_leavesTheLogAsItWas()
+    {
+        const Lines lines = {contact("F1AAA", "FFF-0001", "01/01/16"),
+                             contact("F1BBB", "FFF-0002", "02/01/16")};
+        writeLog(lines);
+        const QByteArray before = logBytes();
+        // A temporary file on a full disk: every write to it fails.
+        const auto diskFull = [this] {
+            std::filesystem::create_symlink("/dev/full", folder() / "Temporaire.txt");
+        };
+        diskFull();
+        QCOMPARE(log().insertByDate(contact("F1CCC", "FFF-0003", "01/01/17")),
+                 LogChange::Unwritable);
+        QCOMPARE(logBytes(), before);
+        QVERIFY(!std::filesystem::exists(folder() / "Temporaire.txt"));
+        diskFull();
+        QCOMPARE(log().remove(lines[0]), LogChange::Unwritable);
+        QCOMPARE(logBytes(), before);
+    }
+
+    void unreadableLog_isNotRewritten()
+    {
+        std::filesystem::create_directory(log().path());
+        QCOMPARE(log().remove("X"), LogChange::Unreadable);
+        QVERIFY(std::filesystem::is_directory(log().path()));
+        std::filesystem::remove(log().path());
+    }
+};
+
+QTEST_GUILESS_MAIN(LogStoreTest)
+#include "tst_log_store.moc"

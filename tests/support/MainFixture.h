@@ -1,0 +1,74 @@
+#pragma once
+
+#include "AppContext.h"
+#include "FixedClock.h"
+#include "IniSettingsStore.h"
+#include "Main.h"
+#include "ScriptedPrompt.h"
+#include "TestFiles.h"
+#include "station/Settings.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace zuz::test {
+
+// A program folder and a settings file of their own, the scripted prompt, a fixed clock,
+// and the main window built on them.
+struct MainFixture {
+    QTemporaryDir dir;
+    ScriptedPrompt prompt;
+    FixedClock clock;
+    std::unique_ptr<IniSettingsStore> store =
+        std::make_unique<IniSettingsStore>(dir.filePath(QStringLiteral("ZUZ.ini")));
+    Settings settings{*store};
+    AppContext context{prompt, clock, *store, dir.filePath(QStringLiteral("program")).toStdString()};
+    std::unique_ptr<Main> main;
+
+    MainFixture() { std::filesystem::create_directories(context.programDirectory); }
+
+    Main& start()
+    {
+        main = std::make_unique<Main>(context);
+        main->start();
+        return *main;
+    }
+
+    template <typename T = QWidget>
+    T* find(const char* objectName) const
+    {
+        return main->findChild<T*>(QString::fromUtf8(objectName));
+    }
+
+    std::filesystem::path logPath(const std::string& callsign) const
+    {
+        return context.programDirectory / (callsign + "_ZUZ.log");
+    }
+};
+
+// Answers the next modal Station window from inside its event loop: types `typed` into
+// its callsign and validates, or closes it when `typed` is null.
+inline void answerStationWindow(const char* typed)
+{
+    QTimer::singleShot(0, [typed] {
+        auto* station = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(station);
+        QCOMPARE(station->objectName(), QStringLiteral("Station"));
+        if (!typed) {
+            station->reject();
+            return;
+        }
+        auto* field = station->findChild<QLineEdit*>(QStringLiteral("New_Indicatif"));
+        QTest::keyClicks(field, QString::fromLatin1(typed));
+        station->findChild<QPushButton*>(QStringLiteral("Validation"))->click();
+    });
+}
+
+} // namespace zuz::test

@@ -1,0 +1,319 @@
+// The main window: start-up, first installation, the log list, the clock, the option
+// menus, the station change and the captions in three languages.
+
+#include "MainFixture.h"
+#include "log/ListLine.h"
+#include "log/QsoRecord.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+
+using namespace zuz;
+using test::MainFixture;
+
+namespace {
+
+std::string contact(const std::string& callsign, const std::string& reference,
+                    const std::string& date)
+{
+    QsoRecord r;
+    r.callsign = callsign;
+    r.reference = reference;
+    r.date = date;
+    r.time = "10:15";
+    r.mode = "CW";
+    r.band = "7.0 Mhz";
+    r.rstReceived = "599";
+    r.rstSent = "579";
+    r.siteName = "FORET DE RAMBOUILLET";
+    r.qslSent = '*';
+    return r.toLine();
+}
+
+const QString FrenchHeader = QStringLiteral(
+    "     N°   Indicatif           Référence         Date      QTR   Mode  Bande  RstR RstE    "
+    "               Nom du Site  ");
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStart_asksForTheStationThenShowsItsEmptyLog()
+    {
+        MainFixture f;
+        f.prompt.afterInform = [] { test::answerStationWindow("f4abc/p"); };
+        Main& main = f.start();
+
+        QCOMPARE(f.prompt.shown,
+                 QStringList{"\r\nPremiere installation, vous devez entrer votre Indicatif\r\n"});
+        QCOMPARE(main.stationCallsign(), std::string("F4ABC_P"));
+        QCOMPARE(f.find<QLabel>("I_Station")->text(), QStringLiteral("F4ABC/P"));
+        QVERIFY(std::filesystem::exists(f.logPath("F4ABC_P")));
+        QCOMPARE(std::filesystem::file_size(f.logPath("F4ABC_P")), std::uintmax_t(0));
+        QCOMPARE(f.find<QListView>("Liste_WCA")->model()->rowCount(), 0);
+        QCOMPARE(f.find<QComboBox>("Bande_A")->currentText(), QStringLiteral("1.8 Mhz"));
+        QCOMPARE(f.find<QComboBox>("Mode_A")->currentText(), QStringLiteral("SSB"));
+        QCOMPARE(main.windowTitle(),
+                 QStringLiteral("  QOR_ZUZ    Zorozu Veraz Aduvo    Rév  1.1.2"));
+        QCOMPARE(f.store->read("Setup ", "Revision", ""), std::string(" 1.1.2"));
+        QCOMPARE(f.store->read("Setup ", "Chemin Repertoire", ""),
+                 f.context.programDirectory.string());
+        QCOMPARE(f.store->read("Setup XXXXX", "Language", ""), std::string("Francais"));
+        QCOMPARE(f.store->read("Setup F4ABC_P", "Language", ""), std::string("Francais"));
+        QVERIFY(main.realTimeMode());
+        QVERIFY(!main.editMode());
+    }
+
+    void firstStart_withoutACallsign_asksAgainAtTheFirstKey()
+    {
+        MainFixture f;
+        f.prompt.afterInform = [] { test::answerStationWindow(nullptr); };
+        Main& main = f.start();
+        QCOMPARE(main.stationCallsign(), std::string("XXXXX"));
+        QCOMPARE(f.find<QListView>("Liste_WCA")->model()->rowCount(), 0);
+
+        f.prompt.afterInform = [] { test::answerStationWindow("F4ABC"); };
+        QTest::keyClicks(f.find("Ind_A"), QStringLiteral("F"));
+        QCOMPARE(f.prompt.shown.size(), 2);
+        QCOMPARE(main.stationCallsign(), std::string("F4ABC"));
+        QCOMPARE(f.find<QLineEdit>("Ind_A")->text(), QStringLiteral("F"));
+
+        // Once a station exists, keys are just typed.
+        QTest::keyClicks(f.find("Ind_A"), QStringLiteral("5"));
+        QCOMPARE(f.prompt.shown.size(), 2);
+    }
+
+    void startWithALog_selectsTheLastLineAndResetsTheEntry()
+    {
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStationIndex("F4ABC", keys::Band, 4);
+        f.settings.setStationIndex("F4ABC", keys::Mode, 1);
+        const std::vector<std::string> lines = {contact("F1AAA", "FFF-0001", "01/01/16"),
+                                                contact("F1BBB", "FFF-25", "02/01/16"),
+                                                contact("F1CCC", "IFF-0003", "03/01/16")};
+        test::writeLines(f.logPath("F4ABC"), lines);
+        Main& main = f.start();
+
+        auto* list = f.find<QListView>("Liste_WCA");
+        QCOMPARE(list->model()->rowCount(), 3);
+        QCOMPARE(list->currentIndex().row(), 2);
+        QCOMPARE(main.selectedLine(), ListLine::build(3, lines[2]));
+        QCOMPARE(list->model()->index(1, 0).data().toString(),
+                 QString::fromStdString(ListLine::build(2, lines[1])));
+        QVERIFY(list->model()->index(1, 0).data().toString().contains("ZUZ FFF-0025 "));
+        QCOMPARE(f.find<QLabel>("Label_Liste_WCA")->text(), FrenchHeader);
+        QCOMPARE(f.find<QLabel>("I_Station")->text(), QStringLiteral("F4ABC"));
+
+        // The entry is reset: only the callsign waits, empty, with the focus.
+        auto* callsign = f.find<QLineEdit>("Ind_A");
+        QVERIFY(callsign->text().isEmpty());
+        QVERIFY(callsign->isEnabled());
+        QCOMPARE(main.focusWidget(), callsign);
+        QCOMPARE(callsign->palette().color(QPalette::Base), QColor(192, 255, 192));
+        for (const char* name : {"Ref_A", "Num_A", "Date_A", "Heure_A", "Mode_A", "Bande_A",
+                                 "RST_A", "RST_B", "Rem_A", "QSL_A", "QSLE_A"}) {
+            QVERIFY2(!f.find(name)->isEnabled(), name);
+            QCOMPARE(f.find(name)->palette().color(QPalette::Base), QColor(255, 255, 192));
+        }
+        QVERIFY(f.find<QLineEdit>("Ref_A")->text().isEmpty());
+        QVERIFY(!f.find<QCheckBox>("QSLE_A")->isChecked());
+        QVERIFY(!f.find("Annule_Saisie")->isEnabled());
+        QVERIFY(!f.find("Valide_A")->isEnabled());
+        QCOMPARE(f.find<QComboBox>("Bande_A")->currentText(), QStringLiteral("14 Mhz"));
+        QCOMPARE(f.find<QComboBox>("Mode_A")->currentText(), QStringLiteral("CW"));
+        QCOMPARE(f.find<QLineEdit>("RST_A")->text(), QStringLiteral("599"));
+        QCOMPARE(f.find<QLineEdit>("RST_B")->text(), QStringLiteral("599"));
+        QVERIFY(f.prompt.shown.isEmpty());
+    }
+
+    void clock_showsUtcDateTimeAndLocalTime()
+    {
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.start();
+        QCOMPARE(f.find<QLabel>("Label33")->text(), QStringLiteral("03/04/16"));
+        QCOMPARE(f.find<QLabel>("Label37")->text(), QStringLiteral("18:38 Utc"));
+        QCOMPARE(f.find<QLabel>("Label34")->text(), QStringLiteral("20:38 Loc"));
+
+        f.clock.utc = {2009, 3, 7, 23, 59, 59};
+        f.clock.local = {2009, 3, 8, 0, 59, 59};
+        QTRY_COMPARE_WITH_TIMEOUT(f.find<QLabel>("Label33")->text(), QStringLiteral("07/03/09"),
+                                  3000);
+        QCOMPARE(f.find<QLabel>("Label37")->text(), QStringLiteral("23:59 Utc"));
+        QCOMPARE(f.find<QLabel>("Label34")->text(), QStringLiteral("00:59 Loc"));
+    }
+
+    void captions_followTheLanguageMenu_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("quit");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("station");
+        QTest::addColumn<QString>("realTime");
+        QTest::newRow("Italien")
+            << "Mnu_Italien" << "Italien"
+            << "     N°   Nominativo          Referenza         Data      QTR   Modo  Banda  "
+               "RstR RstT                   Nome del Sito   "
+            << "Chiudi QOR_ZUZ" << "punteggio" << "opzioni" << "NOMINATIVO : "
+            << "in tempo reale";
+        QTest::newRow("Anglais")
+            << "Mnu_Anglais" << "Anglais"
+            << "     N°   Call sign           Reference         Date      QTR   Mode  Band   "
+               "RstR RstS                   Site name    "
+            << "Exit QOR_ZUZ" << "Score" << "Options" << "CALL SIGN : " << "Realtime";
+        QTest::newRow("Francais") << "Mnu_Francais" << "Francais" << FrenchHeader
+                                  << "Quitter QOR_ZUZ" << "Score" << "Options" << "INDICATIF : "
+                                  << "En temps réel";
+    }
+
+    void captions_followTheLanguageMenu()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, language);
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStation("F4ABC", keys::Language, "Anglais");
+        f.start();
+        f.find<QAction>(entry.toLatin1())->trigger();
+
+        QTEST(f.find<QLabel>("Label_Liste_WCA")->text(), "header");
+        QTEST(f.find<QAction>("Mnu_Quitter")->text(), "quit");
+        QTEST(f.find<QAction>("Mnu_Score_ZUZ")->text(), "score");
+        QTEST(f.find<QMenu>("Mnu_Option")->title(), "options");
+        QTEST(f.find<QLabel>("Label2")->text(), "station");
+        QTEST(f.find<QLabel>("Label13")->text(), "realTime");
+        // Texts that stay French in every language.
+        QCOMPARE(f.find<QLabel>("Label41")->text(), QStringLiteral("RST R"));
+        QCOMPARE(f.find<QAction>("Mnu_Cluster")->text(), QStringLiteral("Cluster"));
+        QCOMPARE(f.find("Valide_A")->toolTip(), QStringLiteral("Valide la saisie du QSO en cours"));
+
+        for (const char* other : {"Mnu_Francais", "Mnu_Italien", "Mnu_Anglais"})
+            QCOMPARE(f.find<QAction>(other)->isChecked(), entry == QLatin1String(other));
+        QCOMPARE(QString::fromStdString(f.store->read("Setup F4ABC", "Language", "")), language);
+    }
+
+    void language_isRestoredAtTheNextStart()
+    {
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.start();
+        f.find<QAction>("Mnu_Italien")->trigger();
+        f.main.reset();
+
+        Main& main = f.start();
+        QCOMPARE(main.language(), Language::Italien);
+        QVERIFY(f.find<QAction>("Mnu_Italien")->isChecked());
+        QVERIFY(!f.find<QAction>("Mnu_Francais")->isChecked());
+        QCOMPARE(f.find<QMenu>("Mnu_Option")->title(), QStringLiteral("opzioni"));
+        QCOMPARE(f.find<QGroupBox>("L_Sites")->title(),
+                 QStringLiteral("Un clic su un QSO per visualizzare o eliminarlo, doppio clic "
+                                "per modificarlo"));
+    }
+
+    void unknownStoredLanguage_keepsTheFrenchDesign()
+    {
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStation("F4ABC", keys::Language, "Deutsch");
+        Main& main = f.start();
+        QCOMPARE(main.language(), Language::Francais);
+        QVERIFY(f.find<QAction>("Mnu_Francais")->isChecked());
+        QCOMPARE(f.find<QAction>("Mnu_Quitter")->text(), QStringLiteral("Quitter QOR_ZUZ"));
+        QCOMPARE(f.store->read("Setup F4ABC", "Language", ""), std::string("Deutsch"));
+    }
+
+    void optionMenus_areStoredPerStationAndEntryModeIsNot()
+    {
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        Main& main = f.start();
+        QVERIFY(f.find<QAction>("Mnu_Sep_Non")->isChecked());
+        QVERIFY(f.find<QAction>("Mnu_MAJ_Manu")->isChecked());
+
+        f.find<QAction>("Mnu_Sep_Oui")->trigger();
+        f.find<QAction>("Mnu_MAJ_Auto")->trigger();
+        f.find<QAction>("Mnu_Date_Auto_Non")->trigger();
+        QCOMPARE(f.store->read("Setup F4ABC", "Separateur", ""), std::string("True"));
+        QCOMPARE(f.store->read("Setup F4ABC", "Liste Auto", ""), std::string("Oui"));
+        QVERIFY(!main.realTimeMode());
+        QCOMPARE(f.find<QLabel>("Label13")->text(), QStringLiteral("En Differé"));
+        QVERIFY(!f.find<QAction>("Mnu_Date_Auto_Oui")->isChecked());
+
+        f.main.reset();
+        Main& restarted = f.start();
+        QVERIFY(f.find<QAction>("Mnu_Sep_Oui")->isChecked());
+        QVERIFY(!f.find<QAction>("Mnu_Sep_Non")->isChecked());
+        QVERIFY(f.find<QAction>("Mnu_MAJ_Auto")->isChecked());
+        QVERIFY(restarted.realTimeMode());
+        QVERIFY(f.find<QAction>("Mnu_Date_Auto_Oui")->isChecked());
+        QCOMPARE(f.find<QLabel>("Label13")->text(), QStringLiteral("En temps réel"));
+
+        f.find<QAction>("Mnu_MAJ_Manu")->trigger();
+        QCOMPARE(f.store->read("Setup F4ABC", "Liste Auto", ""), std::string("Non"));
+    }
+
+    void lowerCaseOui_meansManualUpdate()
+    {
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStation("F4ABC", keys::AutoSiteList, "oui");
+        f.start();
+        QVERIFY(f.find<QAction>("Mnu_MAJ_Manu")->isChecked());
+    }
+
+    void stationMenu_switchesToAnotherStationsLog()
+    {
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        test::writeLines(f.logPath("F4ABC"), {contact("F1AAA", "FFF-0001", "01/01/16")});
+        test::writeLines(f.logPath("F5XYZ_P"), {contact("F1AAA", "FFF-0001", "01/01/16"),
+                                                contact("F1BBB", "FFF-0002", "01/01/16")});
+        f.settings.setStationIndex("F5XYZ_P", keys::Band, 10);
+        f.settings.setStationIndex("F5XYZ_P", keys::Mode, 2);
+        Main& main = f.start();
+
+        f.find<QAction>("Mnu_New_Indicatif")->trigger();
+        auto* station = f.find<QDialog>("Station");
+        QVERIFY(station && station->isVisible() && !station->isModal());
+        f.find<QAction>("Mnu_New_Indicatif")->trigger();
+        QCOMPARE(main.findChildren<QDialog*>(QStringLiteral("Station")).size(), 1);
+
+        QTest::keyClicks(station->findChild<QLineEdit*>(QStringLiteral("New_Indicatif")),
+                         QStringLiteral("f5xyz/p"));
+        station->findChild<QPushButton*>(QStringLiteral("Validation"))->click();
+        QCOMPARE(main.stationCallsign(), std::string("F5XYZ_P"));
+        QCOMPARE(f.find<QLabel>("I_Station")->text(), QStringLiteral("F5XYZ/P"));
+        QCOMPARE(f.find<QListView>("Liste_WCA")->model()->rowCount(), 2);
+        QCOMPARE(f.find<QComboBox>("Bande_A")->currentText(), QStringLiteral("144 Mhz"));
+        QCOMPARE(f.find<QComboBox>("Mode_A")->currentText(), QStringLiteral("FM"));
+        QCOMPARE(f.settings.stationCallsign(), std::string("F5XYZ_P"));
+        QTRY_VERIFY(!f.find<QDialog>("Station"));
+    }
+
+    void quit_closesEveryWindow()
+    {
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        Main& main = f.start();
+        f.find<QAction>("Mnu_New_Indicatif")->trigger();
+        QPointer<QDialog> station = f.find<QDialog>("Station");
+        QVERIFY(station && station->isVisible());
+        f.find<QAction>("Mnu_Quitter")->trigger();
+        QVERIFY(!main.isVisible());
+        QVERIFY(!station || !station->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"

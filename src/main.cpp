@@ -1,7 +1,7 @@
 // qor_zuz: builds the services, wires them and starts the main window.
 
-#include "IniSettingsStore.h"
 #include "Main.h"
+#include "IniSettingsStore.h"
 #include "MessageBoxPrompt.h"
 #include "ProgramDirectory.h"
 #include "SystemClock.h"

@@ -83,13 +83,20 @@ private slots:
     {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("normalised");
-        QTest::newRow("two digits") << "FFF-25" << "FFF-0025";
-        QTest::newRow("three digits") << "FFF-025" << "FFF-0025";
-        QTest::newRow("four digits") << "FFF-0025" << "FFF-0025";
-        QTest::newRow("five digits kept") << "FFF-12345" << "FFF-12345";
-        QTest::newRow("no number") << "FFF-" << "FFF-0000";
-        QTest::newRow("no dash kept") << "FFF25" << "FFF25";
-        QTest::newRow("split at first dash") << "ON-FF-1" << "ON-FF-1";
+        QTest::newRow("two digits") << "FFF-25"
+                                    << "FFF-0025";
+        QTest::newRow("three digits") << "FFF-025"
+                                      << "FFF-0025";
+        QTest::newRow("four digits") << "FFF-0025"
+                                     << "FFF-0025";
+        QTest::newRow("five digits kept") << "FFF-12345"
+                                          << "FFF-12345";
+        QTest::newRow("no number") << "FFF-"
+                                   << "FFF-0000";
+        QTest::newRow("no dash kept") << "FFF25"
+                                      << "FFF25";
+        QTest::newRow("split at first dash") << "ON-FF-1"
+                                             << "ON-FF-1";
     }
 
     void normalise()
@@ -108,8 +115,7 @@ private slots:
         const QString tail = "12/03/16  18:34  SSB  14 Mhz   59   57   MARAIS DE LA VILAINE" +
                              QString(40, ' ') + "  *   ";
         QTest::newRow("first line, reference normalised")
-            << 1 << QString::fromStdString(full)
-            << "    1  F5XYZ         ZUZ FFF-0025   " + tail;
+            << 1 << QString::fromStdString(full) << "    1  F5XYZ         ZUZ FFF-0025   " + tail;
         QTest::newRow("line 9999") << 9999 << QString::fromStdString(full)
                                    << " 9999  F5XYZ         ZUZ FFF-0025   " + tail;
         QTest::newRow("line 100000 widens the number")
@@ -151,11 +157,16 @@ private slots:
     {
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("date");
-        QTest::newRow("short number is the same site") << "FFF-0025" << "01/02/16";
-        QTest::newRow("other number") << "FFF-0026" << "";
-        QTest::newRow("other prefix, same number") << "IFF-0025" << "";
-        QTest::newRow("prefix case counts") << "fff-0025" << "";
-        QTest::newRow("long form in the log") << "DLFF-7" << "05/02/16";
+        QTest::newRow("short number is the same site") << "FFF-0025"
+                                                       << "01/02/16";
+        QTest::newRow("other number") << "FFF-0026"
+                                      << "";
+        QTest::newRow("other prefix, same number") << "IFF-0025"
+                                                   << "";
+        QTest::newRow("prefix case counts") << "fff-0025"
+                                            << "";
+        QTest::newRow("long form in the log") << "DLFF-7"
+                                              << "05/02/16";
     }
 
     void findContactedSite()
@@ -163,7 +174,8 @@ private slots:
         QFETCH(QString, reference);
         QFETCH(QString, date);
         writeLog({contact("F1AAA", "IFF-0001", "31/01/16"), contact("F1AAA", "FFF-25", "01/02/16"),
-                  contact("F1BBB", "FFF-0025", "03/02/16"), contact("F1BBB", "DLFF-0007", "05/02/16")});
+                  contact("F1BBB", "FFF-0025", "03/02/16"),
+                  contact("F1BBB", "DLFF-0007", "05/02/16")});
         const auto found = log().findContactedSite(reference.toStdString());
         QCOMPARE(QString::fromStdString(found.value_or("")), date);
     }
@@ -199,18 +211,24 @@ private slots:
         const Lines log2000s = {contact("A", "FFF-0001", "01/01/00"),
                                 contact("B", "FFF-0002", "15/06/16", "10:00"),
                                 contact("C", "FFF-0003", "31/12/49")};
-        QTest::newRow("year 51 is 1951") << log2000s << "01/01/51" << "00:00" << 0;
-        QTest::newRow("year 50 is 2050") << log2000s << "31/12/50" << "00:00" << 3;
-        QTest::newRow("between by month") << log2000s << "01/07/16" << "00:00" << 2;
-        QTest::newRow("by time within a day") << log2000s << "15/06/16" << "09:59" << 1;
-        QTest::newRow("same date-time goes first") << log2000s << "15/06/16" << "10:00" << 1;
-        QTest::newRow("empty log") << Lines{} << "15/06/16" << "10:00" << 0;
+        QTest::newRow("year 51 is 1951") << log2000s << "01/01/51"
+                                         << "00:00" << 0;
+        QTest::newRow("year 50 is 2050") << log2000s << "31/12/50"
+                                         << "00:00" << 3;
+        QTest::newRow("between by month") << log2000s << "01/07/16"
+                                          << "00:00" << 2;
+        QTest::newRow("by time within a day") << log2000s << "15/06/16"
+                                              << "09:59" << 1;
+        QTest::newRow("same date-time goes first") << log2000s << "15/06/16"
+                                                   << "10:00" << 1;
+        QTest::newRow("empty log") << Lines{} << "15/06/16"
+                                   << "10:00" << 0;
         const Lines withMalformed = {contact("A", "FFF-0001", "01/01/16"), "GARBAGE LINE",
                                      contact("C", "FFF-0003", "01/01/18")};
-        QTest::newRow("malformed line keeps its place")
-            << withMalformed << "01/01/17" << "00:00" << 2;
-        QTest::newRow("malformed new line goes last")
-            << withMalformed << "1/1/17" << "00:00" << 3;
+        QTest::newRow("malformed line keeps its place") << withMalformed << "01/01/17"
+                                                        << "00:00" << 2;
+        QTest::newRow("malformed new line goes last") << withMalformed << "1/1/17"
+                                                      << "00:00" << 3;
     }
 
     void insertByDate()
@@ -220,7 +238,8 @@ private slots:
         QFETCH(QString, time);
         QFETCH(int, expectedPlace);
         writeLog(before);
-        const std::string added = contact("NEW", "FFF-0099", date.toStdString(), time.toStdString());
+        const std::string added =
+            contact("NEW", "FFF-0099", date.toStdString(), time.toStdString());
         QCOMPARE(log().insertByDate(added), LogChange::Done);
         Lines expected = before;
         expected.insert(expected.begin() + expectedPlace, added);

@@ -22,8 +22,8 @@ private slots:
         QTest::newRow("empty") << "" << station::Check::Empty;
         QTest::newRow("12 characters") << "F4ABCDEFGHIJ" << station::Check::Accepted;
         QTest::newRow("13 characters") << "F4ABCDEFGHIJK" << station::Check::TooLong;
-        QTest::newRow("13 invalid characters is too long") << "F4-----------"
-                                                           << station::Check::TooLong;
+        QTest::newRow("13 invalid characters is too long")
+            << "F4-----------" << station::Check::TooLong;
         QTest::newRow("underscore") << "F4ABC_P" << station::Check::Accepted;
         QTest::newRow("dash") << "F4-ABC" << station::Check::InvalidCharacter;
         QTest::newRow("blank") << "F4 ABC" << station::Check::InvalidCharacter;

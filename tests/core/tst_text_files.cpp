@@ -52,7 +52,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("ascii") << "FFF-0025" << QByteArray("FFF-0025");
-        QTest::newRow("latin accents") << "Référence" << QByteArray("R\xe9""f\xe9rence");
+        QTest::newRow("latin accents") << "Référence"
+                                       << QByteArray("R\xe9"
+                                                     "f\xe9rence");
         QTest::newRow("euro and oe") << "€ œ" << QByteArray("\x80 \x9c");
         QTest::newRow("outside the code page") << "Ω北" << QByteArray("??");
     }
@@ -77,7 +79,9 @@ private slots:
     void windows1252_malformedUtf8BecomesQuestionMarks()
     {
         QCOMPARE(windows1252::fromUtf8("A\xC3"), std::string("A?"));
-        QCOMPARE(windows1252::fromUtf8("\xFF" "B"), std::string("?B"));
+        QCOMPARE(windows1252::fromUtf8("\xFF"
+                                       "B"),
+                 std::string("?B"));
     }
 };
 

@@ -29,7 +29,8 @@ struct MainFixture {
     std::unique_ptr<IniSettingsStore> store =
         std::make_unique<IniSettingsStore>(dir.filePath(QStringLiteral("ZUZ.ini")));
     Settings settings{*store};
-    AppContext context{prompt, clock, *store, dir.filePath(QStringLiteral("program")).toStdString()};
+    AppContext context{prompt, clock, *store,
+                       dir.filePath(QStringLiteral("program")).toStdString()};
     std::unique_ptr<Main> main;
 
     MainFixture() { std::filesystem::create_directories(context.programDirectory); }
@@ -41,8 +42,7 @@ struct MainFixture {
         return *main;
     }
 
-    template <typename T = QWidget>
-    T* find(const char* objectName) const
+    template <typename T = QWidget> T* find(const char* objectName) const
     {
         return main->findChild<T*>(QString::fromUtf8(objectName));
     }

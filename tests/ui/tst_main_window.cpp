@@ -48,7 +48,9 @@ private slots:
     void firstStart_asksForTheStationThenShowsItsEmptyLog()
     {
         MainFixture f;
-        f.prompt.afterInform = [] { test::answerStationWindow("f4abc/p"); };
+        f.prompt.afterInform = [] {
+            test::answerStationWindow("f4abc/p");
+        };
         Main& main = f.start();
 
         QCOMPARE(f.prompt.shown,
@@ -74,12 +76,16 @@ private slots:
     void firstStart_withoutACallsign_asksAgainAtTheFirstKey()
     {
         MainFixture f;
-        f.prompt.afterInform = [] { test::answerStationWindow(nullptr); };
+        f.prompt.afterInform = [] {
+            test::answerStationWindow(nullptr);
+        };
         Main& main = f.start();
         QCOMPARE(main.stationCallsign(), std::string("XXXXX"));
         QCOMPARE(f.find<QListView>("Liste_WCA")->model()->rowCount(), 0);
 
-        f.prompt.afterInform = [] { test::answerStationWindow("F4ABC"); };
+        f.prompt.afterInform = [] {
+            test::answerStationWindow("F4ABC");
+        };
         QTest::keyClicks(f.find("Ind_A"), QStringLiteral("F"));
         QCOMPARE(f.prompt.shown.size(), 2);
         QCOMPARE(main.stationCallsign(), std::string("F4ABC"));
@@ -162,18 +168,30 @@ private slots:
         QTest::addColumn<QString>("station");
         QTest::addColumn<QString>("realTime");
         QTest::newRow("Italien")
-            << "Mnu_Italien" << "Italien"
+            << "Mnu_Italien"
+            << "Italien"
             << "     N°   Nominativo          Referenza         Data      QTR   Modo  Banda  "
                "RstR RstT                   Nome del Sito   "
-            << "Chiudi QOR_ZUZ" << "punteggio" << "opzioni" << "NOMINATIVO : "
+            << "Chiudi QOR_ZUZ"
+            << "punteggio"
+            << "opzioni"
+            << "NOMINATIVO : "
             << "in tempo reale";
         QTest::newRow("Anglais")
-            << "Mnu_Anglais" << "Anglais"
+            << "Mnu_Anglais"
+            << "Anglais"
             << "     N°   Call sign           Reference         Date      QTR   Mode  Band   "
                "RstR RstS                   Site name    "
-            << "Exit QOR_ZUZ" << "Score" << "Options" << "CALL SIGN : " << "Realtime";
-        QTest::newRow("Francais") << "Mnu_Francais" << "Francais" << FrenchHeader
-                                  << "Quitter QOR_ZUZ" << "Score" << "Options" << "INDICATIF : "
+            << "Exit QOR_ZUZ"
+            << "Score"
+            << "Options"
+            << "CALL SIGN : "
+            << "Realtime";
+        QTest::newRow("Francais") << "Mnu_Francais"
+                                  << "Francais" << FrenchHeader << "Quitter QOR_ZUZ"
+                                  << "Score"
+                                  << "Options"
+                                  << "INDICATIF : "
                                   << "En temps réel";
     }
 

@@ -66,25 +66,30 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("remaining");
-        QTest::newRow("empty, French") << Language::Francais << "" << "Vous devez entrer un indicatif"
+        QTest::newRow("empty, French") << Language::Francais << ""
+                                       << "Vous devez entrer un indicatif"
                                        << "";
-        QTest::newRow("empty, Italian") << Language::Italien << "" << "Devi immettere un nominativo"
+        QTest::newRow("empty, Italian") << Language::Italien << ""
+                                        << "Devi immettere un nominativo"
                                         << "";
-        QTest::newRow("13 characters, English")
-            << Language::Anglais << "F4ABCDEFGHIJK" << "12 characters max for the call sign"
-            << "F4ABCDEFGHIJK";
-        QTest::newRow("13 characters, French")
-            << Language::Francais << "F4ABCDEFGHIJK" << "12 caracteres maxi pour l'indicatif"
-            << "F4ABCDEFGHIJK";
+        QTest::newRow("13 characters, English") << Language::Anglais << "F4ABCDEFGHIJK"
+                                                << "12 characters max for the call sign"
+                                                << "F4ABCDEFGHIJK";
+        QTest::newRow("13 characters, French") << Language::Francais << "F4ABCDEFGHIJK"
+                                               << "12 caracteres maxi pour l'indicatif"
+                                               << "F4ABCDEFGHIJK";
         QTest::newRow("dash, French")
             << Language::Francais << "F4-ABC"
-            << "L'indicatif ne doit comporter que des lettres des chiffres ou le signe '_' " << "";
+            << "L'indicatif ne doit comporter que des lettres des chiffres ou le signe '_' "
+            << "";
         QTest::newRow("blank, Italian")
             << Language::Italien << "F4 ABC"
-            << "Il nominativo ammette solo lettere, cifre, ed il signo '_'" << "";
+            << "Il nominativo ammette solo lettere, cifre, ed il signo '_'"
+            << "";
         QTest::newRow("accented letter, English")
             << Language::Anglais << "F4ABÉ"
-            << "The call sign should contain only numbers or letters and the sign '_'" << "";
+            << "The call sign should contain only numbers or letters and the sign '_'"
+            << "";
     }
 
     void refusedCallsigns()

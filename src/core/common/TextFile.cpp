@@ -12,7 +12,7 @@ std::optional<std::vector<std::string>> readLines(const std::filesystem::path& p
     // stdio reports a read error (a folder in place of the file, a failing disk) through
     // ferror, where a stream iterator would silently stop as if at the end.
     std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"),
-                                                             &std::fclose);
+                                                            &std::fclose);
     if (!file)
         return std::nullopt;
     std::string content;

@@ -59,16 +59,49 @@ std::size_t ListLine::number() const
     return std::size_t(columns::leadingNumber(m_text.substr(0, NumberWidth + offset())));
 }
 
-std::string ListLine::callsign() const { return field(8, 12); }
-std::string ListLine::reference() const { return field(26, 10); }
-std::string ListLine::date() const { return field(37, 8); }
-std::string ListLine::time() const { return field(47, 5); }
-std::string ListLine::mode() const { return field(54, 3); }
-std::string ListLine::band() const { return field(59, 7); }
-std::string ListLine::rstReceived() const { return field(68, 3); }
-std::string ListLine::rstSent() const { return field(73, 3); }
-std::string ListLine::siteName() const { return field(78, 60); }
-char ListLine::qslReceived() const { return columns::at(m_text, 140 + offset()); }
-char ListLine::qslSent() const { return columns::at(m_text, 143 + offset()); }
+std::string ListLine::callsign() const
+{
+    return field(8, 12);
+}
+std::string ListLine::reference() const
+{
+    return field(26, 10);
+}
+std::string ListLine::date() const
+{
+    return field(37, 8);
+}
+std::string ListLine::time() const
+{
+    return field(47, 5);
+}
+std::string ListLine::mode() const
+{
+    return field(54, 3);
+}
+std::string ListLine::band() const
+{
+    return field(59, 7);
+}
+std::string ListLine::rstReceived() const
+{
+    return field(68, 3);
+}
+std::string ListLine::rstSent() const
+{
+    return field(73, 3);
+}
+std::string ListLine::siteName() const
+{
+    return field(78, 60);
+}
+char ListLine::qslReceived() const
+{
+    return columns::at(m_text, 140 + offset());
+}
+char ListLine::qslSent() const
+{
+    return columns::at(m_text, 143 + offset());
+}
 
 } // namespace zuz

@@ -20,7 +20,10 @@ public:
 
     static std::string build(std::size_t number, std::string_view logLine);
 
-    explicit ListLine(std::string_view text) : m_text(text) {}
+    explicit ListLine(std::string_view text)
+        : m_text(text)
+    {
+    }
 
     std::string_view text() const { return m_text; }
     std::size_t number() const;
@@ -32,9 +35,9 @@ public:
     std::string band() const;      // columns 59-65
     std::string rstReceived() const;
     std::string rstSent() const;
-    std::string siteName() const;  // columns 78-137
-    char qslReceived() const;      // column 140
-    char qslSent() const;          // column 143
+    std::string siteName() const; // columns 78-137
+    char qslReceived() const;     // column 140
+    char qslSent() const;         // column 143
 
 private:
     std::string field(std::size_t start, std::size_t width) const;

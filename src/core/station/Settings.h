@@ -29,7 +29,10 @@ class Settings {
 public:
     static constexpr std::string_view NoStation = "XXXXX";
 
-    explicit Settings(SettingsStore& store) : m_store(store) {}
+    explicit Settings(SettingsStore& store)
+        : m_store(store)
+    {
+    }
 
     static std::string globalSection();
     static std::string stationSection(std::string_view callsign);

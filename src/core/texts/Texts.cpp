@@ -19,245 +19,142 @@ Translations translations(TextId id)
 {
     switch (id) {
     case TextId::Label_Liste_WCA:
-        return {"     N°   Indicatif           Référence         Date      QTR   Mode  Bande  RstR RstE                   Nom du Site  ",
-                "     N°   Nominativo          Referenza         Data      QTR   Modo  Banda  RstR RstT                   Nome del Sito   ",
-                "     N°   Call sign           Reference         Date      QTR   Mode  Band   RstR RstS                   Site name    "};
+        return {"     N°   Indicatif           Référence         Date      QTR   Mode  Bande  RstR "
+                "RstE                   Nom du Site  ",
+                "     N°   Nominativo          Referenza         Data      QTR   Modo  Banda  RstR "
+                "RstT                   Nome del Sito   ",
+                "     N°   Call sign           Reference         Date      QTR   Mode  Band   RstR "
+                "RstS                   Site name    "};
     case TextId::Liste_WCA_ToolTip:
         return {"Cliquez sur une ligne pour l'editer ou l'annuler",
-                "Cliccare su una linea per editarla o annullarla",
-                "Click a QSO to edit or cancel"};
+                "Cliccare su una linea per editarla o annullarla", "Click a QSO to edit or cancel"};
     case TextId::Frame3:
-        return {"Saisie ou modification d'un QSO",
-                "Inserire o modificare un QSO",
+        return {"Saisie ou modification d'un QSO", "Inserire o modificare un QSO",
                 "Entering or changing a QSO"};
     case TextId::Label2:
-        return {"INDICATIF : ",
-                "NOMINATIVO : ",
-                "CALL SIGN : "};
+        return {"INDICATIF : ", "NOMINATIVO : ", "CALL SIGN : "};
     case TextId::Label8:
-        return {"Indicatif",
-                "Nominativo",
-                "call sign"};
+        return {"Indicatif", "Nominativo", "call sign"};
     case TextId::Label1:
-        return {"Référence ZUZ",
-                "Referenza ZUZ",
-                "ZUZ Reference"};
+        return {"Référence ZUZ", "Referenza ZUZ", "ZUZ Reference"};
     case TextId::Label5:
-        return {"Date",
-                "Data",
-                "Date"};
+        return {"Date", "Data", "Date"};
     case TextId::Label40:
-        return {"Heure UTC",
-                "Ora UTC",
-                "Time UTC"};
+        return {"Heure UTC", "Ora UTC", "Time UTC"};
     case TextId::Label16:
-        return {"Mode",
-                "Modo",
-                "Mode"};
+        return {"Mode", "Modo", "Mode"};
     case TextId::Label4:
-        return {"Nom du Site (optionnel)",
-                "Nome del Sito (opzionale)",
-                "Site name (Optional)"};
+        return {"Nom du Site (optionnel)", "Nome del Sito (opzionale)", "Site name (Optional)"};
     case TextId::Label7:
-        return {"Saisie QSO",
-                "Aggiunta QSO",
-                "Entering QSO"};
+        return {"Saisie QSO", "Aggiunta QSO", "Entering QSO"};
     case TextId::Label9:
-        return {"Mode",
-                "Modo",
-                "Mode"};
+        return {"Mode", "Modo", "Mode"};
     case TextId::Label26:
-        return {"Bande",
-                "Banda",
-                "Band"};
+        return {"Bande", "Banda", "Band"};
     case TextId::Label13:
-        return {"En temps réel",
-                "in tempo reale",
-                "Realtime"};
+        return {"En temps réel", "in tempo reale", "Realtime"};
     case TextId::Label11:
-        return {"QSL E",
-                "QSL I",
-                "QSL S"};
+        return {"QSL E", "QSL I", "QSL S"};
     case TextId::Label15:
-        return {"R  E",
-                "R T",
-                "R S"};
+        return {"R  E", "R T", "R S"};
     case TextId::L_Sites:
-        return {"Un click sur un QSO pour l'afficher ou le supprimer, un double click pour l'éditer",
-                "Un clic su un QSO per visualizzare o eliminarlo, doppio clic per modificarlo",
-                "A click on a QSO to view or delete it, double click to edit"};
+        return {
+            "Un click sur un QSO pour l'afficher ou le supprimer, un double click pour l'éditer",
+            "Un clic su un QSO per visualizzare o eliminarlo, doppio clic per modificarlo",
+            "A click on a QSO to view or delete it, double click to edit"};
     case TextId::Mnu_Fichier:
-        return {"Fichier",
-                "File",
-                "File"};
+        return {"Fichier", "File", "File"};
     case TextId::Mnu_Quitter:
-        return {"Quitter QOR_ZUZ",
-                "Chiudi QOR_ZUZ",
-                "Exit QOR_ZUZ"};
+        return {"Quitter QOR_ZUZ", "Chiudi QOR_ZUZ", "Exit QOR_ZUZ"};
     case TextId::Mnu_Export_ADIF:
-        return {"Exporter le log au format ADIF",
-                "Esportare il log in formato ADIF",
+        return {"Exporter le log au format ADIF", "Esportare il log in formato ADIF",
                 "Exporting a file in ADIF"};
     case TextId::Mnu_Import_ADIF:
-        return {"Importer un log au format ADIF",
-                "Importare il log in formato ADIF",
+        return {"Importer un log au format ADIF", "Importare il log in formato ADIF",
                 "Import a log in ADIF"};
     case TextId::Mnu_Rev_Site:
-        return {"Date et N° de la liste des sites",
-                "Data e Numero di elenco dei siti",
+        return {"Date et N° de la liste des sites", "Data e Numero di elenco dei siti",
                 "Date and N° of sites list"};
     case TextId::Mnu_Tri_Du_Log:
-        return {"Tri du log",
-                "Ordina log",
-                "Sort log"};
+        return {"Tri du log", "Ordina log", "Sort log"};
     case TextId::Mnu_Option:
-        return {"Options",
-                "opzioni",
-                "Options"};
+        return {"Options", "opzioni", "Options"};
     case TextId::Mnu_MAJ:
-        return {"Mise à jour de la liste ZUZ",
-                "Elenco aggiornato dei ZUZ",
-                "Updated list of ZUZ"};
+        return {"Mise à jour de la liste ZUZ", "Elenco aggiornato dei ZUZ", "Updated list of ZUZ"};
     case TextId::Mnu_MAJ_Auto:
-        return {"Automatique",
-                "automatico",
-                "automatic"};
+        return {"Automatique", "automatico", "automatic"};
     case TextId::Mnu_MAJ_Manu:
-        return {"Manuelle",
-                "manuale",
-                "manual"};
+        return {"Manuelle", "manuale", "manual"};
     case TextId::Mnu_Langue:
-        return {"Langage",
-                "Lingua",
-                "Language"};
+        return {"Langage", "Lingua", "Language"};
     case TextId::Mnu_Francais:
-        return {"Francais",
-                "Francese",
-                "French"};
+        return {"Francais", "Francese", "French"};
     case TextId::Mnu_Anglais:
-        return {"Anglais",
-                "Inglese",
-                "English"};
+        return {"Anglais", "Inglese", "English"};
     case TextId::Mnu_Italien:
-        return {"Italien",
-                "Italiano",
-                "Italian"};
+        return {"Italien", "Italiano", "Italian"};
     case TextId::Mnu_Station:
-        return {"Station",
-                "Stazione",
-                "Station"};
+        return {"Station", "Stazione", "Station"};
     case TextId::Mnu_New_Indicatif:
-        return {"Nouvel Indicatif",
-                "Nuovo Nominativo",
-                "New call sign"};
+        return {"Nouvel Indicatif", "Nuovo Nominativo", "New call sign"};
     case TextId::Mnu_Affichage:
-        return {"Affichage",
-                "Mostrare",
-                "Display"};
+        return {"Affichage", "Mostrare", "Display"};
     case TextId::Mnu_Site_Contacte:
-        return {"Alphanumerique des sites contactés",
-                "Alfanumerico del sito contattato",
+        return {"Alphanumerique des sites contactés", "Alfanumerico del sito contattato",
                 "Alphanumeric sites contacted"};
     case TextId::Mnu_Pref_Contacte:
-        return {"Des préfixes ZUZ contactés",
-                "Prefisso ZUZ contattato",
-                "Prefixe ZUZ contacted"};
+        return {"Des préfixes ZUZ contactés", "Prefisso ZUZ contattato", "Prefixe ZUZ contacted"};
     case TextId::Mnu_Aide:
-        return {"Aide",
-                "Aiuto",
-                "Help"};
+        return {"Aide", "Aiuto", "Help"};
     case TextId::Mnu_A_Propos:
-        return {"A propos",
-                "Programma",
-                "About"};
+        return {"A propos", "Programma", "About"};
     case TextId::Mnu_Mode_Emploi:
-        return {"Mode d'emploi",
-                "Modo d'uso",
-                "Instructions"};
+        return {"Mode d'emploi", "Modo d'uso", "Instructions"};
     case TextId::Mnu_Historique:
-        return {"Historique",
-                "Storico",
-                "Historical"};
+        return {"Historique", "Storico", "Historical"};
     case TextId::Mnu_Date_Auto:
-        return {"Saisie du log",
-                "Inserisci il log",
-                "Entering log"};
+        return {"Saisie du log", "Inserisci il log", "Entering log"};
     case TextId::Mnu_Date_Auto_Oui:
-        return {"en temps réel",
-                "in tempo reale",
-                "realtime"};
+        return {"en temps réel", "in tempo reale", "realtime"};
     case TextId::Mnu_Date_Auto_Non:
-        return {"en differé",
-                "in differita",
-                "deferred"};
+        return {"en differé", "in differita", "deferred"};
     case TextId::Mnu_Outils:
-        return {"Outils",
-                "Strumenti",
-                "Tools"};
+        return {"Outils", "Strumenti", "Tools"};
     case TextId::Mnu_Separateur:
-        return {"Séparateurs '/' et ':' automatiques",
-                "Separatori '/' e ':' Automatico",
+        return {"Séparateurs '/' et ':' automatiques", "Separatori '/' e ':' Automatico",
                 "Separators '/' and ':' Automatic"};
     case TextId::Mnu_Sep_Oui:
-        return {"Oui",
-                "Si",
-                "Yes"};
+        return {"Oui", "Si", "Yes"};
     case TextId::Mnu_Sep_Non:
-        return {"Non",
-                "No",
-                "No"};
+        return {"Non", "No", "No"};
     case TextId::Mnu_MAJ_Site:
-        return {"Mise a jour des noms de sites des QSO",
-                "Aggiornare i nomi dei siti del log",
+        return {"Mise a jour des noms de sites des QSO", "Aggiornare i nomi dei siti del log",
                 "Updating the site names of the log"};
     case TextId::Mnu_MAJ_Liste_Sites:
-        return {"Mise à jour de la liste ZUZ",
-                "Elenco aggiornato dei ZUZ",
-                "Updated list of ZUZ"};
+        return {"Mise à jour de la liste ZUZ", "Elenco aggiornato dei ZUZ", "Updated list of ZUZ"};
     case TextId::Mnu_Diplome_ZUZ:
-        return {"Diplome",
-                "Diploma",
-                "Award"};
+        return {"Diplome", "Diploma", "Award"};
     case TextId::Mnu_Reglement:
-        return {"Reglement",
-                "Regole",
-                "Rules"};
+        return {"Reglement", "Regole", "Rules"};
     case TextId::Mnu_Regle_FFF:
-        return {"FFF",
-                "FFF",
-                "FFF"};
+        return {"FFF", "FFF", "FFF"};
     case TextId::Mnu_Score_ZUZ:
-        return {"Score",
-                "punteggio",
-                "Score"};
+        return {"Score", "punteggio", "Score"};
     case TextId::Mnu_Statistiques:
-        return {"Votre log en ligne",
-                "Il tuo log online",
-                "Your log in line"};
+        return {"Votre log en ligne", "Il tuo log online", "Your log in line"};
     case TextId::Mnu_ZUZ_Contacte:
-        return {"Liste des sites contactés",
-                "Elenco dei siti contattati",
+        return {"Liste des sites contactés", "Elenco dei siti contattati",
                 "List of sites contacte"};
     case TextId::Annule_Saisie:
-        return {"Supprimer un QSO",
-                "Cancellare un QSO",
-                "Delete QSO"};
+        return {"Supprimer un QSO", "Cancellare un QSO", "Delete QSO"};
     case TextId::Valide_A:
-        return {"Valider le QSO",
-                "Convalida il QSO",
-                "Validate QSO"};
+        return {"Valider le QSO", "Convalida il QSO", "Validate QSO"};
     case TextId::Efface_A:
-        return {"Effacer saisie en cours",
-                "Cancella l' inserzione",
-                "Clear input current"};
+        return {"Effacer saisie en cours", "Cancella l' inserzione", "Clear input current"};
     case TextId::Rechercher:
-        return {"Rechercher un QSO",
-                "Trova QSO",
-                "Search QSO"};
+        return {"Rechercher un QSO", "Trova QSO", "Search QSO"};
     case TextId::Detail_du_Site:
-        return {"Detail de la référence",
-                "Particolare della referenza",
-                "Detail of the reference"};
+        return {"Detail de la référence", "Particolare della referenza", "Detail of the reference"};
 
     case TextId::Label41:
         return same("RST R");

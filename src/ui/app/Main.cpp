@@ -433,8 +433,8 @@ void Main::openStation(bool modal)
         return;
     }
     delete m_station;
-    m_station = new Station(m_context.prompt, m_settings, m_context.programDirectory,
-                            m_language, this);
+    m_station =
+        new Station(m_context.prompt, m_settings, m_context.programDirectory, m_language, this);
     connect(m_station, &Station::stationValidated, this, &Main::adoptStation);
     if (modal) {
         m_station->exec();

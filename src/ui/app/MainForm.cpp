@@ -19,8 +19,7 @@
 namespace zuz {
 namespace {
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* objectName)
+template <typename Widget> Widget* named(Widget* widget, const char* objectName)
 {
     widget->setObjectName(QString::fromUtf8(objectName));
     return widget;
@@ -111,8 +110,8 @@ void MainForm::setupUi(QMainWindow* window)
 
 void MainForm::setupEntry(QWidget* parent)
 {
-    Frame3 = named(new QGroupBox(QStringLiteral("Saisie ou modification d'un QSO"), parent),
-                   "Frame3");
+    Frame3 =
+        named(new QGroupBox(QStringLiteral("Saisie ou modification d'un QSO"), parent), "Frame3");
     auto* grid = new QGridLayout(Frame3);
 
     Label7 = label("Label7", QStringLiteral("Saisie QSO"), Frame3);
@@ -196,9 +195,9 @@ void MainForm::setupEntry(QWidget* parent)
     buttons->addStretch();
     grid->addLayout(buttons, 3, 0, 1, column + 1);
 
-    for (QWidget* field : std::initializer_list<QWidget*>{Ref_A, Num_A, Date_A, Heure_A, Mode_A,
-                                                         Bande_A, RST_A, RST_B, Rem_A, QSL_A,
-                                                         QSLE_A, Valide_A, Annule_Saisie})
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{Ref_A, Num_A, Date_A, Heure_A, Mode_A, Bande_A, RST_A,
+                                         RST_B, Rem_A, QSL_A, QSLE_A, Valide_A, Annule_Saisie})
         field->setEnabled(false);
 }
 
@@ -233,8 +232,10 @@ void MainForm::setupMenus(QMainWindow* window)
     QMenuBar* bar = window->menuBar();
 
     QMenu* file = menu("Mnu_Fichier", QStringLiteral("Fichier"), window);
-    Mnu_Export_ADIF = entry(file, "Mnu_Export_ADIF", QStringLiteral("Exporter le log au format ADIF"));
-    Mnu_Import_ADIF = entry(file, "Mnu_Import_ADIF", QStringLiteral("Importer un log au format ADIF"));
+    Mnu_Export_ADIF =
+        entry(file, "Mnu_Export_ADIF", QStringLiteral("Exporter le log au format ADIF"));
+    Mnu_Import_ADIF =
+        entry(file, "Mnu_Import_ADIF", QStringLiteral("Importer un log au format ADIF"));
     Mnu_Rev_Site = entry(file, "Mnu_Rev_Site", QStringLiteral("Date et N° de la liste des sites"));
     Mnu_Tri_Du_Log = entry(file, "Mnu_Tri_Du_Log", QStringLiteral("Tri du log"));
     Mnu_Quitter = entry(file, "Mnu_Quitter", QStringLiteral("Quitter QOR_ZUZ"));
@@ -266,9 +267,12 @@ void MainForm::setupMenus(QMainWindow* window)
     bar->addMenu(entryMode);
 
     QMenu* tools = menu("Mnu_Outils", QStringLiteral("Outils"), window);
-    Mnu_MAJ_Site = entry(tools, "Mnu_MAJ_Site", QStringLiteral("Mise à jour des noms de sites des QSO"));
-    Mnu_MAJ_Liste_Sites = entry(tools, "Mnu_MAJ_Liste_Sites", QStringLiteral("Mise à jour de la liste ZUZ"));
-    QMenu* separators = menu("Mnu_Separateur", QStringLiteral("Séparateurs '/' et ':' automatiques"), tools);
+    Mnu_MAJ_Site =
+        entry(tools, "Mnu_MAJ_Site", QStringLiteral("Mise à jour des noms de sites des QSO"));
+    Mnu_MAJ_Liste_Sites =
+        entry(tools, "Mnu_MAJ_Liste_Sites", QStringLiteral("Mise à jour de la liste ZUZ"));
+    QMenu* separators =
+        menu("Mnu_Separateur", QStringLiteral("Séparateurs '/' et ':' automatiques"), tools);
     Mnu_Sep_Oui = entry(separators, "Mnu_Sep_Oui", QStringLiteral("Oui"));
     Mnu_Sep_Non = entry(separators, "Mnu_Sep_Non", QStringLiteral("Non"));
     exclusive(window, {Mnu_Sep_Oui, Mnu_Sep_Non}, Mnu_Sep_Non);
@@ -276,8 +280,10 @@ void MainForm::setupMenus(QMainWindow* window)
     bar->addMenu(tools);
 
     QMenu* display = menu("Mnu_Affichage", QStringLiteral("Affichage"), window);
-    Mnu_Site_Contacte = entry(display, "Mnu_Site_Contacte", QStringLiteral("Alphanumerique des sites contactés"));
-    Mnu_Pref_Contacte = entry(display, "Mnu_Pref_Contacte", QStringLiteral("Des préfixes ZUZ contactés"));
+    Mnu_Site_Contacte =
+        entry(display, "Mnu_Site_Contacte", QStringLiteral("Alphanumerique des sites contactés"));
+    Mnu_Pref_Contacte =
+        entry(display, "Mnu_Pref_Contacte", QStringLiteral("Des préfixes ZUZ contactés"));
     bar->addMenu(display);
 
     // A menu-bar entry without a menu: a click opens its window at once.
@@ -285,7 +291,8 @@ void MainForm::setupMenus(QMainWindow* window)
 
     QMenu* award = menu("Mnu_Diplome_ZUZ", QStringLiteral("Diplôme"), window);
     Mnu_Score_ZUZ = entry(award, "Mnu_Score_ZUZ", QStringLiteral("Score"));
-    Mnu_ZUZ_Contacte = entry(award, "Mnu_ZUZ_Contacté", QStringLiteral("Liste des sites contactés"));
+    Mnu_ZUZ_Contacte =
+        entry(award, "Mnu_ZUZ_Contacté", QStringLiteral("Liste des sites contactés"));
     Mnu_Statistiques = entry(award, "Mnu_Statistiques", QStringLiteral("Votre log en ligne"));
     bar->addMenu(award);
 

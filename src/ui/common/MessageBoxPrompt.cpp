@@ -10,8 +10,8 @@ namespace {
 
 int showBox(const std::string& text, QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("QOR_ZUZ"), codec::fromUtf8(text),
-                    buttons, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("QOR_ZUZ"), codec::fromUtf8(text), buttons,
+                    QApplication::activeWindow());
     return box.exec();
 }
 

@@ -34,7 +34,9 @@ Station::Station(UserPrompt& prompt, Settings& settings, std::filesystem::path p
 
 void Station::setupUi()
 {
-    const auto caption = [this](TextId id) { return codec::fromUtf8(text(id, m_language)); };
+    const auto caption = [this](TextId id) {
+        return codec::fromUtf8(text(id, m_language));
+    };
     const auto label = [this](const char* name, const QString& text, QWidget* parent) {
         auto* l = new QLabel(text, parent);
         l->setObjectName(QString::fromUtf8(name));
@@ -99,7 +101,9 @@ bool Station::filterKey(QKeyEvent* event)
 void Station::validate()
 {
     const std::string candidate = codec::toFileBytes(m_callsign->text().toUpper());
-    const auto refuse = [this](TextId id) { m_prompt.inform(std::string(text(id, m_language))); };
+    const auto refuse = [this](TextId id) {
+        m_prompt.inform(std::string(text(id, m_language)));
+    };
     switch (station::check(candidate)) {
     case station::Check::Empty:
         refuse(TextId::StationNoCallsign);

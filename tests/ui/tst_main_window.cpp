@@ -69,6 +69,7 @@ private slots:
                  f.context.programDirectory.string());
         QCOMPARE(f.store->read("Setup XXXXX", "Language", ""), std::string("Francais"));
         QCOMPARE(f.store->read("Setup F4ABC_P", "Language", ""), std::string("Francais"));
+        QCOMPARE(f.store->read("Setup XXXXX", "Separateur", "none"), std::string("none"));
         QVERIFY(main.realTimeMode());
         QVERIFY(!main.editMode());
     }
@@ -138,6 +139,20 @@ private slots:
         QCOMPARE(f.find<QLineEdit>("RST_A")->text(), QStringLiteral("599"));
         QCOMPARE(f.find<QLineEdit>("RST_B")->text(), QStringLiteral("599"));
         QVERIFY(f.prompt.shown.isEmpty());
+    }
+
+    void unreadableLog_isReportedAndTheWindowGoesOn()
+    {
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        std::filesystem::create_directory(f.logPath("F4ABC"));
+        Main& main = f.start();
+        QCOMPARE(f.prompt.shown.size(), 1);
+        QVERIFY(f.prompt.shown[0].startsWith(QStringLiteral("Le log ne peut pas être lu : ")));
+        QVERIFY(f.prompt.shown[0].endsWith(QStringLiteral("F4ABC_ZUZ.log")));
+        QCOMPARE(f.find<QListView>("Liste_WCA")->model()->rowCount(), 0);
+        QVERIFY(main.isVisible());
+        QVERIFY(f.find("Ind_A")->isEnabled());
     }
 
     void clock_showsUtcDateTimeAndLocalTime()

@@ -204,7 +204,8 @@ void Main::start()
     m_ui.I_Station->setText(codec::fromFileBytes(m_stationCallsign));
     applyStoredLanguage();
     m_settings.setGlobal(keys::ProgramDirectory, m_context.programDirectory.string());
-    setSeparators(m_settings.stationFlag(m_stationCallsign, keys::Separator));
+    const bool separators = m_settings.stationFlag(m_stationCallsign, keys::Separator);
+    (separators ? m_ui.Mnu_Sep_Oui : m_ui.Mnu_Sep_Non)->setChecked(true);
 
     if (m_stationCallsign == Settings::NoStation) {
         askForFirstStation();

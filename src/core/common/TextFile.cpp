@@ -7,7 +7,7 @@
 
 namespace zuz::textfile {
 
-std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path)
+std::optional<std::string> readAll(const std::filesystem::path& path)
 {
     // stdio reports a read error (a folder in place of the file, a failing disk) through
     // ferror, where a stream iterator would silently stop as if at the end.
@@ -22,7 +22,15 @@ std::optional<std::vector<std::string>> readLines(const std::filesystem::path& p
         content.append(buffer, count);
     if (std::ferror(file.get()))
         return std::nullopt;
-    return splitLines(content);
+    return content;
+}
+
+std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path)
+{
+    const auto content = readAll(path);
+    if (!content)
+        return std::nullopt;
+    return splitLines(*content);
 }
 
 std::vector<std::string> splitLines(std::string_view content)

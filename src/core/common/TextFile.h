@@ -12,6 +12,9 @@ namespace zuz::textfile {
 
 inline constexpr std::string_view LineEnd = "\r\n";
 
+// The whole content of the file; nullopt when it cannot be opened or read.
+std::optional<std::string> readAll(const std::filesystem::path& path);
+
 // Every line of the file without its line end; nullopt when the file cannot be opened.
 std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path);
 

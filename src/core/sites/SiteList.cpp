@@ -1,0 +1,77 @@
+#include "sites/SiteList.h"
+
+#include "common/TextFile.h"
+
+namespace zuz {
+
+SiteList::SiteList(const std::filesystem::path& directory)
+    : m_path(directory / FileName)
+{
+}
+
+std::string_view SiteList::column(std::string_view line, int number)
+{
+    std::size_t start = 0;
+    for (int i = 1; i < number; ++i) {
+        const auto separator = line.find(';', start);
+        if (separator == std::string_view::npos)
+            return {};
+        start = separator + 1;
+    }
+    const auto end = line.find(';', start);
+    return line.substr(start, end == std::string_view::npos ? line.size() - start : end - start);
+}
+
+std::string_view SiteList::nationalPart(std::string_view prefix)
+{
+    return prefix.substr(0, prefix.find("FF"));
+}
+
+bool SiteList::scan(int first, const std::function<bool(std::string_view line)>& visit) const
+{
+    const auto content = textfile::readAll(m_path);
+    if (!content)
+        return false;
+    const std::string_view text = *content;
+    std::size_t start = 0;
+    for (int number = 1; start < text.size(); ++number) {
+        const auto newline = text.find('\n', start);
+        std::string_view line = text.substr(
+            start, newline == std::string_view::npos ? text.size() - start : newline - start);
+        start = newline == std::string_view::npos ? text.size() : newline + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (number < first)
+            continue;
+        if (column(line, 1).empty() || visit(line))
+            break;
+    }
+    return true;
+}
+
+std::optional<std::string> SiteList::Nom_Site_Par_Reference(std::string_view reference) const
+{
+    std::optional<std::string> name;
+    scan(2, [&](std::string_view line) {
+        if (column(line, 1) != reference)
+            return false;
+        name = column(line, 3);
+        return true;
+    });
+    return name;
+}
+
+std::optional<std::string> SiteList::Pays_Par_Prefixe(std::string_view prefix) const
+{
+    const std::string_view key = nationalPart(prefix);
+    std::optional<std::string> text;
+    scan(4, [&](std::string_view line) {
+        if (nationalPart(column(line, 4)) != key)
+            return false;
+        text = column(line, 3);
+        return true;
+    });
+    return text;
+}
+
+} // namespace zuz

@@ -103,7 +103,7 @@ private slots:
     {
         QFETCH(QString, written);
         QFETCH(QString, normalised);
-        QCOMPARE(QString::fromStdString(Reference::normalise(written.toStdString())), normalised);
+        QCOMPARE(QString::fromStdString(Reference::NormaliseReference(written.toStdString())), normalised);
     }
 
     void listLine_data()
@@ -176,7 +176,7 @@ private slots:
         writeLog({contact("F1AAA", "IFF-0001", "31/01/16"), contact("F1AAA", "FFF-25", "01/02/16"),
                   contact("F1BBB", "FFF-0025", "03/02/16"),
                   contact("F1BBB", "DLFF-0007", "05/02/16")});
-        const auto found = log().findContactedSite(reference.toStdString());
+        const auto found = log().FindContactedSite(reference.toStdString());
         QCOMPARE(QString::fromStdString(found.value_or("")), date);
     }
 
@@ -184,9 +184,9 @@ private slots:
     {
         QVERIFY(!log().exists());
         QCOMPARE(log().readLines()->size(), std::size_t(0));
-        QVERIFY(!log().findContactedSite("FFF-0025"));
+        QVERIFY(!log().FindContactedSite("FFF-0025"));
         const std::string line = contact("F1AAA", "FFF-0025", "01/02/16");
-        QCOMPARE(log().append(line), LogChange::Done);
+        QCOMPARE(log().AppendLogLine(line), LogChange::Done);
         QCOMPARE(logBytes(), test::joinedWithCrLf({line}));
     }
 
@@ -198,7 +198,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(first.data(), qint64(first.size()));
         file.close();
-        QCOMPARE(log().append(second), LogChange::Done);
+        QCOMPARE(log().AppendLogLine(second), LogChange::Done);
         QCOMPARE(*log().readLines(), Lines({first, second}));
     }
 
@@ -240,7 +240,7 @@ private slots:
         writeLog(before);
         const std::string added =
             contact("NEW", "FFF-0099", date.toStdString(), time.toStdString());
-        QCOMPARE(log().insertByDate(added), LogChange::Done);
+        QCOMPARE(log().InsertLogLineByDate(added), LogChange::Done);
         Lines expected = before;
         expected.insert(expected.begin() + expectedPlace, added);
         QCOMPARE(logBytes(), test::joinedWithCrLf(expected));
@@ -267,7 +267,7 @@ private slots:
         lines.push_back(other);
 
         writeLog(lines);
-        QCOMPARE(log().replace(changed, target), LogChange::Done);
+        QCOMPARE(log().ReplaceLogLine(changed, target), LogChange::Done);
         Lines replaced = lines;
         std::replace(replaced.begin(), replaced.end(), target, changed);
         if (copies == 0)
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(logBytes(), test::joinedWithCrLf(replaced));
 
         writeLog(lines);
-        QCOMPARE(log().remove(target), LogChange::Done);
+        QCOMPARE(log().DeleteLogLine(target), LogChange::Done);
         QCOMPARE(logBytes(), test::joinedWithCrLf({other, other}));
         QVERIFY(!std::filesystem::exists(folder() / "Temporaire.txt"));
     }
@@ -291,19 +291,19 @@ private slots:
             std::filesystem::create_symlink("/dev/full", folder() / "Temporaire.txt");
         };
         diskFull();
-        QCOMPARE(log().insertByDate(contact("F1CCC", "FFF-0003", "01/01/17")),
+        QCOMPARE(log().InsertLogLineByDate(contact("F1CCC", "FFF-0003", "01/01/17")),
                  LogChange::Unwritable);
         QCOMPARE(logBytes(), before);
         QVERIFY(!std::filesystem::exists(folder() / "Temporaire.txt"));
         diskFull();
-        QCOMPARE(log().remove(lines[0]), LogChange::Unwritable);
+        QCOMPARE(log().DeleteLogLine(lines[0]), LogChange::Unwritable);
         QCOMPARE(logBytes(), before);
     }
 
     void unreadableLog_isNotRewritten()
     {
         std::filesystem::create_directory(log().path());
-        QCOMPARE(log().remove("X"), LogChange::Unreadable);
+        QCOMPARE(log().DeleteLogLine("X"), LogChange::Unreadable);
         QVERIFY(std::filesystem::is_directory(log().path()));
         std::filesystem::remove(log().path());
     }

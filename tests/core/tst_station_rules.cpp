@@ -72,7 +72,7 @@ private slots:
         Settings settings(store);
         const std::filesystem::path folder = dir.path().toStdString();
         const LogFile log(folder, "F4ABC");
-        QCOMPARE(log.append("A LOGGED CONTACT"), LogChange::Done);
+        QCOMPARE(log.AppendLogLine("A LOGGED CONTACT"), LogChange::Done);
         settings.setStationIndex("F4ABC", keys::Band, 7);
 
         QVERIFY(station::adopt("F4ABC", folder, settings));

@@ -12,7 +12,7 @@ namespace {
 std::string listReference(std::string_view logReference)
 {
     const auto trimmed = columns::trimBlanks(logReference);
-    std::string shown = Reference::normalise(trimmed);
+    std::string shown = Reference::NormaliseReference(trimmed);
     if (shown.size() > QsoRecord::ReferenceField.width)
         shown = trimmed;
     return columns::fit(shown, QsoRecord::ReferenceField.width);

@@ -50,7 +50,7 @@ bool LogFile::exists() const
     return std::filesystem::exists(m_path, ignored);
 }
 
-bool LogFile::create() const
+bool LogFile::CreateLogFile() const
 {
     std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
     out.close();
@@ -64,7 +64,7 @@ std::optional<std::vector<std::string>> LogFile::readLines() const
     return textfile::readLines(m_path);
 }
 
-LogChange LogFile::append(std::string_view line) const
+LogChange LogFile::AppendLogLine(std::string_view line) const
 {
     // A last line without its line end would otherwise be glued to the new one.
     if (lacksFinalLineEnd(m_path) && !textfile::appendLine(m_path, ""))
@@ -72,7 +72,7 @@ LogChange LogFile::append(std::string_view line) const
     return textfile::appendLine(m_path, line) ? LogChange::Done : LogChange::Unwritable;
 }
 
-LogChange LogFile::insertByDate(std::string_view line) const
+LogChange LogFile::InsertLogLineByDate(std::string_view line) const
 {
     auto lines = readLines();
     if (!lines)
@@ -90,7 +90,7 @@ LogChange LogFile::insertByDate(std::string_view line) const
     return rewrite(*lines);
 }
 
-LogChange LogFile::replace(std::string_view newLine, std::string_view oldLine) const
+LogChange LogFile::ReplaceLogLine(std::string_view newLine, std::string_view oldLine) const
 {
     auto lines = readLines();
     if (!lines)
@@ -107,7 +107,7 @@ LogChange LogFile::replace(std::string_view newLine, std::string_view oldLine) c
     return rewrite(*lines);
 }
 
-LogChange LogFile::remove(std::string_view line) const
+LogChange LogFile::DeleteLogLine(std::string_view line) const
 {
     auto lines = readLines();
     if (!lines)
@@ -116,7 +116,7 @@ LogChange LogFile::remove(std::string_view line) const
     return rewrite(*lines);
 }
 
-std::optional<std::string> LogFile::findContactedSite(std::string_view reference) const
+std::optional<std::string> LogFile::FindContactedSite(std::string_view reference) const
 {
     const auto lines = readLines();
     if (!lines)

@@ -26,21 +26,21 @@ public:
     bool exists() const;
 
     // Creates the file empty, or empties an existing one.
-    bool create() const;
+    bool CreateLogFile() const;
 
     // The lines in file order; nullopt when the file exists but cannot be read.
     std::optional<std::vector<std::string>> readLines() const;
 
-    LogChange append(std::string_view line) const;
+    LogChange AppendLogLine(std::string_view line) const;
     // Writes the line before the first line of the same or a later date-time.
-    LogChange insertByDate(std::string_view line) const;
+    LogChange InsertLogLineByDate(std::string_view line) const;
     // Every line equal to `oldLine` becomes `newLine`; with none, `newLine` is appended.
-    LogChange replace(std::string_view newLine, std::string_view oldLine) const;
+    LogChange ReplaceLogLine(std::string_view newLine, std::string_view oldLine) const;
     // Removes every line equal to `line`.
-    LogChange remove(std::string_view line) const;
+    LogChange DeleteLogLine(std::string_view line) const;
 
     // The date of the first line, in file order, whose reference denotes the same site.
-    std::optional<std::string> findContactedSite(std::string_view reference) const;
+    std::optional<std::string> FindContactedSite(std::string_view reference) const;
 
 private:
     LogChange rewrite(const std::vector<std::string>& lines) const;

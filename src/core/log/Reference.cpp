@@ -12,7 +12,7 @@ Reference Reference::split(std::string_view text)
     return {std::string(text.substr(0, dash)), std::string(text.substr(dash + 1)), true};
 }
 
-std::string Reference::normalise(std::string_view text)
+std::string Reference::NormaliseReference(std::string_view text)
 {
     Reference ref = split(text);
     if (!ref.hasDash)

@@ -16,7 +16,7 @@ struct Reference {
     static Reference split(std::string_view text);
 
     // The number left-padded with "0" to four digits; text without "-" is returned as is.
-    static std::string normalise(std::string_view text);
+    static std::string NormaliseReference(std::string_view text);
 
     // Same prefix as text and same numeric value of the number's leading digits.
     static bool sameSite(std::string_view a, std::string_view b);

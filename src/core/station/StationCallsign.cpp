@@ -38,7 +38,7 @@ bool adopt(std::string_view callsign, const std::filesystem::path& programDirect
     const LogFile log(programDirectory, callsign);
     bool created = true;
     if (!log.exists()) {
-        created = log.create();
+        created = log.CreateLogFile();
         settings.setStationIndex(callsign, keys::Band, 0);
         settings.setStationIndex(callsign, keys::Mode, 0);
     }

@@ -42,6 +42,11 @@ public:
     // Downloads the site list and checks its revision (arrives with the site-list update).
     void Mise_A_Jour_Liste_Sites() {}
 
+    // Selects the last list line, which shows that contact as a click on it would.
+    void selectLastLine();
+    // The log of the current station.
+    LogFile logFile() const;
+
     const std::string& stationCallsign() const { return m_stationCallsign; }
     Language language() const { return m_language; }
     bool editMode() const { return m_editMode; }
@@ -65,13 +70,11 @@ private:
     void setSeparators(bool on);
     void setAutomaticSiteListUpdate(bool automatic);
     void selectStoredBandAndMode();
-    void selectLastLine();
     void showSelectedContact();
     void askForFirstStation();
     void openStation(bool modal);
     void adoptStation(const QString& storedCallsign);
     void quit();
-    LogFile logFile() const;
     void inform(TextId id, const std::string& detail = {});
 
     AppContext& m_context;

@@ -182,6 +182,79 @@ Translations translations(TextId id)
     case TextId::DeferredEntry:
         return {"En Differé", "in differisce", "in deferred"};
 
+    case TextId::EmptyCallsign:
+        return {"Entrez un indicatif", "Immettere un nominativo", "Enter a call sign"};
+    case TextId::CallsignTooLong:
+        return {"12 caracteres maxi pour l'indicatif", "12 caratteri max per il nominativo",
+                "12 characters max for the call sign"};
+    case TextId::EmptyPrefix:
+        return {"Entrez un préfixe", "Immettere un Prefisso", "Enter a Prefix"};
+    case TextId::PrefixTooLong:
+        return {"7 caracteres maxi pour le préfixe", "Max 7 caratteri per le Prefisso",
+                "7 characters max for the Prefix"};
+    case TextId::PrefixTooWide:
+        return {"5 caracteres maxi pour le préfixe : la référence doit tenir en 10 caracteres",
+                "Max 5 caratteri per le Prefisso: la referenza deve stare in 10 caratteri",
+                "5 characters max for the Prefix: the reference must fit in 10 characters"};
+    case TextId::EmptyNumber:
+        return {"Entrez un numero", "Immettere un rapporto", "Enter a number"};
+    case TextId::NumberLength:
+        return {"4 caracteres pour le numero", "4 caratteri per il rapporto",
+                "4 characters for the number"};
+    case TextId::AlreadyContacted:
+        return {"Site deja contacté le ", "Sito gia' collegato il ", "Site already contacted "};
+    case TextId::EmptyDate:
+        return {"Entrez une date", "Immettere una data", "Enter a date"};
+    case TextId::DateFormat:
+        return {"Le format de la date doit etre JJ/MM/AA",
+                "Il formato della data dev'essere GG/MM/AA",
+                "The date format should be DD / MM / AA"};
+    case TextId::EmptyTime:
+        return {"Entrez une Heure", "Immettere una Ora", "Enter a time"};
+    case TextId::TimeFormat:
+        return {"Le format de l'heure doit etre HH:MM", "Il formato dell'ora dev'essere HH:MM",
+                "The time format should be HH:MM"};
+    case TextId::EmptyMode:
+        return {"Entrez un Mode", "Immettere un Modo", "Enter a Mode"};
+    case TextId::ModeTooLong:
+        return {"3 caracteres maxi pour le Mode", "3 caratteri max per il Modo",
+                "3 characters max for the Mode"};
+    case TextId::EmptyBand:
+        return {"Entrez une Bande", "Immettere una Banda", "Enter a Band"};
+    case TextId::BandTooLong:
+        return {"7 caracteres maxi pour la Bande", "7 caratteri max per il Banda",
+                "7 characters max for the Band"};
+    case TextId::EmptyReport:
+        return {"Entrez un Report", "Immettere un Rapporto", "Enter a Report"};
+    case TextId::ReportTooLong:
+        return {"3 caracteres maxi pour le Report", "3 caratteri max per il Rapporto",
+                "3 characters max for the Report"};
+    case TextId::ReportReadability:
+        return {"R (de RST)doit etre compris entre 0 et 5", "R (di RST) : solo valori tra 0 e 5)",
+                "R (from RST) must be between 0 and 5"};
+    case TextId::SiteNameTooLong:
+        return {"60 caracteres maxi pour le nom du Site", "Max 60caratteri per il nome del Castello",
+                "60 characters max for the Site name"};
+    case TextId::DigitsOnly:
+        return same("Que des chiffres");
+
+    case TextId::Label7_Modification:
+        return {"Modification QSO", "Modifica QSO", "Editing QSO"};
+    case TextId::Label7_Deletion:
+        return {"Suppression QSO", "Eliminazione QSO", "Delete QSO"};
+    case TextId::SaveConfirmation:
+        return {"Voulez vous enregistrer ces données ?", "Vuoi registrare questi dati?",
+                "Would you save this data?"};
+    case TextId::ClickALineToEdit:
+        return {"Cliquez sur une ligne pour l'editer", "Cliccare su una linea per editarla",
+                "Click on a line for editing"};
+    case TextId::ClickALineToDelete:
+        return {"Cliquez sur une ligne pour l'annuler", "Cliccare su una linea per annullarla",
+                "Click on a line to delete"};
+    case TextId::DeleteConfirmation:
+        return {"Voulez vous Supprimer ce QSO ?", "Volete eliminare queso QSO ?",
+                "Would you delete this QSO?"};
+
     case TextId::Station_Title:
         return {"Selection Indicaif", "Selezione Nominativo", "call sign Station"};
     case TextId::Station_Label2:
@@ -197,9 +270,6 @@ Translations translations(TextId id)
     case TextId::StationNoCallsign:
         return {"Vous devez entrer un indicatif", "Devi immettere un nominativo",
                 "You must enter your call sign"};
-    case TextId::StationCallsignTooLong:
-        return {"12 caracteres maxi pour l'indicatif", "12 caratteri max per il nominativo",
-                "12 characters max for the call sign"};
     case TextId::StationInvalidCharacter:
         return {"L'indicatif ne doit comporter que des lettres des chiffres ou le signe '_' ",
                 "Il nominativo ammette solo lettere, cifre, ed il signo '_'",

@@ -86,6 +86,37 @@ enum class TextId {
     RealTimeEntry,
     DeferredEntry,
 
+    // Entry of a contact: refusals on Enter and warnings.
+    EmptyCallsign,
+    CallsignTooLong,
+    EmptyPrefix,
+    PrefixTooLong,
+    PrefixTooWide,
+    EmptyNumber,
+    NumberLength,
+    AlreadyContacted,
+    EmptyDate,
+    DateFormat,
+    EmptyTime,
+    TimeFormat,
+    EmptyMode,
+    ModeTooLong,
+    EmptyBand,
+    BandTooLong,
+    EmptyReport,
+    ReportTooLong,
+    ReportReadability,
+    SiteNameTooLong,
+    DigitsOnly,
+
+    // Save, show, modify and delete.
+    Label7_Modification,
+    Label7_Deletion,
+    SaveConfirmation,
+    ClickALineToEdit,
+    ClickALineToDelete,
+    DeleteConfirmation,
+
     // Station window.
     Station_Title,
     Station_Label2,
@@ -94,7 +125,6 @@ enum class TextId {
     Station_Label5,
     Station_Label1,
     StationNoCallsign,
-    StationCallsignTooLong,
     StationInvalidCharacter,
 
     // Failures of the log file.

@@ -1,14 +1,13 @@
 #include "Main.h"
 
+#include "EntryChain.h"
 #include "FieldColours.h"
 #include "LogListModel.h"
 #include "TextCodec.h"
-#include "common/FixedColumns.h"
 #include "entry/BandsAndModes.h"
 #include "entry/ClockLabels.h"
 #include "help/VersionHistory.h"
 #include "log/ListLine.h"
-#include "log/Reference.h"
 #include "station/Station.h"
 #include "station/StationCallsign.h"
 
@@ -22,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -135,13 +135,6 @@ QString toQString(std::string_view utf8)
     return codec::fromUtf8(utf8);
 }
 
-// The entry fields after the callsign, in chain order.
-QList<QWidget*> fieldsAfterCallsign(const MainForm& ui)
-{
-    return {ui.Ref_A, ui.Num_A, ui.Date_A, ui.Heure_A, ui.Mode_A, ui.Bande_A,
-            ui.RST_A, ui.RST_B, ui.Rem_A,  ui.QSL_A,   ui.QSLE_A};
-}
-
 } // namespace
 
 Main::Main(AppContext& context, QWidget* parent)
@@ -153,6 +146,7 @@ Main::Main(AppContext& context, QWidget* parent)
     m_ui.setupUi(this);
     m_model = new LogListModel(this);
     m_ui.Liste_WCA->setModel(m_model);
+    m_entry = new EntryChain(m_ui, *this, context);
     connectControls();
 
     // Entries of tools that are not part of the program yet.
@@ -187,13 +181,20 @@ void Main::connectControls()
     connect(m_ui.Mnu_MAJ_Manu, &QAction::triggered, this,
             [this] { setAutomaticSiteListUpdate(false); });
     connect(m_ui.Mnu_New_Indicatif, &QAction::triggered, this, [this] { openStation(false); });
-    connect(m_ui.Efface_A, &QPushButton::clicked, this, &Main::Efface_QSO);
+    connect(m_ui.Efface_A, &QPushButton::clicked, this, &Main::clearEntry);
+    connect(m_ui.Valide_A, &QPushButton::clicked, this, &Main::saveContact);
+    connect(m_ui.Annule_Saisie, &QPushButton::clicked, this, &Main::deleteContact);
 
     // A selection made by the program runs the same steps as a click.
     connect(m_ui.Liste_WCA->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &Main::showSelectedContact);
     connect(m_ui.Liste_WCA, &QListView::clicked, this, &Main::showSelectedContact);
-    m_ui.Ind_A->installEventFilter(this);
+    connect(m_ui.Liste_WCA, &QListView::doubleClicked, this, &Main::openForModification);
+    m_ui.Liste_WCA->viewport()->installEventFilter(this);
+    // Outside dialogs push buttons answer only Space; the operators press Enter.
+    for (QPushButton* button :
+         {m_ui.Efface_A, m_ui.Annule_Saisie, m_ui.Rechercher, m_ui.Detail_du_Site})
+        button->installEventFilter(this);
 }
 
 void Main::start()
@@ -342,6 +343,8 @@ void Main::LoadLog()
     if (!lines)
         inform(TextId::LogUnreadable, log.path().string());
     m_model->setLogLines(lines ? std::move(*lines) : std::vector<std::string>{});
+    m_selectedLine.clear();
+    m_selectedLogLine.clear();
 }
 
 void Main::selectLastLine()
@@ -358,64 +361,124 @@ void Main::showSelectedContact()
 {
     const QModelIndex current = m_ui.Liste_WCA->currentIndex();
     if (!current.isValid()) {
-        m_selectedLine.clear();
-        m_selectedLogLine.clear();
+        inform(TextId::ClickALineToEdit);
         return;
     }
     m_selectedLine = m_model->listLine(current.row());
     m_selectedLogLine = m_model->logLine(current.row());
-    const ListLine line(m_selectedLine);
-    const auto show = [](QLineEdit* field, const std::string& bytes) {
-        field->setText(codec::fromFileBytes(columns::trimBlanks(bytes)));
-    };
-    show(m_ui.Ind_A, line.callsign());
-    const Reference reference = Reference::split(columns::trimBlanks(line.reference()));
-    show(m_ui.Ref_A, reference.prefix);
-    show(m_ui.Num_A, reference.number);
-    show(m_ui.Date_A, line.date());
-    show(m_ui.Heure_A, line.time());
-    m_ui.Mode_A->setEditText(codec::fromFileBytes(columns::trimBlanks(line.mode())));
-    m_ui.Bande_A->setEditText(codec::fromFileBytes(columns::trimBlanks(line.band())));
-    show(m_ui.RST_A, line.rstReceived());
-    show(m_ui.RST_B, line.rstSent());
-    show(m_ui.Rem_A, line.siteName());
-    m_ui.QSL_A->setChecked(line.qslReceived() == '*');
-    m_ui.QSLE_A->setChecked(line.qslSent() == '*');
-    m_ui.Ind_A->setEnabled(false);
-    setFieldColour(m_ui.Ind_A, PassedFieldColour);
+    m_ui.Label7->setText(toQString(text(TextId::Label7_Modification, m_language)));
+    m_entry->show(ListLine(m_selectedLine), false);
     m_ui.Annule_Saisie->setEnabled(true);
+}
+
+void Main::openForModification()
+{
+    const QModelIndex current = m_ui.Liste_WCA->currentIndex();
+    if (!current.isValid()) {
+        inform(TextId::ClickALineToEdit);
+        return;
+    }
+    m_selectedLine = m_model->listLine(current.row());
+    m_selectedLogLine = m_model->logLine(current.row());
+    m_ui.Label7->setText(toQString(text(TextId::Label7_Modification, m_language)));
+    m_editMode = true;
+    m_entry->show(ListLine(m_selectedLine), true);
+    m_ui.Valide_A->setEnabled(true);
+    m_ui.Annule_Saisie->setEnabled(false);
+}
+
+void Main::saveContact()
+{
+    if (m_context.prompt.confirm(std::string(text(TextId::SaveConfirmation, m_language))))
+        storeContact(m_entry->record().toLine());
+    selectLastLine();
+    m_editMode = false;
+    m_ui.Valide_A->setEnabled(false);
+    Efface_QSO();
+}
+
+// Writes the contact where the entry mode puts it, then shows the log afresh.
+bool Main::storeContact(const std::string& line)
+{
+    const LogFile log = logFile();
+    const LogChange change = m_editMode       ? log.ReplaceLogLine(line, m_selectedLogLine)
+                             : m_realTimeMode ? log.AppendLogLine(line)
+                                              : log.InsertLogLineByDate(line);
+    reportFailure(change);
+    LoadLog();
+    return change == LogChange::Done;
+}
+
+void Main::deleteContact()
+{
+    if (m_selectedLine.empty()) {
+        inform(TextId::ClickALineToDelete);
+        return;
+    }
+    m_ui.Label7->setText(toQString(text(TextId::Label7_Deletion, m_language)));
+    if (m_context.prompt.confirm(std::string(text(TextId::DeleteConfirmation, m_language)))) {
+        reportFailure(logFile().DeleteLogLine(m_selectedLogLine));
+        LoadLog();
+    }
+    selectLastLine();
+    m_ui.Label7->setText(toQString(text(TextId::Label7, m_language)));
+}
+
+// Clearing the entry also ends a modification: a contact typed next is a new one, and
+// the contact that was opened stays as it is.
+void Main::clearEntry()
+{
+    Efface_QSO();
+    m_editMode = false;
+    m_ui.Valide_A->setEnabled(false);
+}
+
+void Main::reportFailure(LogChange change)
+{
+    if (change == LogChange::Unreadable)
+        inform(TextId::LogUnreadable, logFile().path().string());
+    else if (change == LogChange::Unwritable)
+        inform(TextId::LogUnwritable, logFile().path().string());
 }
 
 void Main::Efface_QSO()
 {
     selectStoredBandAndMode();
-    for (QLineEdit* field : {m_ui.Ref_A, m_ui.Num_A, m_ui.Date_A, m_ui.Heure_A, m_ui.Rem_A})
-        field->clear();
-    const QString report = m_ui.Mode_A->currentText() == QStringLiteral("CW")
-                               ? QStringLiteral("599")
-                               : QStringLiteral("59");
-    m_ui.RST_A->setText(report);
-    m_ui.RST_B->setText(report);
-    m_ui.QSL_A->setChecked(false);
-    m_ui.QSLE_A->setChecked(false);
-    for (QWidget* field : fieldsAfterCallsign(m_ui)) {
-        field->setEnabled(false);
-        setFieldColour(field, PassedFieldColour);
-    }
-    m_ui.Ind_A->clear();
-    m_ui.Ind_A->setEnabled(true);
-    setFieldColour(m_ui.Ind_A, WaitingFieldColour);
-    m_ui.Ind_A->setFocus();
+    m_entry->reset();
     m_ui.Label7->setText(toQString(text(TextId::Label7, m_language)));
+}
+
+bool Main::separatorsOn() const
+{
+    return m_ui.Mnu_Sep_Oui->isChecked();
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event)
 {
-    // While no station exists, any key in the callsign first asks for one.
-    if (watched == m_ui.Ind_A && event->type() == QEvent::KeyPress &&
-        m_stationCallsign == Settings::NoStation)
-        askForFirstStation();
+    const auto type = event->type();
+    if (type == QEvent::KeyPress) {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
+    // A click or double click on the list where no line is selected.
+    if (watched == m_ui.Liste_WCA->viewport() &&
+        (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!m_ui.Liste_WCA->indexAt(mouse->position().toPoint()).isValid() &&
+            !m_ui.Liste_WCA->currentIndex().isValid())
+            inform(TextId::ClickALineToEdit);
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void Main::askForStationWhileNone()
+{
+    if (m_stationCallsign == Settings::NoStation)
+        askForFirstStation();
 }
 
 void Main::askForFirstStation()

@@ -14,6 +14,7 @@
 
 namespace zuz {
 
+class EntryChain;
 class LogListModel;
 class Station;
 
@@ -55,6 +56,11 @@ public:
     // The list line last selected (8-bit), empty while none.
     const std::string& selectedLine() const { return m_selectedLine; }
 
+    // The check of the automatic separators option, read at every key.
+    bool separatorsOn() const;
+    // While no station exists, says so and opens the station window modally.
+    void askForStationWhileNone();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -71,6 +77,12 @@ private:
     void setAutomaticSiteListUpdate(bool automatic);
     void selectStoredBandAndMode();
     void showSelectedContact();
+    void openForModification();
+    void saveContact();
+    void deleteContact();
+    void clearEntry();
+    bool storeContact(const std::string& line);
+    void reportFailure(LogChange change);
     void askForFirstStation();
     void openStation(bool modal);
     void adoptStation(const QString& storedCallsign);
@@ -81,6 +93,7 @@ private:
     Settings m_settings;
     MainForm m_ui;
     LogListModel* m_model = nullptr;
+    EntryChain* m_entry = nullptr;
     QPointer<Station> m_station;
 
     std::string m_stationCallsign{Settings::NoStation};

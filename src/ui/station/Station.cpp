@@ -109,7 +109,7 @@ void Station::validate()
         refuse(TextId::StationNoCallsign);
         return;
     case station::Check::TooLong:
-        refuse(TextId::StationCallsignTooLong);
+        refuse(TextId::CallsignTooLong);
         return;
     case station::Check::InvalidCharacter:
         refuse(TextId::StationInvalidCharacter);

@@ -1,0 +1,302 @@
+#include "EntryChain.h"
+
+#include "FieldColours.h"
+#include "Main.h"
+#include "MainForm.h"
+#include "TextCodec.h"
+#include "common/FixedColumns.h"
+#include "common/Windows1252.h"
+#include "log/Reference.h"
+#include "sites/SiteList.h"
+#include "station/Settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zuz {
+
+using entry::Field;
+
+namespace {
+
+QString fromBytes(std::string_view bytes)
+{
+    return codec::fromFileBytes(columns::trimBlanks(bytes));
+}
+
+QLineEdit* lineEditOf(QWidget* control)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(control);
+}
+
+bool isEnter(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+EntryChain::EntryChain(MainForm& ui, Main& main, AppContext& context)
+    : QObject(&main)
+    , m_ui(ui)
+    , m_main(main)
+    , m_context(context)
+{
+    for (int f = int(Field::Ind_A); f <= int(Field::Valide_A); ++f)
+        watch(widget(Field(f)), Field(f));
+}
+
+void EntryChain::watch(QWidget* control, Field field)
+{
+    QObject* target = control;
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        target = combo->lineEdit();
+    m_fields[target] = field;
+    target->installEventFilter(this);
+}
+
+QWidget* EntryChain::widget(Field field) const
+{
+    switch (field) {
+    case Field::Ind_A:
+        return m_ui.Ind_A;
+    case Field::Ref_A:
+        return m_ui.Ref_A;
+    case Field::Num_A:
+        return m_ui.Num_A;
+    case Field::Date_A:
+        return m_ui.Date_A;
+    case Field::Heure_A:
+        return m_ui.Heure_A;
+    case Field::Mode_A:
+        return m_ui.Mode_A;
+    case Field::Bande_A:
+        return m_ui.Bande_A;
+    case Field::RST_A:
+        return m_ui.RST_A;
+    case Field::RST_B:
+        return m_ui.RST_B;
+    case Field::Rem_A:
+        return m_ui.Rem_A;
+    case Field::QSL_A:
+        return m_ui.QSL_A;
+    case Field::QSLE_A:
+        return m_ui.QSLE_A;
+    case Field::Valide_A:
+        return m_ui.Valide_A;
+    }
+    return nullptr;
+}
+
+QString EntryChain::text(Field field) const
+{
+    const QLineEdit* edit = lineEditOf(widget(field));
+    return edit ? edit->text() : QString();
+}
+
+std::string EntryChain::bytes(Field field) const
+{
+    return codec::toFileBytes(text(field));
+}
+
+bool EntryChain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto found = m_fields.find(watched);
+    if (found == m_fields.end())
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (found->second == Field::Valide_A) {
+        // Outside dialogs a push button answers only Space; the operator presses Enter.
+        if (isEnter(key))
+            m_ui.Valide_A->click();
+        return isEnter(key);
+    }
+    return filterKey(found->second, key);
+}
+
+// True when the key was handled here and must not reach the field.
+bool EntryChain::filterKey(Field field, QKeyEvent* event)
+{
+    if (field == Field::Ind_A)
+        m_main.askForStationWhileNone();
+    if (isEnter(event)) {
+        enter(field);
+        return true;
+    }
+    QLineEdit* edit = lineEditOf(widget(field));
+    const QString typed = event->text();
+    if (!edit || typed.size() != 1)
+        return false;
+    const std::string current = codec::toFileBytes(edit->text());
+    if (event->key() == Qt::Key_Backspace) {
+        if (entry::backspaceGoesToEnd(field, current, m_main.separatorsOn()))
+            edit->end(false);
+        return false;
+    }
+    if (typed.at(0).unicode() < 0x20 || typed.at(0).unicode() == 0x7F)
+        return false;
+    // Characters beyond ASCII are never changed; they only count as "not a digit".
+    const char original = typed.at(0).unicode() < 0x80 ? char(typed.at(0).unicode()) : '\x80';
+    const entry::KeyEffect effect =
+        entry::keyEffect(field, original, current, m_main.separatorsOn());
+    if (effect.warnNotDigit)
+        m_context.prompt.inform(std::string(zuz::text(TextId::DigitsOnly, m_main.language())));
+    if (!effect.separatorFirst.empty()) {
+        edit->setText(edit->text() + QString::fromLatin1(effect.separatorFirst));
+        edit->end(false);
+    }
+    if (effect.character == original)
+        return false;
+    edit->insert(QString(QChar(effect.character)));
+    return true;
+}
+
+void EntryChain::enter(Field field)
+{
+    if (const auto refusal = entry::refusalOnEnter(field, bytes(field))) {
+        m_context.prompt.inform(std::string(zuz::text(*refusal, m_main.language())));
+        return;
+    }
+    switch (field) {
+    case Field::Num_A:
+        referenceAccepted();
+        return;
+    case Field::Mode_A:
+        storeListIndex(field);
+        if (!m_main.editMode())
+            presetReports();
+        break;
+    case Field::Bande_A:
+        storeListIndex(field);
+        break;
+    default:
+        break;
+    }
+    advance(field, entry::nextField(field, m_main.editMode(), m_main.realTimeMode()));
+}
+
+void EntryChain::advance(Field from, Field to)
+{
+    setFieldColour(widget(from), PassedFieldColour);
+    QWidget* next = widget(to);
+    next->setEnabled(true);
+    setFieldColour(next, WaitingFieldColour);
+    next->setFocus();
+}
+
+void EntryChain::referenceAccepted()
+{
+    m_siteAlreadyContacted = false;
+    const std::string reference = bytes(Field::Ref_A) + "-" + bytes(Field::Num_A);
+    if (!m_main.editMode()) {
+        if (const auto date = m_main.logFile().FindContactedSite(reference)) {
+            m_siteAlreadyContacted = true;
+            m_context.prompt.inform(
+                std::string(zuz::text(TextId::AlreadyContacted, m_main.language())) +
+                windows1252::toUtf8(*date));
+        }
+    }
+    const auto name = SiteList(m_context.programDirectory).Nom_Site_Par_Reference(reference);
+    m_ui.Rem_A->setEnabled(true);
+    m_ui.Rem_A->setText(codec::fromFileBytes(name.value_or("")).toUpper());
+
+    const Field next = entry::nextField(Field::Num_A, m_main.editMode(), m_main.realTimeMode());
+    if (next == Field::Mode_A) {
+        m_ui.Date_A->setText(m_ui.Label33->text());
+        m_ui.Heure_A->setText(m_ui.Label37->text().left(5));
+    } else {
+        setFieldColour(m_ui.Ref_A, PassedFieldColour);
+    }
+    advance(Field::Num_A, next);
+}
+
+void EntryChain::storeListIndex(Field field)
+{
+    auto* combo = static_cast<QComboBox*>(widget(field));
+    const int index = combo->findText(combo->currentText(), Qt::MatchExactly);
+    Settings(m_context.settings)
+        .setStationIndex(m_main.stationCallsign(), field == Field::Mode_A ? keys::Mode : keys::Band,
+                         index);
+}
+
+void EntryChain::presetReports()
+{
+    const QString report = m_ui.Mode_A->currentText() == QStringLiteral("CW")
+                               ? QStringLiteral("599")
+                               : QStringLiteral("59");
+    m_ui.RST_A->setText(report);
+    m_ui.RST_B->setText(report);
+}
+
+void EntryChain::reset()
+{
+    for (QLineEdit* field : {m_ui.Ref_A, m_ui.Num_A, m_ui.Date_A, m_ui.Heure_A, m_ui.Rem_A})
+        field->clear();
+    presetReports();
+    m_ui.QSL_A->setChecked(false);
+    m_ui.QSLE_A->setChecked(false);
+    for (int f = int(Field::Ref_A); f <= int(Field::QSLE_A); ++f) {
+        widget(Field(f))->setEnabled(false);
+        setFieldColour(widget(Field(f)), PassedFieldColour);
+    }
+    clearFieldColour(m_ui.Valide_A);
+    m_ui.Ind_A->clear();
+    m_ui.Ind_A->setEnabled(true);
+    setFieldColour(m_ui.Ind_A, WaitingFieldColour);
+    m_ui.Ind_A->setFocus();
+}
+
+void EntryChain::show(const ListLine& line, bool editable)
+{
+    const Reference reference = Reference::split(columns::trimBlanks(line.reference()));
+    m_ui.Ind_A->setText(fromBytes(line.callsign()));
+    m_ui.Ref_A->setText(fromBytes(reference.prefix));
+    m_ui.Num_A->setText(fromBytes(reference.number));
+    m_ui.Date_A->setText(fromBytes(line.date()));
+    m_ui.Heure_A->setText(fromBytes(line.time()));
+    m_ui.Mode_A->setEditText(fromBytes(line.mode()));
+    m_ui.Bande_A->setEditText(fromBytes(line.band()));
+    m_ui.RST_A->setText(fromBytes(line.rstReceived()));
+    m_ui.RST_B->setText(fromBytes(line.rstSent()));
+    m_ui.Rem_A->setText(fromBytes(line.siteName()));
+    m_ui.QSL_A->setChecked(line.qslReceived() == '*');
+    m_ui.QSLE_A->setChecked(line.qslSent() == '*');
+    if (editable) {
+        for (int f = int(Field::Ref_A); f <= int(Field::QSLE_A); ++f)
+            widget(Field(f))->setEnabled(true);
+        m_ui.Ind_A->setEnabled(true);
+        setFieldColour(m_ui.Ind_A, WaitingFieldColour);
+        m_ui.Ind_A->setFocus();
+    } else {
+        m_ui.Ind_A->setEnabled(false);
+        setFieldColour(m_ui.Ind_A, PassedFieldColour);
+    }
+}
+
+QsoRecord EntryChain::record() const
+{
+    QsoRecord r;
+    r.callsign = bytes(Field::Ind_A);
+    r.reference = bytes(Field::Ref_A) + "-" + bytes(Field::Num_A);
+    r.repeatMark = m_siteAlreadyContacted ? '*' : ' ';
+    r.date = bytes(Field::Date_A);
+    r.time = bytes(Field::Heure_A);
+    r.mode = bytes(Field::Mode_A);
+    r.band = bytes(Field::Bande_A);
+    r.rstReceived = bytes(Field::RST_A);
+    r.rstSent = bytes(Field::RST_B);
+    r.siteName = bytes(Field::Rem_A);
+    r.qslReceived = m_ui.QSL_A->isChecked() ? '*' : ' ';
+    r.qslSent = m_ui.QSLE_A->isChecked() ? '*' : ' ';
+    return r;
+}
+
+} // namespace zuz

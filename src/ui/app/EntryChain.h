@@ -1,0 +1,63 @@
+#pragma once
+
+#include "AppContext.h"
+#include "entry/EntryRules.h"
+#include "log/ListLine.h"
+#include "log/QsoRecord.h"
+
+#include <QObject>
+
+#include <map>
+
+class QKeyEvent;
+class QWidget;
+
+namespace zuz {
+
+class Main;
+struct MainForm;
+
+// The entry fields of the main window as a chain: keys filtered as typed, each field
+// checked when Enter leaves it, the next one enabled and focused, the colours telling
+// which field waits. The rules themselves are the core's.
+class EntryChain final : public QObject {
+    Q_OBJECT
+
+public:
+    EntryChain(MainForm& ui, Main& main, AppContext& context);
+
+    // Every field back to its start state: only the callsign waits, empty.
+    void reset();
+
+    // Fills the fields from a list line; `editable` enables them all for modification.
+    void show(const ListLine& line, bool editable);
+
+    // The contact as typed, as a log record.
+    QsoRecord record() const;
+
+    // Whether the last reference accepted was already in the log.
+    bool siteAlreadyContacted() const { return m_siteAlreadyContacted; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void watch(QWidget* control, entry::Field field);
+    bool filterKey(entry::Field field, QKeyEvent* event);
+    void enter(entry::Field field);
+    void advance(entry::Field from, entry::Field to);
+    void referenceAccepted();
+    void storeListIndex(entry::Field field);
+    void presetReports();
+    QWidget* widget(entry::Field field) const;
+    QString text(entry::Field field) const;
+    std::string bytes(entry::Field field) const;
+
+    MainForm& m_ui;
+    Main& m_main;
+    AppContext& m_context;
+    std::map<QObject*, entry::Field> m_fields;
+    bool m_siteAlreadyContacted = false;
+};
+
+} // namespace zuz

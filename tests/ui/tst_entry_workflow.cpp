@@ -1,0 +1,411 @@
+// Typing contacts into the main window with real keys, and saving, showing, modifying
+// and deleting them.
+
+#include "MainFixture.h"
+#include "log/ListLine.h"
+#include "log/QsoRecord.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+
+using namespace zuz;
+using test::MainFixture;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+std::string contact(const std::string& callsign, const std::string& reference,
+                    const std::string& date, const std::string& time = "10:15")
+{
+    QsoRecord r;
+    r.callsign = callsign;
+    r.reference = reference;
+    r.date = date;
+    r.time = time;
+    r.mode = "SSB";
+    r.band = "14 Mhz";
+    r.rstReceived = "59";
+    r.rstSent = "59";
+    r.siteName = "MARAIS";
+    return r.toLine();
+}
+
+// A station F4ABC with a log and a small site list, its main window started.
+struct EntryFixture : MainFixture {
+    explicit EntryFixture(const Lines& log = {})
+    {
+        settings.setGlobal(keys::StationCallsign, "F4ABC");
+        test::writeLines(logPath("F4ABC"), log);
+        test::writeLines(context.programDirectory / "Liste_Sites.csv",
+                         {"Rev 001 01/01/16;;;", "reference;status;name;program",
+                          "FFF-0025;active;Marais de la Vilaine;FFF",
+                          "IFF-0001;active;Parco del Ticino;IFF"});
+        start();
+    }
+
+    QWidget* field(const char* name) const
+    {
+        QWidget* w = find(name);
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            return combo->lineEdit();
+        return w;
+    }
+
+    // Types `text` into a field (replacing what it holds) and presses Enter.
+    void enter(const char* name, const QString& text)
+    {
+        if (auto* edit = qobject_cast<QLineEdit*>(field(name)))
+            edit->clear();
+        QTest::keyClicks(field(name), text);
+        QTest::keyClick(field(name), Qt::Key_Return);
+    }
+
+    void press(const char* name) { QTest::keyClick(field(name), Qt::Key_Return); }
+
+    // Walks a new contact through the chain up to the save button.
+    void typeContact(const QString& callsign, const QString& prefix, const QString& number)
+    {
+        enter("Ind_A", callsign);
+        enter("Ref_A", prefix);
+        enter("Num_A", number);
+        if (!main->realTimeMode()) {
+            enter("Date_A", "01/01/15");
+            enter("Heure_A", "07:30");
+        }
+        for (const char* name : {"Mode_A", "Bande_A", "RST_A", "RST_B", "Rem_A", "QSL_A", "QSLE_A"})
+            press(name);
+    }
+
+    QString text(const char* name) const
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(find(name)))
+            return combo->currentText();
+        return find<QLineEdit>(name)->text();
+    }
+
+    Lines logLines() const { return *LogFile(context.programDirectory, "F4ABC").readLines(); }
+    QListView* list() const { return find<QListView>("Liste_WCA"); }
+    QColor colour(const char* name) const { return find(name)->palette().color(QPalette::Base); }
+};
+
+const QColor Green(192, 255, 192);
+const QColor Yellow(255, 255, 192);
+
+} // namespace
+
+class EntryWorkflowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void realTimeEntry_walksTheChainAndAppends()
+    {
+        EntryFixture f({contact("F1AAA", "IFF-0001", "01/01/17")});
+        f.enter("Ind_A", "f5xyz/p");
+        QCOMPARE(f.text("Ind_A"), QStringLiteral("F5XYZ/P"));
+        QCOMPARE(f.main->focusWidget(), f.find("Ref_A"));
+        QCOMPARE(f.colour("Ind_A"), Yellow);
+        QCOMPARE(f.colour("Ref_A"), Green);
+        f.enter("Ref_A", "fff");
+        f.enter("Num_A", "0025");
+
+        // The clock gives date and time, the site list the name; the focus jumps to the mode.
+        QCOMPARE(f.text("Date_A"), QStringLiteral("03/04/16"));
+        QCOMPARE(f.text("Heure_A"), QStringLiteral("18:38"));
+        QVERIFY(!f.find("Date_A")->isEnabled());
+        QCOMPARE(f.text("Rem_A"), QStringLiteral("MARAIS DE LA VILAINE"));
+        QCOMPARE(f.main->focusWidget(), f.find("Mode_A"));
+        QCOMPARE(f.colour("Mode_A"), Green);
+
+        f.find<QComboBox>("Mode_A")->lineEdit()->clear();
+        f.enter("Mode_A", "cw");
+        QCOMPARE(f.text("RST_A"), QStringLiteral("599"));
+        QCOMPARE(f.text("RST_B"), QStringLiteral("599"));
+        QCOMPARE(f.store->read("Setup F4ABC", "Mode Utilise", ""), std::string("1"));
+        f.find<QComboBox>("Bande_A")->setCurrentIndex(4);
+        for (const char* name : {"Bande_A", "RST_A", "RST_B", "Rem_A"})
+            f.press(name);
+        QTest::keyClick(f.find("QSL_A"), Qt::Key_Space);
+        f.press("QSL_A");
+        f.press("QSLE_A");
+        QVERIFY(f.find("Valide_A")->isEnabled());
+        QCOMPARE(f.main->focusWidget(), f.find("Valide_A"));
+
+        f.prompt.answers.enqueue(true);
+        f.press("Valide_A");
+        QCOMPARE(f.prompt.shown.last(), QStringLiteral("Voulez vous enregistrer ces données ?"));
+        const Lines lines = f.logLines();
+        QCOMPARE(lines.size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(lines[1]),
+                 "F5XYZ/P          FFF-0025   03/04/16 18:38 CW  14 Mhz  599 599 MARAIS DE LA "
+                 "VILAINE" +
+                     QString(41, ' ') + "*  ");
+        QCOMPARE(lines[1].size(), std::size_t(127));
+
+        // The list is the fresh image of the file, its last line selected, the entry reset.
+        QCOMPARE(f.list()->model()->rowCount(), 2);
+        QCOMPARE(f.main->selectedLine(), ListLine::build(2, lines[1]));
+        QVERIFY(f.find("Annule_Saisie")->isEnabled());
+        QVERIFY(!f.find("Valide_A")->isEnabled());
+        QVERIFY(f.text("Ind_A").isEmpty());
+        QCOMPARE(f.main->focusWidget(), f.find("Ind_A"));
+        QCOMPARE(f.text("Mode_A"), QStringLiteral("CW"));
+        QCOMPARE(f.text("RST_A"), QStringLiteral("599"));
+        QVERIFY(f.prompt.unexpected.isEmpty());
+    }
+
+    void deferredEntry_typesDateAndTimeAndInsertsByDate()
+    {
+        EntryFixture f(
+            {contact("F1AAA", "IFF-0001", "01/01/16"), contact("F1BBB", "IFF-0002", "01/01/17")});
+        f.find<QAction>("Mnu_Date_Auto_Non")->trigger();
+        f.enter("Ind_A", "F5XYZ");
+        f.enter("Ref_A", "FFF");
+        f.enter("Num_A", "0025");
+        QCOMPARE(f.main->focusWidget(), f.find("Date_A"));
+        QVERIFY(f.text("Date_A").isEmpty());
+        f.enter("Date_A", "01/06/16");
+        f.enter("Heure_A", "07:30");
+        QCOMPARE(f.main->focusWidget(), f.find("Mode_A"));
+        for (const char* name : {"Mode_A", "Bande_A", "RST_A", "RST_B", "Rem_A", "QSL_A", "QSLE_A"})
+            f.press(name);
+        f.prompt.answers.enqueue(true);
+        f.press("Valide_A");
+        const Lines lines = f.logLines();
+        QCOMPARE(lines.size(), std::size_t(3));
+        QVERIFY(lines[1].starts_with("F5XYZ"));
+        QCOMPARE(QsoRecord::fromLine(lines[1]).date, std::string("01/06/16"));
+    }
+
+    void alreadyContactedSite_isToldAndMarked()
+    {
+        EntryFixture f({contact("F1AAA", "FFF-25", "12/03/16")});
+        f.typeContact("F5XYZ", "FFF", "0025");
+        QCOMPARE(f.prompt.shown.value(0), QStringLiteral("Site deja contacté le 12/03/16"));
+        f.prompt.answers.enqueue(true);
+        f.press("Valide_A");
+        QCOMPARE(f.logLines().back()[27], '*');
+
+        // Another site: no message, no mark.
+        f.prompt.shown.clear();
+        f.typeContact("F5XYZ", "IFF", "0001");
+        QVERIFY(f.prompt.shown.isEmpty());
+        f.prompt.answers.enqueue(true);
+        f.press("Valide_A");
+        QCOMPARE(f.logLines().back()[27], ' ');
+    }
+
+    void saveRefused_writesNothingAndResets()
+    {
+        const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16")};
+        EntryFixture f(log);
+        f.typeContact("F5XYZ", "FFF", "0025");
+        f.prompt.answers.enqueue(false);
+        f.press("Valide_A");
+        QCOMPARE(f.logLines(), log);
+        QVERIFY(f.text("Ind_A").isEmpty());
+        QVERIFY(!f.find("Ref_A")->isEnabled());
+        QCOMPARE(f.main->selectedLine(), ListLine::build(1, log[0]));
+    }
+
+    void refusedField_keepsFocusAndText()
+    {
+        EntryFixture f;
+        f.find<QAction>("Mnu_Anglais")->trigger();
+        f.enter("Ind_A", "F4ABCDEFGHIJK");
+        QCOMPARE(f.prompt.shown, QStringList{"12 characters max for the call sign"});
+        QCOMPARE(f.main->focusWidget(), f.find("Ind_A"));
+        QCOMPARE(f.text("Ind_A"), QStringLiteral("F4ABCDEFGHIJK"));
+        QVERIFY(!f.find("Ref_A")->isEnabled());
+
+        f.prompt.shown.clear();
+        f.enter("Ind_A", "F4ABC");
+        f.enter("Ref_A", "ABCDEF");
+        QCOMPARE(f.prompt.shown,
+                 QStringList{"5 characters max for the Prefix: the reference must fit in 10 "
+                             "characters"});
+        QCOMPARE(f.main->focusWidget(), f.find("Ref_A"));
+    }
+
+    void numberWarnsOfLettersButTakesThem()
+    {
+        EntryFixture f;
+        f.enter("Ind_A", "F4ABC");
+        f.enter("Ref_A", "FFF");
+        QTest::keyClicks(f.find("Num_A"), QStringLiteral("12A4"));
+        QCOMPARE(f.prompt.shown, QStringList{"Que des chiffres"});
+        QCOMPARE(f.text("Num_A"), QStringLiteral("12A4"));
+        f.press("Num_A");
+        QCOMPARE(f.main->focusWidget(), f.find("Mode_A"));
+    }
+
+    void separators_typeSlashesAndColon()
+    {
+        EntryFixture f;
+        f.find<QAction>("Mnu_Sep_Oui")->trigger();
+        f.find<QAction>("Mnu_Date_Auto_Non")->trigger();
+        f.enter("Ind_A", "F4ABC");
+        f.enter("Ref_A", "FFF");
+        f.enter("Num_A", "0025");
+        QTest::keyClicks(f.find("Date_A"), QStringLiteral("010116"));
+        QCOMPARE(f.text("Date_A"), QStringLiteral("01/01/16"));
+        // Backspace removes the last character wherever the caret stands.
+        f.find<QLineEdit>("Date_A")->setCursorPosition(0);
+        QTest::keyClick(f.find("Date_A"), Qt::Key_Backspace);
+        QCOMPARE(f.text("Date_A"), QStringLiteral("01/01/1"));
+        QTest::keyClicks(f.find("Date_A"), QStringLiteral("6"));
+        f.press("Date_A");
+        QTest::keyClicks(f.find("Heure_A"), QStringLiteral("3112"));
+        QCOMPARE(f.text("Heure_A"), QStringLiteral("31:12"));
+        f.press("Heure_A");
+        QCOMPARE(f.prompt.shown, QStringList{"Le format de l'heure doit etre HH:MM"});
+    }
+
+    void modeAndBand_presetReportsAndStoreIndexes()
+    {
+        EntryFixture f;
+        f.enter("Ind_A", "F4ABC");
+        f.enter("Ref_A", "FFF");
+        f.enter("Num_A", "0025");
+        f.enter("Mode_A", "CW");
+        QCOMPARE(f.text("RST_A"), QStringLiteral("599"));
+        f.enter("Mode_A", "SSB");
+        QCOMPARE(f.text("RST_A"), QStringLiteral("59"));
+        QCOMPARE(f.text("RST_B"), QStringLiteral("59"));
+        f.enter("Bande_A", "2m");
+        QCOMPARE(f.text("Bande_A"), QStringLiteral("2M"));
+        QCOMPARE(f.store->read("Setup F4ABC", "bande Utilisee", ""), std::string("-1"));
+        QCOMPARE(f.main->focusWidget(), f.find("RST_A"));
+
+        // At the next reset the band field is empty.
+        f.find<QPushButton>("Efface_A")->click();
+        QVERIFY(f.text("Bande_A").isEmpty());
+    }
+
+    void click_showsTheContact()
+    {
+        const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16"),
+                           contact("F1BBB", "FFF-25", "02/01/16", "11:45")};
+        EntryFixture f(log);
+        f.list()->setCurrentIndex(f.list()->model()->index(0, 0));
+        QCOMPARE(f.text("Ind_A"), QStringLiteral("F1AAA"));
+        f.list()->setCurrentIndex(f.list()->model()->index(1, 0));
+        QCOMPARE(f.text("Ind_A"), QStringLiteral("F1BBB"));
+        QCOMPARE(f.text("Ref_A"), QStringLiteral("FFF"));
+        QCOMPARE(f.text("Num_A"), QStringLiteral("0025"));
+        QCOMPARE(f.text("Heure_A"), QStringLiteral("11:45"));
+        QCOMPARE(f.text("Bande_A"), QStringLiteral("14 Mhz"));
+        QVERIFY(!f.find("Ind_A")->isEnabled());
+        QVERIFY(f.find("Annule_Saisie")->isEnabled());
+        QCOMPARE(f.find<QLabel>("Label7")->text(), QStringLiteral("Modification QSO"));
+        QVERIFY(!f.main->editMode());
+    }
+
+    void doubleClick_modifiesTheExactLine_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QsoRecord sorted = QsoRecord::fromLine(contact("F1BBB", "FFF-0025", "02/01/16"));
+        sorted.filler = " ZUZ ";
+        QsoRecord marked = QsoRecord::fromLine(contact("F1BBB", "FFF-0025", "02/01/16"));
+        marked.repeatMark = '*';
+        QTest::newRow("short reference")
+            << QString::fromStdString(contact("F1BBB", "FFF-25", "02/01/16"));
+        QTest::newRow("written by the sort") << QString::fromStdString(sorted.toLine());
+        QTest::newRow("repeat mark") << QString::fromStdString(marked.toLine());
+    }
+
+    void doubleClick_modifiesTheExactLine()
+    {
+        QFETCH(QString, stored);
+        const std::string other = contact("F1AAA", "IFF-0001", "01/01/16");
+        EntryFixture f({stored.toStdString(), other});
+        const QModelIndex first = f.list()->model()->index(0, 0);
+        f.list()->setCurrentIndex(first);
+        emit f.list()->doubleClicked(first);
+        QVERIFY(f.main->editMode());
+        QVERIFY(f.find("Valide_A")->isEnabled());
+        QVERIFY(!f.find("Annule_Saisie")->isEnabled());
+        QVERIFY(f.find("QSLE_A")->isEnabled());
+        QCOMPARE(f.main->focusWidget(), f.find("Ind_A"));
+
+        // In modification the reference brings no message and the date is typed.
+        f.enter("Ind_A", "F1BBB");
+        f.enter("Ref_A", "FFF");
+        f.enter("Num_A", "0025");
+        QVERIFY(f.prompt.shown.isEmpty());
+        QCOMPARE(f.main->focusWidget(), f.find("Date_A"));
+        QCOMPARE(f.text("Rem_A"), QStringLiteral("MARAIS DE LA VILAINE"));
+        f.prompt.answers.enqueue(true);
+        f.find<QPushButton>("Valide_A")->click();
+
+        const Lines lines = f.logLines();
+        QCOMPARE(lines.size(), std::size_t(2));
+        QCOMPARE(lines[1], other);
+        const QsoRecord saved = QsoRecord::fromLine(lines[0]);
+        QCOMPARE(saved.reference, std::string("FFF-0025  "));
+        QCOMPARE(saved.filler, std::string("     "));
+        QCOMPARE(saved.repeatMark, ' ');
+        QCOMPARE(saved.siteName.substr(0, 20), std::string("MARAIS DE LA VILAINE"));
+        QVERIFY(!f.main->editMode());
+    }
+
+    void clearDuringModification_leavesTheOpenedContact()
+    {
+        const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16")};
+        EntryFixture f(log);
+        const QModelIndex first = f.list()->model()->index(0, 0);
+        emit f.list()->doubleClicked(first);
+        QVERIFY(f.main->editMode());
+        f.find<QPushButton>("Efface_A")->click();
+        QVERIFY(!f.main->editMode());
+        QVERIFY(!f.find("Valide_A")->isEnabled());
+
+        f.typeContact("F5NEW", "FFF", "0025");
+        f.prompt.answers.enqueue(true);
+        f.press("Valide_A");
+        const Lines lines = f.logLines();
+        QCOMPARE(lines.size(), std::size_t(2));
+        QCOMPARE(lines[0], log[0]);
+        QVERIFY(lines[1].starts_with("F5NEW"));
+    }
+
+    void deleteContact_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+
+    void deleteContact()
+    {
+        QFETCH(bool, confirmed);
+        const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16"),
+                           contact("F1BBB", "FFF-25", "02/01/16"),
+                           contact("F1AAA", "IFF-0001", "01/01/16")};
+        EntryFixture f(log);
+        f.list()->setCurrentIndex(f.list()->model()->index(0, 0));
+        f.prompt.answers.enqueue(confirmed);
+        f.find<QPushButton>("Annule_Saisie")->click();
+        QCOMPARE(f.prompt.shown, QStringList{"Voulez vous Supprimer ce QSO ?"});
+        // Every identical copy goes; the last line is then shown.
+        const Lines expected = confirmed ? Lines{log[1]} : log;
+        QCOMPARE(f.logLines(), expected);
+        QCOMPARE(f.main->selectedLine(), ListLine::build(expected.size(), expected.back()));
+        QCOMPARE(f.find<QLabel>("Label7")->text(), QStringLiteral("Saisie QSO"));
+        QVERIFY(f.find("Annule_Saisie")->isEnabled());
+    }
+
+    void deleteWithoutSelection_asksForALine()
+    {
+        EntryFixture f;
+        f.find<QAction>("Mnu_Italien")->trigger();
+        f.find<QPushButton>("Annule_Saisie")->setEnabled(true);
+        f.find<QPushButton>("Annule_Saisie")->click();
+        QCOMPARE(f.prompt.shown, QStringList{"Cliccare su una linea per annullarla"});
+    }
+};
+
+QTEST_MAIN(EntryWorkflowTest)
+#include "tst_entry_workflow.moc"

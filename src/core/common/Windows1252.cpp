@@ -6,6 +6,8 @@
 namespace zuz::windows1252 {
 namespace {
 
+constexpr char32_t Invalid = 0xFFFFFFFF;
+
 // Code points of bytes 0x80 to 0x9F; the others equal their byte value.
 constexpr std::array<char32_t, 32> HighControlRange = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
@@ -48,7 +50,6 @@ char byteOf(char32_t cp)
 // that no byte of the code page has.
 char32_t nextCodePoint(std::string_view utf8, std::size_t& pos)
 {
-    constexpr char32_t invalid = 0xFFFFFFFF;
     const auto lead = static_cast<unsigned char>(utf8[pos++]);
     if (lead < 0x80)
         return lead;
@@ -64,14 +65,39 @@ char32_t nextCodePoint(std::string_view utf8, std::size_t& pos)
         continuation = 3;
         cp = lead & 0x07;
     } else {
-        return invalid;
+        return Invalid;
     }
     for (int i = 0; i < continuation; ++i) {
         if (pos >= utf8.size() || (static_cast<unsigned char>(utf8[pos]) & 0xC0) != 0x80)
-            return invalid;
+            return Invalid;
         cp = (cp << 6) | (static_cast<unsigned char>(utf8[pos++]) & 0x3F);
     }
     return cp;
+}
+
+// Capital of each byte: a-z, à-þ but ÷, and the three small letters of 0x9A-0x9E.
+constexpr std::array<unsigned char, 256> UpperCase = [] {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte)
+        table[byte] = static_cast<unsigned char>(byte);
+    for (std::size_t byte = 'a'; byte <= 'z'; ++byte)
+        table[byte] = static_cast<unsigned char>(byte - 0x20);
+    for (std::size_t byte = 0xE0; byte <= 0xFE; ++byte) {
+        if (byte != 0xF7)
+            table[byte] = static_cast<unsigned char>(byte - 0x20);
+    }
+    table[0x9A] = 0x8A; // š
+    table[0x9C] = 0x8C; // œ
+    table[0x9E] = 0x8E; // ž
+    table[0xFF] = 0x9F; // ÿ
+    return table;
+}();
+
+// The smallest code point that needs a sequence of the given length, to refuse overlong
+// forms, which no UTF-8 writer produces.
+char32_t smallestOfLength(std::size_t length)
+{
+    return length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
 }
 
 } // namespace
@@ -93,6 +119,32 @@ std::string fromUtf8(std::string_view utf8)
     while (pos < utf8.size())
         out += byteOf(nextCodePoint(utf8, pos));
     return out;
+}
+
+std::string toUpper(std::string_view bytes)
+{
+    std::string out(bytes);
+    for (char& c : out)
+        c = char(UpperCase[static_cast<unsigned char>(c)]);
+    return out;
+}
+
+bool looksLikeUtf8(std::string_view text)
+{
+    bool multiByte = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        const char32_t cp = nextCodePoint(text, pos);
+        const std::size_t length = pos - start;
+        if (length == 1 && cp < 0x80)
+            continue;
+        if (cp == Invalid || cp > 0x10FFFF || length == 1 || cp < smallestOfLength(length) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        multiByte = true;
+    }
+    return multiByte;
 }
 
 } // namespace zuz::windows1252

@@ -15,4 +15,13 @@ std::string toUtf8(std::string_view bytes);
 // page cannot hold, or a malformed UTF-8 sequence, becomes "?".
 std::string fromUtf8(std::string_view utf8);
 
+// The bytes with every small letter of the code page made capital, accented ones too
+// (é to É, œ to Œ, ÿ to Ÿ), as the operator's system turns text to upper case. Letters
+// without a capital in the code page (ß, µ) stay as they are.
+std::string toUpper(std::string_view bytes);
+
+// True when `text` holds at least one byte above 0x7F and all of them form valid UTF-8:
+// such text is UTF-8, since Windows-1252 accents alone almost never read as UTF-8.
+bool looksLikeUtf8(std::string_view text);
+
 } // namespace zuz::windows1252

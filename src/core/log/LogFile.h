@@ -42,8 +42,11 @@ public:
     // The date of the first line, in file order, whose reference denotes the same site.
     std::optional<std::string> FindContactedSite(std::string_view reference) const;
 
-private:
+    // Replaces the whole content with `lines`, through "Temporaire.txt" renamed over the
+    // log, so that an interruption leaves the old log or the new one, never a part.
     LogChange rewrite(const std::vector<std::string>& lines) const;
+
+private:
 
     std::filesystem::path m_path;
     std::filesystem::path m_temporary;

@@ -1,0 +1,172 @@
+// The sort of the log: chronological order with the century pivot 50, the order within a
+// minute, the lines rewritten as the list shows them, undated lines kept, and the file
+// replaced whole through its temporary file.
+
+#include "TestFiles.h"
+#include "log/LogFile.h"
+#include "log/LogSort.h"
+#include "log/QsoRecord.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+
+using namespace zuz;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+std::string contact(const std::string& callsign, const std::string& date,
+                    const std::string& time = "12:00", const std::string& reference = "FFF-0025")
+{
+    QsoRecord r;
+    r.callsign = callsign;
+    r.reference = reference;
+    r.date = date;
+    r.time = time;
+    r.mode = "SSB";
+    r.band = "14 Mhz";
+    r.rstReceived = "59";
+    r.rstSent = "57";
+    r.siteName = "MARAIS DE LA VILAINE";
+    return r.toLine();
+}
+
+QString trimmedField(const std::string& line, QsoRecord::Column column)
+{
+    return QString::fromStdString(QsoRecord::field(line, column)).trimmed();
+}
+
+// The callsign, reference and date of each line, to compare orders at a glance.
+QStringList summaries(const Lines& lines)
+{
+    QStringList shown;
+    for (const auto& line : lines) {
+        shown << trimmedField(line, QsoRecord::Callsign) + ' ' +
+                     trimmedField(line, QsoRecord::ReferenceField) + ' ' +
+                     trimmedField(line, QsoRecord::Date);
+    }
+    return shown;
+}
+
+} // namespace
+
+class LogSortTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void order_data()
+    {
+        QTest::addColumn<Lines>("lines");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("years 50 to 99 are the 1900s")
+            << Lines{contact("F1AAA", "31/12/99"), contact("F2BBB", "01/01/00"),
+                     contact("F3CCC", "15/06/50"), contact("F4DDD", "14/06/49")}
+            << QStringList{"F3CCC FFF-0025 15/06/50", "F1AAA FFF-0025 31/12/99",
+                           "F2BBB FFF-0025 01/01/00", "F4DDD FFF-0025 14/06/49"};
+        QTest::newRow("month before day, then time")
+            << Lines{contact("F1AAA", "02/01/16", "08:00"), contact("F2BBB", "01/02/16", "07:00"),
+                     contact("F3CCC", "02/01/16", "07:59")}
+            << QStringList{"F3CCC FFF-0025 02/01/16", "F1AAA FFF-0025 02/01/16",
+                           "F2BBB FFF-0025 01/02/16"};
+        QTest::newRow("same minute by callsign, letter case ignored")
+            << Lines{contact("F5XYZ", "01/01/16"), contact("dl1abc", "01/01/16"),
+                     contact("EA3ZZZ", "01/01/16")}
+            << QStringList{"dl1abc FFF-0025 01/01/16", "EA3ZZZ FFF-0025 01/01/16",
+                           "F5XYZ FFF-0025 01/01/16"};
+        QTest::newRow("blank, slash and digits before letters")
+            << Lines{contact("F4ABCD", "01/01/16"), contact("F4ABC/P", "01/01/16"),
+                     contact("F4ABC", "01/01/16"), contact("F4AB1", "01/01/16")}
+            << QStringList{"F4AB1 FFF-0025 01/01/16", "F4ABC FFF-0025 01/01/16",
+                           "F4ABC/P FFF-0025 01/01/16", "F4ABCD FFF-0025 01/01/16"};
+        QTest::newRow("same callsign and minute by reference")
+            << Lines{contact("F1AAA", "01/01/16", "12:00", "FFF-0100"),
+                     contact("F1AAA", "01/01/16", "12:00", "FFF-25")}
+            << QStringList{"F1AAA FFF-0025 01/01/16", "F1AAA FFF-0100 01/01/16"};
+        QTest::newRow("undated lines last, in their order")
+            << Lines{contact("F1AAA", "1/1/2016"), contact("F2BBB", "02/01/16"),
+                     contact("F3CCC", "01/01/16", "  :  "), contact("F4DDD", "01/01/16")}
+            << QStringList{"F4DDD FFF-0025 01/01/16", "F2BBB FFF-0025 02/01/16",
+                           "F1AAA FFF-0025 1/1/2016", "F3CCC FFF-0025 01/01/16"};
+        QTest::newRow("empty log") << Lines{} << QStringList{};
+    }
+
+    void order()
+    {
+        QFETCH(Lines, lines);
+        QFETCH(QStringList, expected);
+        QCOMPARE(summaries(LogSort::sortedLines(lines)), expected);
+    }
+
+    void sortedLines_areWrittenAsTheListShowsThem()
+    {
+        QsoRecord entered = QsoRecord::fromLine(contact("F5XYZ/P", "12/03/16", "18:34", "FFF-25"));
+        entered.repeatMark = '*';
+        entered.siteName = "   ETANG DE THAU";
+        entered.mode = " CW";
+        entered.qslSent = '*';
+        const Lines sorted = LogSort::sortedLines({entered.toLine()});
+
+        QCOMPARE(sorted.size(), std::size_t(1));
+        const std::string& line = sorted.front();
+        QCOMPARE(line.size(), QsoRecord::LineWidth);
+        QCOMPARE(line.substr(0, 28), std::string("F5XYZ/P      ZUZ FFF-0025   "));
+        QCOMPARE(line.substr(28, 35), std::string("12/03/16 18:34 CW  14 Mhz  59  57  "));
+        QCOMPARE(trimmedField(line, QsoRecord::SiteName), QStringLiteral("ETANG DE THAU"));
+        QCOMPARE(line.substr(123), std::string("   *"));
+    }
+
+    void sortedLines_keepUndatedLinesExactly()
+    {
+        const std::string undated = "F1AAA        FFF-25    *1/1/16";
+        QCOMPARE(LogSort::sortedLines({undated}), Lines{undated});
+    }
+
+    void sortingTwice_changesNothing()
+    {
+        const Lines once =
+            LogSort::sortedLines({contact("F2BBB", "01/01/00"), contact("F1AAA", "31/12/99"),
+                                  contact("F3CCC", "xx/01/16"), contact("F4DDD", "01/01/00")});
+        QCOMPARE(LogSort::sortedLines(once), once);
+    }
+
+    void SortLog_replacesTheFileThroughItsTemporaryFile()
+    {
+        QTemporaryDir dir;
+        const std::filesystem::path folder = dir.path().toStdString();
+        const LogFile log(folder, "F4ABC");
+        const Lines lines{contact("F2BBB", "01/01/16"), contact("F1AAA", "31/12/15")};
+        test::writeLines(log.path(), lines);
+
+        QCOMPARE(LogSort::SortLog(log), LogChange::Done);
+        QCOMPARE(test::readBytes(log.path()), test::joinedWithCrLf(LogSort::sortedLines(lines)));
+        QVERIFY(!std::filesystem::exists(folder / "Temporaire.txt"));
+    }
+
+    void SortLog_leavesTheLogAsItWasWhenItCannotWrite()
+    {
+        QTemporaryDir dir;
+        const std::filesystem::path folder = dir.path().toStdString();
+        const LogFile log(folder, "F4ABC");
+        test::writeLines(log.path(), {contact("F2BBB", "01/01/16"), contact("F1AAA", "31/12/15")});
+        const QByteArray before = test::readBytes(log.path());
+        // A folder in the temporary file's place: it cannot be written.
+        std::filesystem::create_directory(folder / "Temporaire.txt");
+
+        QCOMPARE(LogSort::SortLog(log), LogChange::Unwritable);
+        QCOMPARE(test::readBytes(log.path()), before);
+    }
+
+    void SortLog_leavesAMissingLogMissing()
+    {
+        QTemporaryDir dir;
+        const LogFile log(dir.path().toStdString(), "F4ABC");
+        QCOMPARE(LogSort::SortLog(log), LogChange::Done);
+        QVERIFY(!log.exists());
+    }
+};
+
+QTEST_GUILESS_MAIN(LogSortTest)
+#include "tst_log_sort.moc"

@@ -255,6 +255,154 @@ Translations translations(TextId id)
         return {"Voulez vous Supprimer ce QSO ?", "Volete eliminare queso QSO ?",
                 "Would you delete this QSO?"};
 
+    case TextId::NoInternetAccess:
+        return same("Attention pas d'acces à Internet");
+    case TextId::ListIsLastRevision:
+        return {"La liste est à la derniere révision   (", "La lista è l'ultima revisione   (",
+                "The list is the last revision   ("};
+    case TextId::ListUpdated:
+        return {"La liste des sites à été mise à jour ", "L'elenco dei siti è stato aggiornato",
+                "The list of sites has been updated"};
+    case TextId::DownloadingSiteList:
+        return {"Téléchargement de la liste des sites, octets reçus : ",
+                "Scaricamento dell'elenco dei siti, byte ricevuti: ",
+                "Downloading the list of sites, bytes received: "};
+    case TextId::SiteListMissing:
+        return {"La liste des sites est absente : ", "L'elenco dei siti manca: ",
+                "The list of sites is missing: "};
+    case TextId::SiteListNotWritten:
+        return {"La liste des sites n'a pas pu être enregistrée ; l'ancienne reste : ",
+                "Impossibile registrare l'elenco dei siti; resta il precedente: ",
+                "The list of sites could not be written; the old one stays: "};
+
+    case TextId::Quitter:
+        return {"Quitter", "Chiudi", "Exit"};
+    case TextId::QslCaption:
+        return same("QSL");
+    case TextId::Aff_Contacte_Title:
+        return {"Liste alphanumerique des sites ZUZ contactés",
+                "Siti collegati in ordine alfanumerico",
+                "Alphanumeric list of sites ZUZ contacted"};
+    case TextId::Aff_Contacte_Label3:
+        return {"Liste alphanumerique des sites ZUZ contactés ",
+                "Siti collegati in ordine alfanumerico",
+                "Alphanumeric list of sites ZUZ contacted"};
+    case TextId::Aff_Contacte_Label2:
+        return {"       Reference     Indicatif       Date     QTR   Mode  Bande  RstR RstE        "
+                "    Nom du Site  ",
+                "       Reference     Nominativo      Data     QTR   Modo  Banda  RstR RstE        "
+                "    Nome del Sito  ",
+                "       Reference     Call sign       Date     QTR   Mode  Band   RstR RstE        "
+                "    Site name "};
+    case TextId::Aff_Contacte_Label1:
+        return {"R  E", "R  T", "R  S"};
+    case TextId::Imprimer:
+        return {"Imprimer", "Stampa", "Print"};
+    case TextId::Enregistrer:
+        return {"Enregistrer", "Registra", "Save"};
+    case TextId::ContactedSitesCount:
+        return same(" sites contactés");
+    case TextId::ReportFileWord:
+        return {"Sites_ZUZ_Contactes_", "Sito_ZUZ_Collegati_", "Sites_ZUZ_Contacted_"};
+    case TextId::ReportTitleBefore:
+        return {" Sites ZUZ contactés par ", "Sito ZUZ collegati da ", " Sites ZUZ contacted by "};
+    case TextId::ReportTitleBetween:
+        return {" au ", " al ", " at "};
+    case TextId::ReportTitleAfter:
+        return {" par ordre alphanumerique", " in ordine alfanumerico", " by alphanumeric order"};
+    case TextId::ReportHeader:
+        return {"        Référence     Indicatif       Date     QTR   Mode  Bande   RstR RstE      "
+                "  Nom du Site                                          QSLR QSLE",
+                "        Reference    Indicativo       Date     QTR   Mode  Banda   RstR RstE      "
+                "  Nome del Sito                                        QSLR QSLE",
+                "        Reference     Call sign       Date     QTR   Mode  Band    RstR RstE      "
+                " Site name                                             QSLR QSLE"};
+    case TextId::PrintedHeader:
+        return {"        Référence     Indicatif       Date     QTR   Mode  Bande   RstR RstE      "
+                "  Nom du Site                                          QSLR QSLE",
+                "        Reference     Indicativo      Date     QTR   Mode  Banda   RstR RstE      "
+                "  Nome del Sito                                       QSLR QSLE",
+                "        Reference     Indicatif       Date     QTR   Mode  Band    RstR RstE      "
+                " Site name                                             QSLR QSLS"};
+    case TextId::ReportSaved:
+        return {"Le fichier a été enregistré sous le nom : ",
+                "Il Log è stato registrato con nome : ", "The file was saved under the name : "};
+    case TextId::ReportNotWritten:
+        return {"La liste n'a pas pu être enregistrée ; aucun fichier n'a été écrit : ",
+                "Impossibile registrare l'elenco; nessun file è stato scritto: ",
+                "The list could not be saved; no file was written: "};
+    case TextId::NoPrinter:
+        return {"Aucune imprimante n'est disponible ; rien n'a été imprimé",
+                "Nessuna stampante disponibile; niente è stato stampato",
+                "No printer is available; nothing was printed"};
+    case TextId::Score_ZUZ_Title:
+        return same("Scores");
+    case TextId::Score_ZUZ_Label4:
+        return {"Préfixe ZUZ :", "Prefisso ZUZ :", "Prefix ZUZ :"};
+    case TextId::Afficher:
+        return {"Afficher", "Mostra", "View"};
+    case TextId::Score_ZUZ_Label2:
+        return {"Sites ZUZ contactés", "Siti ZUZ contattati", "ZUZ Sites contacted"};
+    case TextId::Score_ZUZ_Label3:
+        return {"Sites ZUZ confirmés", "Siti ZUZ confermati", "ZUZ Sites confirmed"};
+    case TextId::ScoreSiteWord:
+        return {"Site ", "Siti ", ""};
+    case TextId::ScoreContacted:
+        return {" contactés ", " contattati ", " sites contacted "};
+    case TextId::ScoreConfirmed:
+        return {" confirmés ", " confermati ", " sites confirmed "};
+    case TextId::Liste_Prefixes_Title:
+        return {"Liste des préfixes ZUZ contactés", "Liste des préfixes ZUZ contactés",
+                "list of prefix ZUZ contacted"};
+    case TextId::Liste_Prefixes_Label3:
+        return {"    Préfixes        Pays", "    Prefisso        Pays",
+                "    Prefix          Country"};
+    case TextId::Recherche_Indicatif_Title:
+        return {"Rechercher un QSO", "Ricercare un QSO", "Search QSO"};
+    case TextId::Recherche_Indicatif_Label3:
+        return {"Rechercher un QSO par ...", "Ricerca QSO per ...", "Search QSO by ..."};
+    case TextId::Recherche_Indicatif_Label13:
+        return {"     N°   Indicatif           Référence         Date      QTR   Mode  Bande  RstR "
+                "RstE                   Nom du Site",
+                "     N°   Nominativo          Referenza         Data      QTR   Modo  Banda  RstR "
+                "RstT                   Nome del Sito",
+                "     N°   Call sign           Reference         Date      QTR   Mode  Band   RstR "
+                "RstS                   Site name"};
+    case TextId::Option1_Callsign:
+        return {"Station", "Nominativo", "call sign"};
+    case TextId::Option1_Reference:
+        return {"Reference", "Data", "Reference"};
+    case TextId::Option1_Band:
+        return {"Bande", "Banda", "Band"};
+    case TextId::Recherche_Indicatif_Label1:
+        return {"R  E", "R  E", "R   S"};
+    case TextId::QSO_Effectues_ToolTip:
+        return same("Double clique sur le QSO pour retour au log");
+    case TextId::SearchReferenceTooLong:
+        return {"10 caracteres maxi pour la reference  ex: ONF-124",
+                "Max 10 caratteri per la referenze ex: ONF-124",
+                "10 characters max for the reference ex: ONF-124"};
+    case TextId::SearchEmptyReference:
+        return {"Entrez une Reference", "Immettere un Referenze", "Enter a Reference"};
+    case TextId::NoQsoFound:
+        return same("Pas de QSO trouvé");
+    case TextId::Detail_Site_Title:
+        return {"Detail de la référence", "Particolari della referenza", "Detail of the reference"};
+    case TextId::Detail_Site_Label2:
+        return {"Préfixe", "Prefisso", "Prefix"};
+    case TextId::Detail_Site_Label3:
+        return {"Continent", "Continente", "Continent"};
+    case TextId::Detail_Site_Label4:
+        return {"Pays", "Paese", "Country"};
+    case TextId::Detail_Site_Label5:
+        return {"Référence", "Referenza", "Reference"};
+    case TextId::Detail_Site_Label6:
+        return {"Nom du site", "Nome del Sito", "Site name"};
+    case TextId::ClickALine:
+        return {"Cliquez sur une ligne", "Cliccare su una linea", "Click on a line"};
+    case TextId::NoDataAvailable:
+        return {"Pas de données disponibles", "Nessun dato disponibile", "No data available"};
+
     case TextId::Station_Title:
         return {"Selection Indicaif", "Selezione Nominativo", "call sign Station"};
     case TextId::Station_Label2:

@@ -117,6 +117,14 @@ enum class TextId {
     ClickALineToDelete,
     DeleteConfirmation,
 
+    // Site list update.
+    NoInternetAccess,
+    ListIsLastRevision,
+    ListUpdated,
+    DownloadingSiteList,
+    SiteListMissing,
+    SiteListNotWritten,
+
     // Station window.
     Station_Title,
     Station_Label2,

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "log/LogFile.h"
+#include "sites/SiteList.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuz {
+
+// Fills the blank site names of the log from the site list; a name already there is never
+// changed.
+//
+// A name found is written in capitals of the code page, accented letters included (é to
+// É), as the entry field shows names; cut to 60 characters. Every line is rewritten with a
+// blank in column 13 and in column 28 (the repeat mark), other columns as they were.
+class SiteNameRefresh {
+public:
+    static constexpr std::string_view TemporaryName = "Temporaire1.log";
+
+    enum class Outcome { Done, LogUnreadable, SiteListUnreadable, LogUnwritable };
+
+    // The refreshed lines; nullopt when the site list cannot be read.
+    static std::optional<std::vector<std::string>>
+    refreshedLines(const std::vector<std::string>& lines, const SiteList& sites);
+
+    // Refreshes the log file through "Temporaire1.log" renamed over it. When a name is
+    // wanted and the site list cannot be read, the log is left as it is.
+    static Outcome RefreshSiteNames(const LogFile& log, const SiteList& sites);
+};
+
+} // namespace zuz

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "sites/SiteList.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace zuz {
+
+// The site names of many references from one reading of the site list. Each name is the
+// one Nom_Site_Par_Reference gives for its reference; a whole log looked up line by line
+// would read the multi-megabyte list once per contact.
+class SiteNameBatch {
+public:
+    // Adds a reference to look up (exactly as written: the list is matched exactly).
+    void want(std::string_view reference);
+
+    // Reads the list once and finds every wanted reference; false when it cannot be read.
+    bool lookUp(const SiteList& list);
+
+    // The name of a wanted reference after lookUp; nullopt when the list does not hold it.
+    std::optional<std::string> name(std::string_view reference) const;
+
+    bool empty() const { return m_names.empty(); }
+
+private:
+    std::unordered_map<std::string, std::optional<std::string>> m_names;
+};
+
+} // namespace zuz

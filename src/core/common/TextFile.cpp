@@ -59,13 +59,12 @@ bool appendLine(const std::filesystem::path& path, std::string_view line)
     return bool(out);
 }
 
-bool replaceAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                       const std::vector<std::string>& lines)
+bool writeAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                     std::string_view content)
 {
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const auto& line : lines)
-            out << line << LineEnd;
+        out.write(content.data(), std::streamsize(content.size()));
         out.flush();
         out.close();
         if (!out) {
@@ -81,6 +80,21 @@ bool replaceAtomically(const std::filesystem::path& target, const std::filesyste
         return false;
     }
     return true;
+}
+
+bool replaceAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                       const std::vector<std::string>& lines)
+{
+    std::string content;
+    std::size_t size = 0;
+    for (const auto& line : lines)
+        size += line.size() + LineEnd.size();
+    content.reserve(size);
+    for (const auto& line : lines) {
+        content += line;
+        content += LineEnd;
+    }
+    return writeAtomically(target, temporary, content);
 }
 
 } // namespace zuz::textfile

@@ -24,9 +24,13 @@ std::vector<std::string> splitLines(std::string_view content);
 // Appends one line and its line end, creating the file when absent.
 bool appendLine(const std::filesystem::path& path, std::string_view line);
 
-// Replaces `target` with `lines`: they are written whole to `temporary`, flushed, then
+// Replaces the content of `target`: it is written whole to `temporary`, flushed, then
 // renamed over the target, so the target is at every moment either old or new. On any
 // failure the target is untouched and the temporary file is removed.
+bool writeAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                     std::string_view content);
+
+// Replaces `target` with `lines`, each ended by CR LF, as writeAtomically does.
 bool replaceAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
                        const std::vector<std::string>& lines);
 

@@ -423,6 +423,126 @@ Translations translations(TextId id)
                 "Il nominativo ammette solo lettere, cifre, ed il signo '_'",
                 "The call sign should contain only numbers or letters and the sign '_'"};
 
+    case TextId::AdifTitleStart:
+        return {"Exportation du log de la station ", "Esportare il Log della stazione ",
+                "Exporting the log of the station "};
+    case TextId::AdifTitleEnd:
+        return {" au format ADIF", " in formato ADIF", " in ADIF format"};
+    case TextId::AdifExported:
+        return {"Le fichier a été enregistré sous le nom : ",
+                "Il file è stato salvato con il nome : ", "The file was saved under the name : "};
+    case TextId::AdifNotWritten:
+        return {"Le fichier ADIF n'a pas pu être écrit ; rien n'a été enregistré : ",
+                "Impossibile scrivere il file ADIF; niente è stato salvato: ",
+                "The ADIF file could not be written; nothing was saved: "};
+    case TextId::AdifImportWarning:
+        return {"ATTENTION la référence ZUZ doit se trouver dans le champ <SIG>\r\n"
+                "        Le nom de la référence ZUZ doit se trouver dans le champ <SIG_INFO>\r\n"
+                "        Le format de la référence ZUZ doit etre : 'FFF-012'\r\n"
+                "                        Continuer ?",
+                "ATTENZIONE la referenza ZUZ deve trovarsi nel campo <SIG>\r\n"
+                "     Il nome del referenza ZUZ deve trovarsi nel campo <SIG_INFO>\r\n"
+                "        Il formato della referenza ZUZ deve essere : 'IFF-012'\r\n"
+                "                        Continuare ?",
+                "CAUTION reference ZUZ must be in the field <SIG>\r\n"
+                "        Reference name must be in the field <SIG_INFO>\r\n"
+                "        The format of the ZUZ reference must be : 'GFF-012'\r\n"
+                "                        Continue ?"};
+    case TextId::AdifNoFileChosen:
+        return same("selectionnez un fichier ou quitter");
+    case TextId::AdifUnreadable:
+        return {"Le fichier ADIF ne peut pas être lu ; rien n'a été importé : ",
+                "Impossibile leggere il file ADIF; niente è stato importato: ",
+                "The ADIF file cannot be read; nothing was imported: "};
+    case TextId::AdifNoRecord:
+        return {"Aucun QSO dans ce fichier ADIF ; rien n'a été importé : ",
+                "Nessun QSO in questo file ADIF; niente è stato importato: ",
+                "No QSO in this ADIF file; nothing was imported: "};
+    case TextId::AdifDateMissing:
+        return same("Date absente, remplacée par 01/01/2000");
+    case TextId::AdifTimeMissing:
+        return same("Heure absente, remplacée par 00:00");
+    case TextId::AdifCallsignMissing:
+        return same("Indicatif absent, remplacé par FXXXX");
+    case TextId::AdifBandMissing:
+        return same("Bande absente, remplacée par 1.8 Mhz");
+    case TextId::AdifRefused:
+        return {" QSO non importé(s), référence(s) invalide(s)",
+                " QSO non importato(i), referenza(e) non valida(e)",
+                " QSO Not imported, reference(s) invalid(s)"};
+    case TextId::AdifImporting:
+        return {"Importation du fichier ADIF…", "Importazione del file ADIF…",
+                "Importing the ADIF file…"};
+    case TextId::AdifImportCancelled:
+        return {"Importation annulée ; le log reste tel qu'il était",
+                "Importazione annullata; il log resta com'era",
+                "Import cancelled; the log stays as it was"};
+    case TextId::ProgressCancel:
+        return {"Annuler", "Annulla", "Cancel"};
+    case TextId::LogMissing:
+        return {"Le log de cette station n'existe pas : ", "Il log di questa stazione non esiste: ",
+                "The log of this station does not exist: "};
+    case TextId::RefreshSiteListUnreadable:
+        return {"La liste des sites ne peut pas être lue ; téléchargez-la d'abord : ",
+                "Impossibile leggere l'elenco dei siti; scaricarlo prima: ",
+                "The site list cannot be read; download it first: "};
+    case TextId::SiteNamesRefreshed:
+        return same("Mise à jour du nom des sites términée");
+    case TextId::CliUsage:
+        return {"Usage : qor_zuz_cli [--dir DOSSIER] [--station INDICATIF] COMMANDE [FICHIER]\n"
+                "\n"
+                "  --dir DOSSIER         le dossier du programme (logs, liste des sites, exports)\n"
+                "  --station INDICATIF   la station dont le log est traité (par défaut : la "
+                "station enregistrée)\n"
+                "  --help                cette aide\n"
+                "\n"
+                "Commandes :",
+                "Uso: qor_zuz_cli [--dir CARTELLA] [--station NOMINATIVO] COMANDO [FILE]\n"
+                "\n"
+                "  --dir CARTELLA         la cartella del programma (log, elenco dei siti, "
+                "esportazioni)\n"
+                "  --station NOMINATIVO   la stazione di cui si tratta il log (predefinita: la "
+                "stazione registrata)\n"
+                "  --help                 questo aiuto\n"
+                "\n"
+                "Comandi:",
+                "Usage: qor_zuz_cli [--dir FOLDER] [--station CALLSIGN] COMMAND [FILE]\n"
+                "\n"
+                "  --dir FOLDER         the program folder (logs, site list, exports)\n"
+                "  --station CALLSIGN   the station whose log is worked on (default: the stored "
+                "station)\n"
+                "  --help               this help\n"
+                "\n"
+                "Commands:"};
+    case TextId::CliExportSummary:
+        return {"écrit le log au format ADIF (INDICATIF_ZUZ_jj_mm_aaaa.adi) dans le dossier",
+                "scrive il log in formato ADIF (NOMINATIVO_ZUZ_gg_mm_aaaa.adi) nella cartella",
+                "writes the log as ADIF (CALLSIGN_ZUZ_dd_mm_yyyy.adi) into the folder"};
+    case TextId::CliImportSummary:
+        return {"ajoute au log les QSO d'un fichier ADIF, puis trie le log",
+                "aggiunge al log i QSO di un file ADIF, poi ordina il log",
+                "adds the contacts of an ADIF file to the log, then sorts the log"};
+    case TextId::CliSortSummary:
+        return {"trie le log par date et heure", "ordina il log per data e ora",
+                "sorts the log by date and time"};
+    case TextId::CliRefreshSummary:
+        return {"remplit les noms de sites vides depuis la liste des sites",
+                "completa i nomi dei siti vuoti dall'elenco dei siti",
+                "fills the empty site names from the site list"};
+    case TextId::CliUnknownCommand:
+        return {"Commande inconnue (voir --help) : ", "Comando sconosciuto (vedere --help): ",
+                "Unknown command (see --help): "};
+    case TextId::CliMissingValue:
+        return {"Il manque une valeur après : ", "Manca un valore dopo: ",
+                "A value is missing after: "};
+    case TextId::CliUnexpectedArgument:
+        return {"Argument en trop (voir --help) : ", "Argomento di troppo (vedere --help): ",
+                "Unexpected argument (see --help): "};
+    case TextId::CliNoStation:
+        return {"Aucune station enregistrée : indiquez --station INDICATIF",
+                "Nessuna stazione registrata: indicare --station NOMINATIVO",
+                "No station is stored: give --station CALLSIGN"};
+
     case TextId::LogUnreadable:
         return {"Le log ne peut pas être lu : ", "Impossibile leggere il log: ",
                 "The log cannot be read: "};

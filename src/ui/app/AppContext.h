@@ -4,6 +4,7 @@
 #include "services/SettingsStore.h"
 #include "services/UserPrompt.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace zuz {
@@ -15,6 +16,8 @@ struct AppContext {
     const Clock& clock;
     SettingsStore& settings;
     std::filesystem::path programDirectory;
+    // How long a download may wait for the server to send anything.
+    std::chrono::milliseconds downloadTimeout{30000};
 };
 
 } // namespace zuz

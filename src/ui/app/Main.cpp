@@ -3,13 +3,19 @@
 #include "EntryChain.h"
 #include "FieldColours.h"
 #include "LogListModel.h"
+#include "QtDownloader.h"
 #include "TextCodec.h"
+#include "common/TextFile.h"
+#include "common/Windows1252.h"
 #include "entry/BandsAndModes.h"
 #include "entry/ClockLabels.h"
 #include "help/VersionHistory.h"
 #include "log/ListLine.h"
+#include "sites/SiteList.h"
+#include "sites/SiteListRevision.h"
 #include "station/Station.h"
 #include "station/StationCallsign.h"
+#include "web/ServiceAddresses.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +28,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -151,11 +158,10 @@ Main::Main(AppContext& context, QWidget* parent)
 
     // Entries of tools that are not part of the program yet.
     for (QAction* later :
-         {m_ui.Mnu_Export_ADIF, m_ui.Mnu_Import_ADIF, m_ui.Mnu_Rev_Site, m_ui.Mnu_Tri_Du_Log,
-          m_ui.Mnu_MAJ_Site, m_ui.Mnu_MAJ_Liste_Sites, m_ui.Mnu_Site_Contacte,
-          m_ui.Mnu_Pref_Contacte, m_ui.Mnu_Cluster, m_ui.Mnu_Score_ZUZ, m_ui.Mnu_ZUZ_Contacte,
-          m_ui.Mnu_Statistiques, m_ui.Mnu_Regle_FFF, m_ui.Mnu_A_Propos, m_ui.Mnu_Mode_Emploi,
-          m_ui.Mnu_Historique})
+         {m_ui.Mnu_Export_ADIF, m_ui.Mnu_Import_ADIF, m_ui.Mnu_Tri_Du_Log, m_ui.Mnu_MAJ_Site,
+          m_ui.Mnu_Site_Contacte, m_ui.Mnu_Pref_Contacte, m_ui.Mnu_Cluster, m_ui.Mnu_Score_ZUZ,
+          m_ui.Mnu_ZUZ_Contacte, m_ui.Mnu_Statistiques, m_ui.Mnu_Regle_FFF, m_ui.Mnu_A_Propos,
+          m_ui.Mnu_Mode_Emploi, m_ui.Mnu_Historique})
         later->setEnabled(false);
     m_ui.Rechercher->setEnabled(false);
     m_ui.Detail_du_Site->setEnabled(false);
@@ -180,6 +186,8 @@ void Main::connectControls()
             [this] { setAutomaticSiteListUpdate(true); });
     connect(m_ui.Mnu_MAJ_Manu, &QAction::triggered, this,
             [this] { setAutomaticSiteListUpdate(false); });
+    connect(m_ui.Mnu_MAJ_Liste_Sites, &QAction::triggered, this, &Main::Mise_A_Jour_Liste_Sites);
+    connect(m_ui.Mnu_Rev_Site, &QAction::triggered, this, &Main::showSiteListRevision);
     connect(m_ui.Mnu_New_Indicatif, &QAction::triggered, this, [this] { openStation(false); });
     connect(m_ui.Efface_A, &QPushButton::clicked, this, &Main::clearEntry);
     connect(m_ui.Valide_A, &QPushButton::clicked, this, &Main::saveContact);
@@ -516,6 +524,66 @@ void Main::adoptStation(const QString& storedCallsign)
     m_ui.I_Station->setText(codec::fromFileBytes(station::displayForm(stored)));
     selectStoredBandAndMode();
     LoadLog();
+}
+
+bool Main::Download(const std::string& url, const std::filesystem::path& saveAs)
+{
+    QProgressDialog progress(this);
+    progress.setWindowTitle(QStringLiteral("QOR_ZUZ"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setRange(0, 0);
+    progress.setMinimumDuration(0);
+    const QString label = toQString(text(TextId::DownloadingSiteList, m_language));
+    progress.setLabelText(label + u'0');
+    QtDownloader downloader(m_context.downloadTimeout);
+    const HttpResponse response = downloader.fetch(url, [&](long long received) {
+        progress.setLabelText(label + QString::number(received));
+        return !progress.wasCanceled();
+    });
+    progress.close();
+    if (!revision::isSiteList(response)) {
+        inform(TextId::NoInternetAccess);
+        return false;
+    }
+    std::filesystem::path temporary = saveAs;
+    temporary += ".tmp";
+    if (!textfile::writeAtomically(saveAs, temporary, response.body)) {
+        inform(TextId::SiteListNotWritten, saveAs.string());
+        return false;
+    }
+    return true;
+}
+
+void Main::Mise_A_Jour_Liste_Sites()
+{
+    const SiteList list(m_context.programDirectory);
+    const auto url = services::address(m_settings, Service::SiteList, services::SiteListPath);
+    if (url)
+        Download(*url, list.path());
+    else
+        inform(TextId::NoInternetAccess);
+
+    const std::string stored = m_settings.station(m_stationCallsign, keys::SiteListRevision,
+                                                  std::string(revision::Default));
+    const std::string current = revision::compared(revision::firstLine(list.path()));
+    if (current == stored) {
+        inform(TextId::ListIsLastRevision, windows1252::toUtf8(current) + ")");
+        return;
+    }
+    inform(TextId::ListUpdated, windows1252::toUtf8(current));
+    m_settings.setStation(m_stationCallsign, keys::SiteListRevision, current);
+}
+
+void Main::showSiteListRevision()
+{
+    const SiteList list(m_context.programDirectory);
+    const auto content = textfile::readAll(list.path());
+    if (!content) {
+        inform(TextId::SiteListMissing, list.path().string());
+        return;
+    }
+    const std::string firstLine = revision::firstLine(list.path());
+    m_context.prompt.inform(windows1252::toUtf8(revision::shown(firstLine)));
 }
 
 void Main::quit()

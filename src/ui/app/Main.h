@@ -40,8 +40,10 @@ public:
     void Legendes_Anglais() { applyLanguage(Language::Anglais); }
     // Sets the program revision.
     void Historique_Versions();
-    // Downloads the site list and checks its revision (arrives with the site-list update).
-    void Mise_A_Jour_Liste_Sites() {}
+    // Fetches `url` and, when it brought a site list, puts it in place of `saveAs`.
+    bool Download(const std::string& url, const std::filesystem::path& saveAs);
+    // Downloads the site list and tells whether its revision changed.
+    void Mise_A_Jour_Liste_Sites();
 
     // Selects the last list line, which shows that contact as a click on it would.
     void selectLastLine();
@@ -86,6 +88,7 @@ private:
     void askForFirstStation();
     void openStation(bool modal);
     void adoptStation(const QString& storedCallsign);
+    void showSiteListRevision();
     void quit();
     void inform(TextId id, const std::string& detail = {});
 

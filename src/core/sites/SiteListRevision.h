@@ -1,0 +1,28 @@
+#pragma once
+
+#include "services/Downloader.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zuz::revision {
+
+// The revision stored before any list was installed.
+inline constexpr std::string_view Default = "Rev 000 01/01/12";
+
+// True when an answer is a site list that may replace the local one: complete, status
+// 200, and beginning with its revision line. An error page or a cut-off answer would
+// otherwise destroy the list the operator has.
+bool isSiteList(const HttpResponse& response);
+
+// The first line of the list; empty when the file is missing or unreadable.
+std::string firstLine(const std::filesystem::path& list);
+
+// The revision compared and stored: the first 19 characters of the first line.
+std::string compared(std::string_view firstLine);
+
+// The revision the menu shows: the first 20 characters of the first line.
+std::string shown(std::string_view firstLine);
+
+} // namespace zuz::revision

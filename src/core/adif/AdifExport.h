@@ -1,0 +1,37 @@
+#pragma once
+
+#include "log/LogFile.h"
+#include "services/Clock.h"
+#include "texts/Language.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuz {
+
+// The whole log as an ADIF file for other logging programs: six header lines, then one
+// record per log line, in the log's order and its 8-bit code page. The reference travels
+// in SIG and the site name in SIG_INFO, where the import looks for them.
+class AdifExport {
+public:
+    enum class Outcome { Done, LogMissing, LogUnreadable, Unwritable };
+
+    // "<callsign>_ZUZ_dd_mm_yyyy.adi" for the given local date.
+    static std::string fileName(std::string_view callsign, const DateTime& localDate);
+
+    static std::vector<std::string> headerLines(std::string_view callsign, Language language);
+
+    // The ADIF record of one log line, without line end. Lengths count the bytes of the
+    // 8-bit values, one per character.
+    static std::string ADIF_SP(std::string_view logLine);
+
+    // Writes the file `fileName` into `directory`, replacing one of the same name. It is
+    // written whole to a temporary file first, so a failure leaves no partial file.
+    static Outcome exportLog(const LogFile& log, const std::filesystem::path& directory,
+                             std::string_view fileName, std::string_view callsign,
+                             Language language);
+};
+
+} // namespace zuz

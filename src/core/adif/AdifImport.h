@@ -1,0 +1,83 @@
+#pragma once
+
+#include "adif/AdifReader.h"
+#include "log/LogFile.h"
+#include "sites/SiteList.h"
+#include "texts/Texts.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuz {
+
+// Contacts of an ADIF file, written by this program or by another logger, into the log.
+//
+// Each record becomes one log line. The reference is taken from SIG when it holds a "-";
+// else from SIG_INFO when that holds a reference of this award (standard ADIF puts the
+// programme's name in SIG and the reference in SIG_INFO); else from the first field whose
+// name ends in "_REF" that holds one. Fields of the operator's own station (MY_...) never
+// count. A record left without a reference of this award's form is refused and counted:
+// the log never receives a line without one.
+//
+// Values are upper-cased; control characters in them become blanks, so a value holding a
+// line break cannot split a log line. A missing or unusable date, time, callsign or band
+// is replaced by a default and reported; a date is usable as eight digits YYYYMMDD, a time
+// as at least four digits HHMM. A missing site name is looked up in the site list and
+// written in capitals, as every name the program fills in.
+class AdifImport {
+public:
+    enum class Outcome { Done, FileUnreadable, NoRecord, LogUnreadable, LogUnwritable, Cancelled };
+
+    // Told each default used for a contact that is written, in the order of the records.
+    using DefaultUsed = std::function<void(TextId message)>;
+    // Told how far the reading has come (in bytes); false stops with nothing written.
+    using Progress = std::function<bool(std::size_t done, std::size_t total)>;
+
+    // One record converted: its log line and the defaults it needed. `siteToLookUp` holds
+    // the reference whose name the site list must fill in, when the record gave none.
+    struct Contact {
+        std::string line;
+        std::vector<TextId> defaults;
+        std::string siteToLookUp;
+    };
+
+    struct Conversion {
+        std::vector<std::string> lines;
+        std::size_t records = 0;
+        std::size_t refused = 0;
+        bool cancelled = false;
+    };
+
+    struct Report {
+        Outcome outcome = Outcome::Done;
+        std::size_t records = 0;
+        std::size_t imported = 0;
+        std::size_t refused = 0;
+    };
+
+    // A reference of this award: a programme prefix of letters and digits ending in "FF"
+    // (a national prefix and "FF", at most five characters), "-", one to four digits.
+    static bool isAwardReference(std::string_view text);
+
+    // The contact of one record; nullopt when the record is refused.
+    static std::optional<Contact> convert(const std::vector<AdifReader::Field>& fields, bool utf8);
+
+    // Every record of `text` converted, site names looked up.
+    static Conversion convertText(std::string_view text, const SiteList& sites,
+                                  const DefaultUsed& defaultUsed, const Progress& progress);
+
+    // Converts the file and puts its contacts into the log, then sorts the log: the sorted
+    // whole replaces the log through its temporary file, so the log receives all the
+    // contacts or, on any failure or a stop, none. A file without any record leaves the
+    // log untouched.
+    static Report importFile(const std::filesystem::path& file, const LogFile& log,
+                             const SiteList& sites, const DefaultUsed& defaultUsed,
+                             const Progress& progress);
+};
+
+} // namespace zuz

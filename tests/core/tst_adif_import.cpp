@@ -1,0 +1,285 @@
+// The ADIF import: a table of small files (tests/data/adif_import/<case>/input.adi) each
+// imported into an empty log and compared with expected.log, with the defaults reported
+// and the records refused; files without records; a stop half-way; the round trip from
+// the export; and the real files of other loggers, which hold no reference of this award.
+
+#include "TestFiles.h"
+#include "adif/AdifExport.h"
+#include "adif/AdifImport.h"
+#include "log/LogFile.h"
+#include "log/LogSort.h"
+#include "log/QsoRecord.h"
+#include "sites/SiteList.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+
+using namespace zuz;
+using Lines = std::vector<std::string>;
+using Messages = QList<TextId>;
+
+namespace {
+
+const std::filesystem::path Cases = std::filesystem::path(ZUZ_TEST_DATA_DIR) / "adif_import";
+constexpr const char* Callsign = "F4ABC";
+
+// A program folder with the cases' site list and an empty log.
+struct Folder {
+    QTemporaryDir dir;
+    std::filesystem::path path{dir.path().toStdString()};
+    LogFile log{path, Callsign};
+    SiteList sites{path};
+    Messages messages;
+
+    Folder()
+    {
+        std::filesystem::copy(Cases / SiteList::FileName, path);
+        log.CreateLogFile();
+    }
+
+    AdifImport::Report import(const std::filesystem::path& file,
+                              const AdifImport::Progress& progress = {})
+    {
+        return AdifImport::importFile(
+            file, log, sites, [this](TextId message) { messages << message; }, progress);
+    }
+
+    std::filesystem::path write(const std::string& name, const QByteArray& content) const
+    {
+        QFile file(QString::fromStdString((path / name).string()));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
+        return path / name;
+    }
+};
+
+std::string contact(const std::string& callsign, const std::string& date, const std::string& mode,
+                    const std::string& band, const std::string& name)
+{
+    QsoRecord r;
+    r.callsign = callsign;
+    r.reference = "FFF-0025";
+    r.date = date;
+    r.time = "09:41";
+    r.mode = mode;
+    r.band = band;
+    r.rstReceived = "599";
+    r.rstSent = "57";
+    r.siteName = name;
+    r.qslReceived = '*';
+    return r.toLine();
+}
+
+} // namespace
+
+class AdifImportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void importFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Messages>("messages");
+        QTest::addColumn<int>("refused");
+
+        const Messages none;
+        const Messages allDefaults{TextId::AdifDateMissing, TextId::AdifTimeMissing,
+                                   TextId::AdifCallsignMissing, TextId::AdifBandMissing};
+        QTest::newRow("dates and times in both forms") << "dates_and_times" << none << 0;
+        QTest::newRow("frequency without band")
+            << "freq_only" << Messages{TextId::AdifBandMissing} << 0;
+        QTest::newRow("missing and unusable fields")
+            << "missing_fields" << allDefaults + allDefaults << 0;
+        QTest::newRow("lower-case tags, 8-bit text") << "lower_case_and_8_bit" << none << 0;
+        QTest::newRow("no header, several records per line")
+            << "several_records_per_line" << none << 0;
+        QTest::newRow("exact field names, SIG_INFO before SIG") << "exact_field_names" << none << 0;
+        QTest::newRow("programme in SIG, _REF fields, MY_ fields ignored")
+            << "standard_references" << none << 1;
+        QTest::newRow("value holding < > and a line break") << "value_with_angle" << none << 0;
+        QTest::newRow("references not of this award refused") << "refused" << none << 6;
+        QTest::newRow("specifiers without length, text after the last record")
+            << "no_length_specifier" << none << 0;
+        QTest::newRow("UTF-8 with byte-order mark, length in bytes") << "utf8_bom" << none << 0;
+        QTest::newRow("UTF-8 without mark, length in characters") << "utf8_no_bom" << none << 0;
+        QTest::newRow("values longer than their columns") << "long_values" << none << 0;
+    }
+
+    void importFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(Messages, messages);
+        QFETCH(int, refused);
+        const auto folder = Cases / name.toStdString();
+        Folder f;
+
+        const auto report = f.import(folder / "input.adi");
+
+        QCOMPARE(report.outcome, AdifImport::Outcome::Done);
+        QCOMPARE(test::readBytes(f.log.path()), test::readBytes(folder / "expected.log"));
+        QCOMPARE(f.messages, messages);
+        QCOMPARE(int(report.refused), refused);
+        QCOMPARE(int(report.records), int(report.imported) + refused);
+    }
+
+    void importFile_addsToTheLogAndSortsIt()
+    {
+        Folder f;
+        const std::string earlier = contact("F1AAA", "01/01/10", "SSB", "14 Mhz", "");
+        const std::string later = contact("F2BBB", "01/01/30", "SSB", "14 Mhz", "");
+        test::writeLines(f.log.path(), {later, earlier});
+
+        QCOMPARE(f.import(Cases / "dates_and_times" / "input.adi").outcome,
+                 AdifImport::Outcome::Done);
+
+        // The imported contacts of 2010 fall between the two, which come out as the sort
+        // writes them.
+        const auto sorted = LogSort::sortedLines({earlier, later});
+        QCOMPARE(test::readBytes(f.log.path()),
+                 test::joinedWithCrLf({sorted[0]}) +
+                     test::readBytes(Cases / "dates_and_times" / "expected.log") +
+                     test::joinedWithCrLf({sorted[1]}));
+    }
+
+    void importFile_withoutRecords_leavesTheLog_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("text alone") << QByteArray("exported by hand\r\nnothing here\r\n");
+        QTest::newRow("header alone") << QByteArray("header\r\n<PROGRAMID:4>Test <EOH>\r\n   \r\n");
+        QTest::newRow("empty file") << QByteArray();
+    }
+
+    void importFile_withoutRecords_leavesTheLog()
+    {
+        QFETCH(QByteArray, content);
+        Folder f;
+        const std::string line = contact("F2BBB", "01/01/30", "SSB", "14 Mhz", "");
+        test::writeLines(f.log.path(), {line});
+
+        const auto report = f.import(f.write("empty.adi", content));
+
+        QCOMPARE(report.outcome, AdifImport::Outcome::NoRecord);
+        QCOMPARE(test::readBytes(f.log.path()), test::joinedWithCrLf({line}));
+    }
+
+    void importFile_unreadable_writesNothing()
+    {
+        Folder f;
+        QCOMPARE(f.import(f.path / "absent.adi").outcome, AdifImport::Outcome::FileUnreadable);
+        QCOMPARE(std::filesystem::file_size(f.log.path()), std::uintmax_t(0));
+    }
+
+    void importFile_stopped_writesNothing()
+    {
+        Folder f;
+        QByteArray many;
+        for (int i = 0; i < 500; ++i)
+            many += "<CALL:5>F4AAA <QSO_DATE:8>20101015 <TIME_ON:4>1838 <BAND:3>20M "
+                    "<SIG:8>FFF-0025 <EOR>\r\n";
+        int calls = 0;
+        bool inRange = true;
+        const auto report =
+            f.import(f.write("many.adi", many), [&](std::size_t done, std::size_t total) -> bool {
+                inRange = inRange && done <= total;
+                return ++calls < 3;
+            });
+
+        QCOMPARE(report.outcome, AdifImport::Outcome::Cancelled);
+        QCOMPARE(calls, 3);
+        QVERIFY(inRange);
+        QCOMPARE(std::filesystem::file_size(f.log.path()), std::uintmax_t(0));
+    }
+
+    void exportThenImport_givesTheSameContacts()
+    {
+        Folder f;
+        const Lines contacts{
+            contact("F5XYZ/P", "07/03/09", "SSB", "14 Mhz", "R\xC9SERVE DU MARAIS"),
+            contact("DL1ABC", "31/12/15", "CW", "7.0 Mhz", "FORET NOIRE"),
+            contact("ON4XYZ", "01/01/16", "SSB", "432 Mhz", "")};
+        const LogFile source(f.path, "F5XYZ");
+        test::writeLines(source.path(), contacts);
+        QCOMPARE(AdifExport::exportLog(source, f.path, "export.adi", "F5XYZ", Language::Anglais),
+                 AdifExport::Outcome::Done);
+
+        QCOMPARE(f.import(f.path / "export.adi").outcome, AdifImport::Outcome::Done);
+
+        // The name left blank in the log is found in the site list on the way back.
+        Lines expected = LogSort::sortedLines(contacts);
+        expected.back().replace(63, 20, "MARAIS DE LA VILAINE");
+        QCOMPARE(test::readBytes(f.log.path()), test::joinedWithCrLf(expected));
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    // A file cut anywhere (inside a specifier, a declared length, a UTF-8 character) still
+    // gives whole log lines.
+    void cutFiles_giveWholeLines()
+    {
+        Folder f;
+        const QByteArray whole = test::readBytes(Cases / "utf8_bom" / "input.adi") +
+                                 test::readBytes(Cases / "no_length_specifier" / "input.adi");
+        for (qsizetype size = 0; size <= whole.size(); ++size) {
+            const auto conversion =
+                AdifImport::convertText(whole.left(size).toStdString(), f.sites, {}, {});
+            for (const auto& line : conversion.lines)
+                QCOMPARE(line.size(), QsoRecord::LineWidth);
+        }
+    }
+
+    void realFilesOfOtherLoggers_importNothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("records");
+        QTest::newRow("Log4OM 2, UTF-8 with comments") << "log4om2_k9cts.adi" << 122;
+        QTest::newRow("LoTW download") << "lotw_ki2d.adi" << 13;
+        QTest::newRow("N1MM Logger+") << "n1mm_ki2d.adi" << 25;
+    }
+
+    void realFilesOfOtherLoggers_importNothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, records);
+        const auto path = std::filesystem::path(ZUZ_SAMPLES_DIR) / "adif" / file.toStdString();
+        if (!std::filesystem::exists(path))
+            QSKIP("the samples folder is not beside the project");
+        Folder f;
+
+        const auto report = f.import(path);
+
+        QCOMPARE(report.outcome, AdifImport::Outcome::Done);
+        QCOMPARE(int(report.records), records);
+        QCOMPARE(int(report.refused), records);
+        QCOMPARE(std::filesystem::file_size(f.log.path()), std::uintmax_t(0));
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void isAwardReference_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("four digits") << "FFF-0025" << true;
+        QTest::newRow("one digit") << "ONFF-1" << true;
+        QTest::newRow("digits in the prefix") << "3D2FF-0001" << true;
+        QTest::newRow("prefix of six") << "ABCDFF-0001" << false;
+        QTest::newRow("prefix without FF") << "K-1234" << false;
+        QTest::newRow("FF alone") << "FF-0001" << false;
+        QTest::newRow("five digits") << "FFF-00251" << false;
+        QTest::newRow("no digits") << "FFF-" << false;
+        QTest::newRow("letter in the number") << "FFF-00A5" << false;
+        QTest::newRow("small letters") << "fff-0025" << false;
+        QTest::newRow("no dash") << "FFF0025" << false;
+    }
+
+    void isAwardReference()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(AdifImport::isAwardReference(text.toStdString()), valid);
+    }
+};
+
+QTEST_GUILESS_MAIN(AdifImportTest)
+#include "tst_adif_import.moc"

@@ -1,0 +1,49 @@
+#include "reports/AwardScore.h"
+
+#include "common/FixedColumns.h"
+#include "log/QsoRecord.h"
+#include "log/Reference.h"
+#include "texts/Texts.h"
+
+#include <set>
+
+namespace zuz {
+
+AwardScore::Counts AwardScore::Calculer_Score(const std::vector<std::string>& logLines,
+                                              std::string_view prefix)
+{
+    std::set<long long> contacted;
+    std::set<long long> confirmed;
+    for (const auto& line : logLines) {
+        const std::string field = QsoRecord::field(line, QsoRecord::ReferenceField);
+        const Reference reference = Reference::split(columns::trimBlanks(field));
+        if (!reference.hasDash || reference.prefix != prefix)
+            continue;
+        const long long number = columns::leadingNumber(reference.number);
+        if (number < 1 || number > HighestSite)
+            continue;
+        contacted.insert(number);
+        if (columns::at(line, QsoRecord::QslReceivedColumn) == '*')
+            confirmed.insert(number);
+    }
+    return {contacted.size(), confirmed.size()};
+}
+
+std::string AwardScore::countText(std::size_t count)
+{
+    return count == 0 ? std::string() : std::to_string(count);
+}
+
+std::string AwardScore::contactedCaption(Language language, std::string_view prefix)
+{
+    return std::string(text(TextId::ScoreSiteWord, language)) + std::string(prefix) +
+           std::string(text(TextId::ScoreContacted, language));
+}
+
+std::string AwardScore::confirmedCaption(Language language, std::string_view prefix)
+{
+    return std::string(text(TextId::ScoreSiteWord, language)) + std::string(prefix) +
+           std::string(text(TextId::ScoreConfirmed, language));
+}
+
+} // namespace zuz

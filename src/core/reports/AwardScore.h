@@ -1,0 +1,39 @@
+#pragma once
+
+#include "texts/Language.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuz {
+
+// The award score of one ZUZ prefix: how many different sites of it the log holds, and
+// how many of them a received QSL card confirms.
+class AwardScore {
+public:
+    // Site numbers run from 1 to this; a line whose number falls outside (no digits
+    // read as 0, or more than four digits of value) names no site and is skipped, as is
+    // a line whose reference has no "-".
+    static constexpr long long HighestSite = 10000;
+
+    struct Counts {
+        std::size_t contacted = 0;
+        std::size_t confirmed = 0;
+    };
+
+    // Counts the sites of `prefix`, compared exactly (letter case and blanks count);
+    // numbers compare by value, so FFF-25 and FFF-0025 are one site.
+    static Counts Calculer_Score(const std::vector<std::string>& logLines, std::string_view prefix);
+
+    // A count as its box shows it: empty for none.
+    static std::string countText(std::size_t count);
+
+    // The captions of the two counts for `prefix` (UTF-8): "Site FFF contactés " and
+    // "Site FFF confirmés " in French.
+    static std::string contactedCaption(Language language, std::string_view prefix);
+    static std::string confirmedCaption(Language language, std::string_view prefix);
+};
+
+} // namespace zuz

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuz {
+
+// The contacted-sites list: every site of the log once, in alphanumeric order of tag and
+// reference, each shown by one of its contacts in a 143-character line.
+class ContactedSites {
+public:
+    static constexpr std::size_t LineWidth = 143;
+
+    // Start and width of the site key in a site line: the tag (the last four columns of
+    // the log line's filler), a blank and the whole reference field. The whole field
+    // counts, so that sites of five-letter prefixes ("3D2FF-0001", ten characters) whose
+    // references differ only in their last digit stay apart.
+    static constexpr std::size_t KeyStart = 7;
+    static constexpr std::size_t KeyWidth = 15;
+
+    // The site line of one log line: its fields unchanged, at fixed places.
+    static std::string siteLine(std::string_view logLine);
+
+    static std::string_view siteKey(std::string_view siteLine);
+
+    // One site line per site: all lines of the log in the sorted list's order, each site
+    // shown by its first line in that order.
+    static std::vector<std::string>
+    Charger_Sites_Contactes(const std::vector<std::string>& logLines);
+
+    // The caption of the count, French in every language: " 12 sites contactés".
+    static std::string countCaption(std::size_t count);
+};
+
+} // namespace zuz

@@ -1,0 +1,247 @@
+// The contacted-sites list: its lines, order, choice of line and count, and its report
+// file and printout in each language.
+
+#include "RecordingPrinter.h"
+#include "TestFiles.h"
+#include "log/QsoRecord.h"
+#include "reports/ContactedSites.h"
+#include "reports/ContactedSitesReport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <filesystem>
+
+using namespace zuz;
+using Lines = std::vector<std::string>;
+
+Q_DECLARE_METATYPE(Lines)
+Q_DECLARE_METATYPE(zuz::Language)
+
+namespace {
+
+// A contact of `callsign` with `reference`; `tag` is the filler's last four columns.
+std::string contact(const std::string& callsign, const std::string& reference,
+                    const std::string& tag = "    ", const std::string& date = "12/03/16")
+{
+    QsoRecord r;
+    r.callsign = callsign;
+    r.filler = " " + tag;
+    r.reference = reference;
+    r.date = date;
+    r.time = "18:34";
+    r.mode = "SSB";
+    r.band = "14 Mhz";
+    r.rstReceived = "59";
+    r.rstSent = "57";
+    r.siteName = "MARAIS DE LA VILAINE";
+    r.qslReceived = '*';
+    return r.toLine();
+}
+
+// The reference and callsign a site line shows, "FFF-0025 KA".
+std::string shown(const std::string& siteLine)
+{
+    auto field = [&](std::size_t start, std::size_t width) {
+        std::string text = siteLine.substr(start - 1, width);
+        return text.substr(0, text.find_last_not_of(' ') + 1);
+    };
+    return field(7, 4) + "|" + field(12, 10) + "|" + field(23, 12);
+}
+
+Lines shownSites(const Lines& log)
+{
+    Lines sites;
+    for (const auto& line : ContactedSites::Charger_Sites_Contactes(log))
+        sites.push_back(shown(line));
+    return sites;
+}
+
+ContactedSitesReport::Heading heading(Language language)
+{
+    return {"CALL", language, DateTime{2026, 12, 6, 9, 30, 0}, "06/12/2026"};
+}
+
+const std::string Twenty(20, ' ');
+
+} // namespace
+
+class ContactedSitesTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::filesystem::path folder() const { return m_dir.path().toStdString(); }
+
+    std::vector<std::string> filesInFolder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private slots:
+    void init()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(folder()))
+            std::filesystem::remove(entry.path());
+    }
+
+    void siteLine_keepsTheFieldsAtFixedPlaces()
+    {
+        const std::string line = ContactedSites::siteLine(contact("F5XYZ", "FFF-0025", "ZUZ "));
+        QCOMPARE(line.size(), std::size_t(143));
+        QCOMPARE(line.substr(0, 6), std::string(6, ' '));
+        QCOMPARE(line.substr(6, 4), std::string("ZUZ "));
+        QCOMPARE(line.substr(11, 10), std::string("FFF-0025  "));
+        QCOMPARE(line.substr(22, 12), std::string("F5XYZ       "));
+        QCOMPARE(line.substr(36, 8), std::string("12/03/16"));
+        QCOMPARE(line[139], '*');
+        QCOMPARE(line[142], ' ');
+        QCOMPARE(std::string(ContactedSites::siteKey(line)), std::string("ZUZ  FFF-0025  "));
+    }
+
+    void sites_data()
+    {
+        QTest::addColumn<Lines>("log");
+        QTest::addColumn<Lines>("sites");
+        QTest::newRow("empty log") << Lines{} << Lines{};
+        QTest::newRow("alphabetically first callsign shows a site twice contacted")
+            << Lines{contact("KB", "FFF-0025"), contact("KA", "FFF-0025"),
+                     contact("KB", "FFF-0025"), contact("KC", "FFF-0003")}
+            << Lines{"|FFF-0003|KC", "|FFF-0025|KA"};
+        QTest::newRow("letter case ignored in the order")
+            << Lines{contact("KB", "FFF-0025"), contact("ka", "FFF-0025")} << Lines{"|FFF-0025|ka"};
+        QTest::newRow("blank tag before ZUZ tag, two sites")
+            << Lines{contact("KA", "FFF-0025", "ZUZ "), contact("KB", "FFF-0025")}
+            << Lines{"|FFF-0025|KB", "ZUZ|FFF-0025|KA"};
+        QTest::newRow("numbers as written: FFF-25 is another entry")
+            << Lines{contact("KA", "FFF-25"), contact("KB", "FFF-0025")}
+            << Lines{"|FFF-0025|KB", "|FFF-25|KA"};
+        QTest::newRow("five-letter prefixes keep their last digit")
+            << Lines{contact("KA", "3D2FF-0001"), contact("KB", "3D2FF-0002")}
+            << Lines{"|3D2FF-0001|KA", "|3D2FF-0002|KB"};
+        QTest::newRow("blank line still counts")
+            << Lines{"", contact("KA", "FFF-0001")} << Lines{"||", "|FFF-0001|KA"};
+    }
+
+    void sites()
+    {
+        QFETCH(Lines, log);
+        QFETCH(Lines, sites);
+        QCOMPARE(shownSites(log), sites);
+    }
+
+    void sameLinesInAnotherOrder_giveTheSameList()
+    {
+        const Lines log{contact("KB", "FFF-0025"), contact("kb", "FFF-0025"),
+                        contact("KA", "ONFF-0001", "ZUZ "), contact("KA", "FFF-0003")};
+        Lines reversed(log.rbegin(), log.rend());
+        QCOMPARE(ContactedSites::Charger_Sites_Contactes(reversed),
+                 ContactedSites::Charger_Sites_Contactes(log));
+    }
+
+    void countCaption_isFrench()
+    {
+        QCOMPARE(ContactedSites::countCaption(0), std::string(" 0 sites contactés"));
+        QCOMPARE(ContactedSites::countCaption(12), std::string(" 12 sites contactés"));
+    }
+
+    void fileName_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("French") << Language::Francais << "CALL_Sites_ZUZ_Contactes_06_12_2026.txt";
+        QTest::newRow("Italian") << Language::Italien << "CALL_Sito_ZUZ_Collegati_06_12_2026.txt";
+        QTest::newRow("English") << Language::Anglais << "CALL_Sites_ZUZ_Contacted_06_12_2026.txt";
+    }
+
+    void fileName()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, name);
+        QCOMPARE(QString::fromStdString(ContactedSitesReport::fileName(heading(language))), name);
+    }
+
+    void save_writesTheWholeReportIn8Bits()
+    {
+        const Lines sites = ContactedSites::Charger_Sites_Contactes({contact("KA", "FFF-0025")});
+        const auto saved = ContactedSitesReport::Enregistrer_Sites_Contactes(
+            folder(), heading(Language::Francais), sites);
+        QVERIFY(saved.written);
+        QCOMPARE(ContactedSitesReport::savedMessage(Language::Francais, saved),
+                 std::string("Le fichier a été enregistré sous le nom : "
+                             "CALL_Sites_ZUZ_Contactes_06_12_2026.txt"));
+        const QByteArray expected = test::joinedWithCrLf(
+            {Twenty + " Sites ZUZ contact\xE9s par CALL au 06/12/2026 par ordre alphanumerique", "",
+             "        R\xE9"
+             "f\xE9rence     Indicatif       Date     QTR   Mode  Bande   RstR "
+             "RstE        Nom du Site                                          QSLR QSLE",
+             "", sites.front(), ""});
+        QCOMPARE(test::readBytes(saved.path), expected);
+    }
+
+    void save_withoutSites_keepsTitleAndHeader()
+    {
+        const auto saved = ContactedSitesReport::Enregistrer_Sites_Contactes(
+            folder(), heading(Language::Anglais), {});
+        QVERIFY(saved.written);
+        const QByteArray bytes = test::readBytes(saved.path);
+        QCOMPARE(bytes.count("\r\n"), 5);
+        QVERIFY(bytes.startsWith(QByteArray::fromStdString(
+            Twenty + " Sites ZUZ contacted by CALL at 06/12/2026 by alphanumeric order\r\n")));
+    }
+
+    void sameDaySave_replacesOnlyTheSameLanguage()
+    {
+        const auto first = ContactedSites::Charger_Sites_Contactes({contact("KA", "FFF-0001")});
+        const auto second = ContactedSites::Charger_Sites_Contactes({contact("KB", "FFF-0002")});
+        ContactedSitesReport::Enregistrer_Sites_Contactes(folder(), heading(Language::Francais),
+                                                          first);
+        const auto saved = ContactedSitesReport::Enregistrer_Sites_Contactes(
+            folder(), heading(Language::Francais), second);
+        QCOMPARE(filesInFolder(), Lines{"CALL_Sites_ZUZ_Contactes_06_12_2026.txt"});
+        QVERIFY(test::readBytes(saved.path).contains("KB"));
+        QVERIFY(!test::readBytes(saved.path).contains("KA"));
+
+        ContactedSitesReport::Enregistrer_Sites_Contactes(folder(), heading(Language::Italien),
+                                                          first);
+        QCOMPARE(filesInFolder(), (Lines{"CALL_Sites_ZUZ_Contactes_06_12_2026.txt",
+                                         "CALL_Sito_ZUZ_Collegati_06_12_2026.txt"}));
+    }
+
+    void unwritableFolder_writesNothingAndSaysWhere()
+    {
+        const std::filesystem::path missing = folder() / "missing";
+        const auto saved = ContactedSitesReport::Enregistrer_Sites_Contactes(
+            missing, heading(Language::Anglais), {});
+        QVERIFY(!saved.written);
+        QVERIFY(!std::filesystem::exists(missing));
+        QCOMPARE(ContactedSitesReport::savedMessage(Language::Anglais, saved),
+                 "The list could not be saved; no file was written: " + saved.path.string());
+    }
+
+    void print_sendsTitleHeaderAndSitesInCourierNewBold6()
+    {
+        const Lines sites = ContactedSites::Charger_Sites_Contactes({contact("KA", "FFF-0025")});
+        test::RecordingPrinter printer;
+        const auto outcome = ContactedSitesReport::Imprimer_Sites_Contactes(
+            printer, heading(Language::Anglais), sites);
+        QCOMPARE(outcome, ReportPrinter::Outcome::Printed);
+        QCOMPARE(
+            printer.printed,
+            (Lines{Twenty + " Sites ZUZ contacted by CALL at 06/12/2026 by alphanumeric order", "",
+                   "        Reference     Indicatif       Date     QTR   Mode  Band    RstR "
+                   "RstE       Site name                                             QSLR QSLS",
+                   "", sites.front(), "", ""}));
+        QCOMPARE(printer.font.family, std::string("Courier New"));
+        QCOMPARE(printer.font.pointSize, 6);
+        QVERIFY(printer.font.bold);
+    }
+};
+
+QTEST_GUILESS_MAIN(ContactedSitesTest)
+#include "tst_contacted_sites.moc"

@@ -12,12 +12,15 @@ namespace zuz::test {
 
 // Records every message and question put to the operator, in order, and answers the
 // questions from a queue. A question with no answer queued is recorded as unexpected
-// and answered No.
+// and answered No. File dialogs are recorded as "title|filter" and answered from a queue
+// of paths; with none queued the dialog is cancelled.
 class ScriptedPrompt final : public UserPrompt {
 public:
     QStringList shown;
     QStringList unexpected;
     QQueue<bool> answers;
+    QStringList fileDialogs;
+    QQueue<QString> files;
     // Runs after each message is recorded, e.g. to act while a modal window is open.
     std::function<void()> afterInform;
 
@@ -36,6 +39,15 @@ public:
             return false;
         }
         return answers.dequeue();
+    }
+
+    std::optional<std::filesystem::path> chooseFileToOpen(const std::string& title,
+                                                          const std::string& filter) override
+    {
+        fileDialogs << QString::fromStdString(title + "|" + filter);
+        if (files.isEmpty())
+            return std::nullopt;
+        return files.dequeue().toStdString();
     }
 };
 

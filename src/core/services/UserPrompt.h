@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace zuz {
@@ -15,6 +17,12 @@ public:
 
     // A question with Yes and No; true for Yes.
     virtual bool confirm(const std::string& text) = 0;
+
+    // An open-file dialog titled `title` that shows the files `filter` describes: a
+    // description and a pattern, "|" between them and between pairs (".adi (adi)|*.adi").
+    // The chosen file; nullopt when the operator cancels.
+    virtual std::optional<std::filesystem::path> chooseFileToOpen(const std::string& title,
+                                                                  const std::string& filter) = 0;
 };
 
 } // namespace zuz

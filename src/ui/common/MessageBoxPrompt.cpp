@@ -3,6 +3,7 @@
 #include "TextCodec.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace zuz {
@@ -25,6 +26,29 @@ void MessageBoxPrompt::inform(const std::string& text)
 bool MessageBoxPrompt::confirm(const std::string& text)
 {
     return showBox(text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<std::filesystem::path> MessageBoxPrompt::chooseFileToOpen(const std::string& title,
+                                                                        const std::string& filter)
+{
+    const QString file = QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), codec::fromUtf8(title), QString(), qtFilter(filter));
+    if (file.isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(file.toStdString());
+}
+
+QString MessageBoxPrompt::qtFilter(const std::string& filter)
+{
+    // Patterns of one entry are separated by ";" in the pairs' form, by blanks in Qt's.
+    const QStringList parts = codec::fromUtf8(filter).split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        entries << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return entries.join(QStringLiteral(";;"));
 }
 
 } // namespace zuz

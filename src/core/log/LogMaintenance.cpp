@@ -1,0 +1,157 @@
+#include "log/LogMaintenance.h"
+
+#include "adif/AdifExport.h"
+#include "common/Windows1252.h"
+#include "log/LogFile.h"
+#include "log/LogSort.h"
+#include "log/SiteNameRefresh.h"
+#include "sites/SiteList.h"
+
+namespace zuz {
+
+LogMaintenance::LogMaintenance(UserPrompt& prompt, const Clock& clock,
+                               std::filesystem::path directory, std::string callsign,
+                               Language language)
+    : m_prompt(prompt)
+    , m_clock(clock)
+    , m_directory(std::move(directory))
+    , m_callsign(std::move(callsign))
+    , m_language(language)
+{
+}
+
+void LogMaintenance::tell(TextId id, std::string_view detail)
+{
+    m_prompt.inform(std::string(text(id, m_language)) + std::string(detail));
+}
+
+bool LogMaintenance::logExists()
+{
+    const LogFile log(m_directory, m_callsign);
+    if (log.exists())
+        return true;
+    tell(TextId::LogMissing, log.path().string());
+    return false;
+}
+
+LogMaintenance::Result LogMaintenance::logChanged()
+{
+    if (m_logChanged)
+        m_logChanged();
+    return Result::Done;
+}
+
+LogMaintenance::Result LogMaintenance::SortLog()
+{
+    if (!logExists())
+        return Result::Failed;
+    const LogFile log(m_directory, m_callsign);
+    switch (LogSort::SortLog(log)) {
+    case LogChange::Done:
+        return logChanged();
+    case LogChange::Unreadable:
+        tell(TextId::LogUnreadable, log.path().string());
+        return Result::Failed;
+    case LogChange::Unwritable:
+        tell(TextId::LogUnwritable, log.path().string());
+        return Result::Failed;
+    }
+    return Result::Failed;
+}
+
+LogMaintenance::Result LogMaintenance::exportAdif()
+{
+    if (!logExists())
+        return Result::Failed;
+    const LogFile log(m_directory, m_callsign);
+    const std::string fileName = AdifExport::fileName(m_callsign, m_clock.localNow());
+    const std::string shownName = windows1252::toUtf8(fileName);
+    switch (AdifExport::exportLog(log, m_directory, fileName, m_callsign, m_language)) {
+    case AdifExport::Outcome::Done:
+        tell(TextId::AdifExported, shownName);
+        return Result::Done;
+    case AdifExport::Outcome::LogMissing:
+        tell(TextId::LogMissing, log.path().string());
+        return Result::Failed;
+    case AdifExport::Outcome::LogUnreadable:
+        tell(TextId::LogUnreadable, log.path().string());
+        return Result::Failed;
+    case AdifExport::Outcome::Unwritable:
+        tell(TextId::AdifNotWritten, (m_directory / shownName).string());
+        return Result::Failed;
+    }
+    return Result::Failed;
+}
+
+LogMaintenance::Result LogMaintenance::importAdif()
+{
+    if (!logExists())
+        return Result::Failed;
+    if (!m_prompt.confirm(std::string(text(TextId::AdifImportWarning, m_language))))
+        return Result::Cancelled;
+    const auto file = m_prompt.chooseFileToOpen(
+        std::string(text(TextId::Mnu_Import_ADIF, m_language)), std::string(AdifFilter));
+    if (!file || file->empty()) {
+        tell(TextId::AdifNoFileChosen);
+        return Result::Cancelled;
+    }
+    return importFile(*file);
+}
+
+LogMaintenance::Result LogMaintenance::importFile(const std::filesystem::path& file)
+{
+    const LogFile log(m_directory, m_callsign);
+    const auto report = AdifImport::importFile(
+        file, log, SiteList(m_directory), [this](TextId message) { tell(message); }, m_progress);
+    switch (report.outcome) {
+    case AdifImport::Outcome::Done:
+        logChanged();
+        if (report.refused > 0) {
+            m_prompt.inform(std::to_string(report.refused) +
+                            std::string(text(TextId::AdifRefused, m_language)));
+        }
+        return Result::Done;
+    case AdifImport::Outcome::FileUnreadable:
+        tell(TextId::AdifUnreadable, file.string());
+        return Result::Failed;
+    case AdifImport::Outcome::NoRecord:
+        tell(TextId::AdifNoRecord, file.string());
+        return Result::Failed;
+    case AdifImport::Outcome::LogUnreadable:
+        tell(TextId::LogUnreadable, log.path().string());
+        return Result::Failed;
+    case AdifImport::Outcome::LogUnwritable:
+        tell(TextId::LogUnwritable, log.path().string());
+        return Result::Failed;
+    case AdifImport::Outcome::Cancelled:
+        tell(TextId::AdifImportCancelled);
+        return Result::Cancelled;
+    }
+    return Result::Failed;
+}
+
+LogMaintenance::Result LogMaintenance::RefreshSiteNames()
+{
+    if (!logExists())
+        return Result::Failed;
+    const LogFile log(m_directory, m_callsign);
+    const SiteList sites(m_directory);
+    switch (SiteNameRefresh::RefreshSiteNames(log, sites)) {
+    case SiteNameRefresh::Outcome::Done:
+        logChanged();
+        tell(TextId::SiteNamesRefreshed);
+        return Result::Done;
+    case SiteNameRefresh::Outcome::LogUnreadable:
+        tell(TextId::LogUnreadable, log.path().string());
+        return Result::Failed;
+    case SiteNameRefresh::Outcome::SiteListUnreadable:
+        tell(TextId::RefreshSiteListUnreadable, sites.path().string());
+        return Result::Failed;
+    case SiteNameRefresh::Outcome::LogUnwritable:
+        tell(TextId::LogUnwritable, log.path().string());
+        return Result::Failed;
+    }
+    return Result::Failed;
+}
+
+} // namespace zuz

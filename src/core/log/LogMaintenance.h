@@ -1,0 +1,63 @@
+#pragma once
+
+#include "adif/AdifImport.h"
+#include "services/Clock.h"
+#include "services/UserPrompt.h"
+#include "texts/Language.h"
+#include "texts/Texts.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zuz {
+
+// The tools that work on a station's whole log (sort, ADIF export, ADIF import, site-name
+// refresh) with the questions and messages the operator sees, in the station's language.
+// The main window and the command-line tool run the same workflows; only the prompt and
+// what happens after a change of the log differ.
+//
+// Every tool checks that the log exists first: a station's log is created with the
+// station, so a missing one means a wrong folder or callsign, and no tool creates it.
+class LogMaintenance {
+public:
+    enum class Result { Done, Cancelled, Failed };
+
+    // The filter of the import's file dialog.
+    static constexpr std::string_view AdifFilter = ".adi (adi)|*.adi";
+
+    LogMaintenance(UserPrompt& prompt, const Clock& clock, std::filesystem::path directory,
+                   std::string callsign, Language language);
+
+    // Runs after the log file has changed and before the closing message, so that a window
+    // shows the new log while the message is up.
+    void setLogChanged(std::function<void()> logChanged) { m_logChanged = std::move(logChanged); }
+    void setImportProgress(AdifImport::Progress progress) { m_progress = std::move(progress); }
+
+    // Sorts the log by date and time; no message when all goes well.
+    Result SortLog();
+    // Writes "<callsign>_ZUZ_dd_mm_yyyy.adi" and tells its name.
+    Result exportAdif();
+    // Warns where the reference must be, asks for the file, imports it, sorts the log and
+    // tells how many records were refused.
+    Result importAdif();
+    // Fills the blank site names from the site list and says it is done.
+    Result RefreshSiteNames();
+
+private:
+    void tell(TextId id, std::string_view detail = {});
+    bool logExists();
+    Result logChanged();
+    Result importFile(const std::filesystem::path& file);
+
+    UserPrompt& m_prompt;
+    const Clock& m_clock;
+    std::filesystem::path m_directory;
+    std::string m_callsign;
+    Language m_language;
+    std::function<void()> m_logChanged;
+    AdifImport::Progress m_progress;
+};
+
+} // namespace zuz

@@ -1,0 +1,258 @@
+// The log tools as the operator meets them: the questions, the file dialog and the
+// messages of sort, export, import and refresh, in the station's language, and what each
+// leaves behind when something is missing.
+
+#include "FixedClock.h"
+#include "ScriptedPrompt.h"
+#include "TestFiles.h"
+#include "log/LogFile.h"
+#include "log/LogMaintenance.h"
+#include "log/QsoRecord.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+
+using namespace zuz;
+using Result = LogMaintenance::Result;
+
+namespace {
+
+const std::filesystem::path ImportCases = std::filesystem::path(ZUZ_TEST_DATA_DIR) / "adif_import";
+constexpr const char* LogChanged = "(log changed)";
+
+std::string contact(const std::string& callsign, const std::string& date,
+                    const std::string& reference = "FFF-0025")
+{
+    QsoRecord r;
+    r.callsign = callsign;
+    r.reference = reference;
+    r.date = date;
+    r.time = "12:00";
+    r.mode = "SSB";
+    r.band = "14 Mhz";
+    return r.toLine();
+}
+
+// A program folder with the site list of the import cases, the station F4ABC and the tools
+// in the given language; every change of the log is noted among the messages.
+struct Fixture {
+    QTemporaryDir dir;
+    std::filesystem::path folder{dir.path().toStdString()};
+    test::ScriptedPrompt prompt;
+    test::FixedClock clock;
+    LogFile log{folder, "F4ABC"};
+    LogMaintenance tools;
+
+    explicit Fixture(Language language = Language::Francais)
+        : tools(prompt, clock, folder, "F4ABC", language)
+    {
+        std::filesystem::copy(ImportCases / "Liste_Sites.csv", folder);
+        tools.setLogChanged([this] { prompt.shown << LogChanged; });
+    }
+
+    QString logPath() const { return QString::fromStdString(log.path().string()); }
+};
+
+} // namespace
+
+class LogMaintenanceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTool_withoutLog_saysSoAndCreatesNothing_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::newRow("sort") << 0;
+        QTest::newRow("export") << 1;
+        QTest::newRow("import") << 2;
+        QTest::newRow("refresh") << 3;
+    }
+
+    void everyTool_withoutLog_saysSoAndCreatesNothing()
+    {
+        QFETCH(int, tool);
+        Fixture f;
+        const Result result = tool == 0   ? f.tools.SortLog()
+                              : tool == 1 ? f.tools.exportAdif()
+                              : tool == 2 ? f.tools.importAdif()
+                                          : f.tools.RefreshSiteNames();
+        QCOMPARE(result, Result::Failed);
+        QCOMPARE(f.prompt.shown,
+                 QStringList{"Le log de cette station n'existe pas : " + f.logPath()});
+        QVERIFY(!f.log.exists());
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(f.folder), {}), 1);
+    }
+
+    void SortLog_sortsSilently()
+    {
+        Fixture f;
+        test::writeLines(f.log.path(),
+                         {contact("F2BBB", "02/01/16"), contact("F1AAA", "01/01/16")});
+        QCOMPARE(f.tools.SortLog(), Result::Done);
+        QCOMPARE(f.prompt.shown, QStringList{LogChanged});
+        QCOMPARE(f.log.readLines()->front().substr(0, 5), std::string("F1AAA"));
+    }
+
+    void exportAdif_tellsTheFileName_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("French")
+            << Language::Francais
+            << "Le fichier a été enregistré sous le nom : F4ABC_ZUZ_03_04_2016.adi";
+        QTest::newRow("Italian")
+            << Language::Italien
+            << "Il file è stato salvato con il nome : F4ABC_ZUZ_03_04_2016.adi";
+        QTest::newRow("English") << Language::Anglais
+                                 << "The file was saved under the name : F4ABC_ZUZ_03_04_2016.adi";
+    }
+
+    void exportAdif_tellsTheFileName()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, message);
+        Fixture f(language);
+        test::writeLines(f.log.path(), {contact("F1AAA", "01/01/16")});
+
+        QCOMPARE(f.tools.exportAdif(), Result::Done);
+        QCOMPARE(f.prompt.shown, QStringList{message});
+        QVERIFY(std::filesystem::exists(f.folder / "F4ABC_ZUZ_03_04_2016.adi"));
+    }
+
+    void exportAdif_thatCannotWrite_saysSo()
+    {
+        Fixture f(Language::Anglais);
+        test::writeLines(f.log.path(), {contact("F1AAA", "01/01/16")});
+        std::filesystem::create_directory(f.folder / "F4ABC_ZUZ_03_04_2016.adi");
+
+        QCOMPARE(f.tools.exportAdif(), Result::Failed);
+        QCOMPARE(
+            f.prompt.shown,
+            QStringList{"The ADIF file could not be written; nothing was saved: " +
+                        QString::fromStdString((f.folder / "F4ABC_ZUZ_03_04_2016.adi").string())});
+    }
+
+    void importAdif_warnsFirst()
+    {
+        Fixture f;
+        f.log.CreateLogFile();
+        f.prompt.answers << false;
+
+        QCOMPARE(f.tools.importAdif(), Result::Cancelled);
+        QCOMPARE(f.prompt.shown,
+                 QStringList{"ATTENTION la référence ZUZ doit se trouver dans le champ <SIG>\r\n"
+                             "        Le nom de la référence ZUZ doit se trouver dans le champ "
+                             "<SIG_INFO>\r\n"
+                             "        Le format de la référence ZUZ doit etre : 'FFF-012'\r\n"
+                             "                        Continuer ?"});
+        QVERIFY(f.prompt.fileDialogs.isEmpty());
+    }
+
+    void importAdif_withoutAFile_asksForOne()
+    {
+        Fixture f(Language::Italien);
+        f.log.CreateLogFile();
+        f.prompt.answers << true;
+
+        QCOMPARE(f.tools.importAdif(), Result::Cancelled);
+        QCOMPARE(f.prompt.fileDialogs,
+                 QStringList{"Importare il log in formato ADIF|.adi (adi)|*.adi"});
+        QCOMPARE(f.prompt.shown.mid(1), QStringList{"selectionnez un fichier ou quitter"});
+    }
+
+    void importAdif_reportsDefaultsThenRefusals_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("refusals");
+        QTest::newRow("French") << Language::Francais
+                                << "1 QSO non importé(s), référence(s) invalide(s)";
+        QTest::newRow("Italian") << Language::Italien
+                                 << "1 QSO non importato(i), referenza(e) non valida(e)";
+        QTest::newRow("English") << Language::Anglais
+                                 << "1 QSO Not imported, reference(s) invalid(s)";
+    }
+
+    void importAdif_reportsDefaultsThenRefusals()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, refusals);
+        Fixture f(language);
+        f.log.CreateLogFile();
+        const auto file = f.folder / "input.adi";
+        test::writeLines(file, {"<EOH>", "<SIG:8>FFF-0025 <EOR>", "<SIG:6>K-1234 <EOR>"});
+        f.prompt.answers << true;
+        f.prompt.files << QString::fromStdString(file.string());
+
+        QCOMPARE(f.tools.importAdif(), Result::Done);
+        QCOMPARE(f.prompt.shown.mid(1),
+                 (QStringList{"Date absente, remplacée par 01/01/2000",
+                              "Heure absente, remplacée par 00:00",
+                              "Indicatif absent, remplacé par FXXXX",
+                              "Bande absente, remplacée par 1.8 Mhz", LogChanged, refusals}));
+        QCOMPARE(f.log.readLines()->size(), std::size_t(1));
+    }
+
+    void importAdif_failures_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no record")
+            << QByteArray("nothing here\r\n") << "No QSO in this ADIF file; nothing was imported: ";
+        QTest::newRow("unreadable")
+            << QByteArray() << "The ADIF file cannot be read; nothing was imported: ";
+    }
+
+    void importAdif_failures()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        Fixture f(Language::Anglais);
+        f.log.CreateLogFile();
+        const auto file = f.folder / "input.adi";
+        if (!content.isEmpty())
+            test::writeLines(file, {content.toStdString()});
+        f.prompt.answers << true;
+        f.prompt.files << QString::fromStdString(file.string());
+
+        QCOMPARE(f.tools.importAdif(), Result::Failed);
+        QCOMPARE(f.prompt.shown.mid(1),
+                 QStringList{message + QString::fromStdString(file.string())});
+    }
+
+    void RefreshSiteNames_saysItIsDoneInFrench_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Italian") << Language::Italien;
+        QTest::newRow("English") << Language::Anglais;
+    }
+
+    void RefreshSiteNames_saysItIsDoneInFrench()
+    {
+        QFETCH(Language, language);
+        Fixture f(language);
+        test::writeLines(f.log.path(), {contact("F1AAA", "01/01/16")});
+
+        QCOMPARE(f.tools.RefreshSiteNames(), Result::Done);
+        QCOMPARE(f.prompt.shown,
+                 (QStringList{LogChanged, "Mise à jour du nom des sites términée"}));
+        QCOMPARE(QsoRecord::fromLine(f.log.readLines()->front()).siteName.substr(0, 20),
+                 std::string("MARAIS DE LA VILAINE"));
+    }
+
+    void RefreshSiteNames_withoutSiteList_leavesTheLog()
+    {
+        Fixture f(Language::Anglais);
+        test::writeLines(f.log.path(), {contact("F1AAA", "01/01/16")});
+        std::filesystem::remove(f.folder / "Liste_Sites.csv");
+
+        QCOMPARE(f.tools.RefreshSiteNames(), Result::Failed);
+        QCOMPARE(f.prompt.shown,
+                 QStringList{"The site list cannot be read; download it first: " +
+                             QString::fromStdString((f.folder / "Liste_Sites.csv").string())});
+    }
+};
+
+QTEST_GUILESS_MAIN(LogMaintenanceTest)
+#include "tst_log_maintenance.moc"

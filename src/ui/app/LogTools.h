@@ -1,0 +1,39 @@
+#pragma once
+
+#include "AppContext.h"
+#include "log/LogMaintenance.h"
+
+#include <QObject>
+
+namespace zuz {
+
+class Main;
+
+// The log tools of the main window's menus: sort, ADIF export and import, and the
+// refresh of site names, each with the reload of the list that follows it.
+class LogTools final : public QObject {
+    Q_OBJECT
+
+public:
+    LogTools(AppContext& context, Main& main);
+
+    // Mnu_Tri_Du_Log: sorts the log, shows it and selects its last contact.
+    void SortLog();
+    // Mnu_Export_ADIF: writes the ADIF file and tells its name.
+    void exportAdif();
+    // Mnu_Import_ADIF: imports a chosen file with a progress window, shows the sorted log
+    // and resets the entry.
+    void importAdif();
+    // Mnu_MAJ_Site: fills the blank site names, shows the log and resets the entry.
+    void RefreshSiteNames();
+
+private:
+    // The tools for the station and language of the moment, reloading the list after a
+    // change of the log.
+    LogMaintenance tools() const;
+
+    AppContext& m_context;
+    Main& m_main;
+};
+
+} // namespace zuz

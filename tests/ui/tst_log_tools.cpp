@@ -1,0 +1,177 @@
+// The log tools from the main window: each reloads the list from the file it changed,
+// selects the last contact and, where the menu entry says so, resets the entry; the
+// import shows a progress window that can stop it.
+
+#include "LogTools.h"
+#include "MainFixture.h"
+#include "MessageBoxPrompt.h"
+#include "log/ListLine.h"
+#include "log/QsoRecord.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QProgressDialog>
+
+using namespace zuz;
+using test::MainFixture;
+
+namespace {
+
+const std::filesystem::path ImportCases = std::filesystem::path(ZUZ_TEST_DATA_DIR) / "adif_import";
+
+std::string contact(const std::string& callsign, const std::string& date,
+                    const std::string& siteName = "")
+{
+    QsoRecord r;
+    r.callsign = callsign;
+    r.reference = "FFF-0025";
+    r.date = date;
+    r.time = "10:15";
+    r.mode = "CW";
+    r.band = "7.0 Mhz";
+    r.rstReceived = "599";
+    r.rstSent = "579";
+    r.siteName = siteName;
+    return r.toLine();
+}
+
+// The main window of station F4ABC started on a log of two contacts out of order, with
+// the site list of the import cases, and the tools built on it.
+struct Fixture : MainFixture {
+    std::unique_ptr<LogTools> tools;
+
+    Fixture()
+    {
+        settings.setGlobal(keys::StationCallsign, "F4ABC");
+        test::writeLines(logPath("F4ABC"), {contact("F2BBB", "02/01/16", "ETANG DE THAU"),
+                                            contact("F1AAA", "01/01/16")});
+        std::filesystem::copy(ImportCases / "Liste_Sites.csv", context.programDirectory);
+        start();
+        tools = std::make_unique<LogTools>(context, *main);
+    }
+
+    QAbstractItemModel* list() const { return find<QListView>("Liste_WCA")->model(); }
+    QString row(int index) const { return list()->index(index, 0).data().toString(); }
+    QString callsignField() const { return find<QLineEdit>("Ind_A")->text(); }
+
+    // The list line of the last row is the selected contact.
+    bool lastRowSelected() const
+    {
+        const QString last = row(list()->rowCount() - 1);
+        return QString::fromStdString(main->selectedLine()) == last;
+    }
+};
+
+} // namespace
+
+class LogToolsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void SortLog_showsTheSortedLogWithItsLastContactSelected()
+    {
+        Fixture f;
+        f.tools->SortLog();
+
+        QVERIFY(f.prompt.shown.isEmpty());
+        QCOMPARE(f.list()->rowCount(), 2);
+        QVERIFY(f.row(0).contains("F1AAA"));
+        QVERIFY(f.lastRowSelected());
+        QCOMPARE(f.callsignField(), QStringLiteral("F2BBB"));
+    }
+
+    void exportAdif_tellsTheFileName()
+    {
+        Fixture f;
+        f.tools->exportAdif();
+
+        QCOMPARE(f.prompt.shown,
+                 QStringList{"Le fichier a été enregistré sous le nom : F4ABC_ZUZ_03_04_2016.adi"});
+        QVERIFY(std::filesystem::exists(f.context.programDirectory / "F4ABC_ZUZ_03_04_2016.adi"));
+    }
+
+    void importAdif_showsTheSortedLogAndResetsTheEntry()
+    {
+        Fixture f;
+        f.prompt.answers << true;
+        f.prompt.files << QString::fromStdString(
+            (ImportCases / "dates_and_times" / "input.adi").string());
+
+        f.tools->importAdif();
+
+        QCOMPARE(f.prompt.shown.size(), 1); // the warning, nothing else
+        QCOMPARE(f.list()->rowCount(), 4);
+        QVERIFY(f.row(0).contains("F4AAA"));
+        QVERIFY(f.lastRowSelected());
+        QVERIFY(f.callsignField().isEmpty());
+    }
+
+    void importAdif_notWanted_changesNothing()
+    {
+        Fixture f;
+        const QByteArray before = test::readBytes(f.logPath("F4ABC"));
+        f.prompt.answers << false;
+
+        f.tools->importAdif();
+
+        QCOMPARE(test::readBytes(f.logPath("F4ABC")), before);
+        QVERIFY(f.prompt.fileDialogs.isEmpty());
+        QVERIFY(f.row(0).contains("F2BBB"));
+    }
+
+    void importAdif_stoppedFromItsProgressWindow_leavesTheLog()
+    {
+        Fixture f;
+        const QByteArray before = test::readBytes(f.logPath("F4ABC"));
+        f.prompt.answers << true;
+        f.prompt.files << QString::fromStdString(
+            (ImportCases / "freq_only" / "input.adi").string());
+        QString label;
+        QTimer::singleShot(0, [&] {
+            auto* progress = f.main->findChild<QProgressDialog*>();
+            QVERIFY(progress);
+            label = progress->labelText();
+            progress->cancel();
+        });
+
+        f.tools->importAdif();
+
+        QCOMPARE(label, QStringLiteral("Importation du fichier ADIF…"));
+        QCOMPARE(f.prompt.shown.last(),
+                 QStringLiteral("Importation annulée ; le log reste tel qu'il était"));
+        QCOMPARE(test::readBytes(f.logPath("F4ABC")), before);
+        QVERIFY(!f.main->findChild<QProgressDialog*>());
+    }
+
+    void RefreshSiteNames_showsTheNamesAndResetsTheEntry()
+    {
+        Fixture f;
+        f.tools->RefreshSiteNames();
+
+        QCOMPARE(f.prompt.shown, QStringList{"Mise à jour du nom des sites términée"});
+        QVERIFY(f.row(1).contains("MARAIS DE LA VILAINE"));
+        QVERIFY(f.row(0).contains("ETANG DE THAU"));
+        QVERIFY(f.lastRowSelected());
+        QVERIFY(f.callsignField().isEmpty());
+    }
+
+    void fileDialogFilter_asQtWritesIt_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the import's") << ".adi (adi)|*.adi"
+                                      << ".adi (adi) (*.adi)";
+        QTest::newRow("two entries, two patterns") << "ADIF|*.adi;*.adif|All|*.*"
+                                                   << "ADIF (*.adi *.adif);;All (*.*)";
+    }
+
+    void fileDialogFilter_asQtWritesIt()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, expected);
+        QCOMPARE(MessageBoxPrompt::qtFilter(filter.toStdString()), expected);
+    }
+};
+
+QTEST_MAIN(LogToolsTest)
+#include "tst_log_tools.moc"

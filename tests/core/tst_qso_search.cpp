@@ -93,7 +93,8 @@ private slots:
             << Criterion::Reference << "FFF" << Rows{};
         QTest::newRow("whole band") << Criterion::Band << "14 Mhz" << Rows{0, 3};
         QTest::newRow("band trimmed") << Criterion::Band << " 144 Mhz " << Rows{2};
-        QTest::newRow("band letter case counts") << Criterion::Band << "14 MHZ" << Rows{};
+        QTest::newRow("band in capitals as the field types it")
+            << Criterion::Band << "14 MHZ" << Rows{0, 3};
         QTest::newRow("part of a band finds nothing") << Criterion::Band << "14" << Rows{};
     }
 
@@ -119,7 +120,8 @@ private slots:
         QCOMPARE(QsoSearch::bandIndex("1.8 Mhz"), 0);
         QCOMPARE(QsoSearch::bandIndex("144 Mhz"), 10);
         QCOMPARE(QsoSearch::bandIndex("432 Mhz"), -1);
-        QCOMPARE(QsoSearch::bandIndex("14 MHZ"), -1);
+        QCOMPARE(QsoSearch::bandIndex("14 MHZ"), 4);
+        QCOMPARE(QsoSearch::bandIndex("15 MHZ"), -1);
     }
 };
 

@@ -20,6 +20,12 @@ std::string capitals(std::string_view text)
     return upper;
 }
 
+bool equalIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return capital(x) == capital(y); });
+}
+
 bool containsIgnoringCase(std::string_view text, std::string_view part)
 {
     const auto found = std::search(text.begin(), text.end(), part.begin(), part.end(),
@@ -70,7 +76,9 @@ bool QsoSearch::matches(std::string_view listLine, Criterion criterion, std::str
     case Criterion::Reference:
         return columns::trimBlanks(line.reference()) == capitals(wanted);
     case Criterion::Band:
-        return columns::trimBlanks(line.band()) == columns::trimBlanks(wanted);
+        // The field turns every typed letter into a capital, so "Mhz" can only match
+        // whatever its letter case.
+        return equalIgnoringCase(columns::trimBlanks(line.band()), columns::trimBlanks(wanted));
     }
     return false;
 }
@@ -90,7 +98,9 @@ QsoSearch::Rechercher_QSO(std::size_t rows,
 
 int QsoSearch::bandIndex(std::string_view band)
 {
-    const auto found = std::find(Bands.begin(), Bands.end(), band);
+    const auto found = std::find_if(Bands.begin(), Bands.end(), [band](std::string_view entry) {
+        return equalIgnoringCase(entry, columns::trimBlanks(band));
+    });
     return found == Bands.end() ? -1 : int(found - Bands.begin());
 }
 

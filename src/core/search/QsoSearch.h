@@ -33,9 +33,9 @@ public:
     // The message that ends a search whose wanted text is empty, if it is.
     static std::optional<TextId> emptyRefusal(Criterion criterion, std::string_view wanted);
 
-    // Whether a list line matches: its trimmed callsign contains the wanted text (letter
-    // case ignored), its trimmed reference equals it in capitals, or its trimmed band
-    // equals it trimmed.
+    // Whether a list line matches: its trimmed callsign contains the wanted text, or its
+    // trimmed band equals it trimmed, letter case ignored in both; or its trimmed reference
+    // equals it in capitals.
     static bool matches(std::string_view listLine, Criterion criterion, std::string_view wanted);
 
     // Rechercher_QSO: the rows (0-based, in list order) of the lines that match.
@@ -43,7 +43,7 @@ public:
     Rechercher_QSO(std::size_t rows, const std::function<std::string(std::size_t row)>& listLine,
                    Criterion criterion, std::string_view wanted);
 
-    // The index of a band label in Bands, -1 when it is not one of them.
+    // The index in Bands of a band label (trimmed, letter case ignored), -1 for none.
     static int bandIndex(std::string_view band);
 };
 

@@ -529,6 +529,8 @@ Translations translations(TextId id)
         return {"remplit les noms de sites vides depuis la liste des sites",
                 "completa i nomi dei siti vuoti dall'elenco dei siti",
                 "fills the empty site names from the site list"};
+    case TextId::CliFileOperand:
+        return {"FICHIER", "FILE", "FILE"};
     case TextId::CliUnknownCommand:
         return {"Commande inconnue (voir --help) : ", "Comando sconosciuto (vedere --help): ",
                 "Unknown command (see --help): "};

@@ -209,6 +209,7 @@ enum class TextId {
     CliImportSummary,
     CliSortSummary,
     CliRefreshSummary,
+    CliFileOperand,
     CliUnknownCommand,
     CliMissingValue,
     CliUnexpectedArgument,

@@ -1,0 +1,91 @@
+// qor_zuz_cli: the log tools of the program for scripts and batch work. Messages go to the
+// standard error in the station's language; questions count as answered Yes. Exit status
+// 0 on success, 1 when the tool failed, 2 for a wrong command line.
+
+#include "CliArguments.h"
+#include "CliCommands.h"
+#include "IniSettingsStore.h"
+#include "ProgramDirectory.h"
+#include "StderrPrompt.h"
+#include "SystemClock.h"
+#include "station/Settings.h"
+#include "station/StationCallsign.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <iostream>
+
+using namespace zuz;
+
+namespace {
+
+constexpr int Success = 0;
+constexpr int Failure = 1;
+constexpr int WrongUsage = 2;
+
+// The callsign as the program stores it: capitals, "_" for "/".
+std::string storedCallsign(std::string typed)
+{
+    std::transform(typed.begin(), typed.end(), typed.begin(), station::filterKey);
+    return typed;
+}
+
+Language languageOf(const Settings& settings, std::string_view callsign)
+{
+    const std::string name = settings.station(callsign, keys::Language, "Francais");
+    return languageFromName(name).value_or(Language::Francais);
+}
+
+int wrongUsage(TextId id, std::string_view detail, Language language)
+{
+    std::cerr << text(id, language) << detail << '\n';
+    return WrongUsage;
+}
+
+std::vector<std::string_view> argumentsOf(int argc, char* argv[])
+{
+    return std::vector<std::string_view>(argv + 1, argv + argc);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    // The same names as the program, so that both find the same settings and folder.
+    QCoreApplication::setOrganizationName(QStringLiteral("ZUZ"));
+    QCoreApplication::setApplicationName(QStringLiteral("QOR_ZUZ"));
+
+    const CliArguments arguments = CliArguments::parse(argumentsOf(argc, argv));
+    IniSettingsStore store;
+    const Settings settings(store);
+    const std::string callsign =
+        arguments.station ? storedCallsign(*arguments.station) : settings.stationCallsign();
+    const Language language = languageOf(settings, callsign);
+
+    if (arguments.missingValueOf)
+        return wrongUsage(TextId::CliMissingValue, *arguments.missingValueOf, language);
+    if (arguments.help || arguments.command.empty()) {
+        (arguments.help ? std::cout : std::cerr) << CliCommands::help(language);
+        return arguments.help ? Success : WrongUsage;
+    }
+    const auto* command = CliCommands::find(arguments.command);
+    if (!command)
+        return wrongUsage(TextId::CliUnknownCommand, arguments.command, language);
+    const std::size_t operands = command->operand ? 1 : 0;
+    if (arguments.operands.size() < operands)
+        return wrongUsage(TextId::CliMissingValue, command->name, language);
+    if (arguments.operands.size() > operands)
+        return wrongUsage(TextId::CliUnexpectedArgument, arguments.operands[operands], language);
+    if (callsign == Settings::NoStation)
+        return wrongUsage(TextId::CliNoStation, {}, language);
+
+    const std::filesystem::path directory =
+        arguments.directory ? std::filesystem::absolute(*arguments.directory) : programDirectory();
+    StderrPrompt prompt(language);
+    SystemClock clock;
+    LogMaintenance tools(prompt, clock, directory, callsign, language);
+    const auto result = command->run(tools, prompt, arguments.operands);
+    return result == LogMaintenance::Result::Done ? Success : Failure;
+}

@@ -8,7 +8,7 @@ PRESET="${PRESET:-default}"
 
 PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-webengine-dev
     fonts-dejavu-core
     libbenchmark-dev
 )

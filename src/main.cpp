@@ -10,6 +10,8 @@
 
 int main(int argc, char* argv[])
 {
+    // The embedded web views share the windows' graphics context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZUZ"));
     QApplication::setApplicationName(QStringLiteral("QOR_ZUZ"));

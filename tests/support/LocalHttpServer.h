@@ -14,6 +14,7 @@ class LocalHttpServer : public QObject {
 public:
     int status = 200;
     QByteArray body;
+    QByteArray contentType = "text/plain";
     bool silent = false;
     QList<QByteArray> requests; // each request's head, as received
 
@@ -47,7 +48,7 @@ private:
     void answer(QTcpSocket* socket)
     {
         socket->write("HTTP/1.1 " + QByteArray::number(status) + " Status\r\n" +
-                      "Content-Type: text/plain\r\nContent-Length: " +
+                      "Content-Type: " + contentType + "\r\nContent-Length: " +
                       QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/Language.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,5 +12,14 @@ inline constexpr std::string_view Revision_Programme = " 1.1.2";
 
 // The main window title for a revision.
 std::string windowTitle(std::string_view revision);
+
+// The version history in a language: one entry per line, each ended by CR LF.
+std::string history(Language language);
+
+// The text of the about box.
+std::string about(std::string_view revision);
+
+// The file name of the user manual in a language.
+std::string_view manualFileName(Language language);
 
 } // namespace zuz::version

@@ -270,6 +270,20 @@ Translations translations(TextId id)
     case TextId::SiteListMissing:
         return {"La liste des sites est absente : ", "L'elenco dei siti manca: ",
                 "The list of sites is missing: "};
+    case TextId::Cluster_Afficher:
+        return {"Afficher", "Mostrare", "Display"};
+    case TextId::Sites_ZUZ_Title:
+        return {"Votre log en ligne", "Il tuo log on line", "Your log in line"};
+    case TextId::PageUnavailable:
+        return {"Cette page ne peut pas être affichée : pas d'accès à Internet, serveur "
+                "injoignable, ou adresse du service non réglée.",
+                "Impossibile mostrare questa pagina: nessun accesso a Internet, server non "
+                "raggiungibile, o indirizzo del servizio non impostato.",
+                "This page cannot be shown: no Internet access, the server cannot be reached, "
+                "or the address of the service is not set."};
+    case TextId::ManualMissing:
+        return {"Le mode d'emploi est introuvable : ", "Manuale d'uso non trovato: ",
+                "The user manual cannot be found: "};
     case TextId::SiteListNotWritten:
         return {"La liste des sites n'a pas pu être enregistrée ; l'ancienne reste : ",
                 "Impossibile registrare l'elenco dei siti; resta il precedente: ",

@@ -125,6 +125,12 @@ enum class TextId {
     SiteListMissing,
     SiteListNotWritten,
 
+    // Web views and help.
+    Cluster_Afficher,
+    Sites_ZUZ_Title,
+    PageUnavailable,
+    ManualMissing,
+
     // Reports, score, prefixes, search and reference detail.
     Quitter,
     QslCaption,

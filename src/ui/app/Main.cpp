@@ -3,8 +3,11 @@
 #include "EntryChain.h"
 #include "FieldColours.h"
 #include "LogListModel.h"
+#include "MainCaptions.h"
+#include "ProgramDirectory.h"
 #include "QtDownloader.h"
 #include "TextCodec.h"
+#include "WindowPlacement.h"
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
 #include "entry/BandsAndModes.h"
@@ -15,127 +18,27 @@
 #include "sites/SiteListRevision.h"
 #include "station/Station.h"
 #include "station/StationCallsign.h"
+#include "web/Cluster.h"
+#include "web/ManualWindow.h"
+#include "web/Reglement_FFF.h"
 #include "web/ServiceAddresses.h"
+#include "web/Sites_ZUZ.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace zuz {
 namespace {
-
-// Which property of a control a caption sets.
-enum class CaptionKind { Text, ToolTip };
-
-struct Caption {
-    const char* objectName;
-    TextId id;
-    CaptionKind kind = CaptionKind::Text;
-};
-
-// The captions of the main window, in the order the language procedures set them, then
-// the design texts that stay French in every language.
-constexpr Caption Captions[] = {
-    {"Label_Liste_WCA", TextId::Label_Liste_WCA},
-    {"Liste_WCA", TextId::Liste_WCA_ToolTip, CaptionKind::ToolTip},
-    {"Frame3", TextId::Frame3},
-    {"Label2", TextId::Label2},
-    {"Label8", TextId::Label8},
-    {"Label1", TextId::Label1},
-    {"Label5", TextId::Label5},
-    {"Label40", TextId::Label40},
-    {"Label16", TextId::Label16},
-    {"Label4", TextId::Label4},
-    {"Label7", TextId::Label7},
-    {"Label9", TextId::Label9},
-    {"Label26", TextId::Label26},
-    {"Label13", TextId::Label13},
-    {"Label11", TextId::Label11},
-    {"Label15", TextId::Label15},
-    {"L_Sites", TextId::L_Sites},
-    {"Mnu_Fichier", TextId::Mnu_Fichier},
-    {"Mnu_Quitter", TextId::Mnu_Quitter},
-    {"Mnu_Export_ADIF", TextId::Mnu_Export_ADIF},
-    {"Mnu_Import_ADIF", TextId::Mnu_Import_ADIF},
-    {"Mnu_Rev_Site", TextId::Mnu_Rev_Site},
-    {"Mnu_Tri_Du_Log", TextId::Mnu_Tri_Du_Log},
-    {"Mnu_Option", TextId::Mnu_Option},
-    {"Mnu_MAJ", TextId::Mnu_MAJ},
-    {"Mnu_MAJ_Auto", TextId::Mnu_MAJ_Auto},
-    {"Mnu_MAJ_Manu", TextId::Mnu_MAJ_Manu},
-    {"Mnu_Langue", TextId::Mnu_Langue},
-    {"Mnu_Francais", TextId::Mnu_Francais},
-    {"Mnu_Anglais", TextId::Mnu_Anglais},
-    {"Mnu_Italien", TextId::Mnu_Italien},
-    {"Mnu_Station", TextId::Mnu_Station},
-    {"Mnu_New_Indicatif", TextId::Mnu_New_Indicatif},
-    {"Mnu_Affichage", TextId::Mnu_Affichage},
-    {"Mnu_Site_Contacte", TextId::Mnu_Site_Contacte},
-    {"Mnu_Pref_Contacte", TextId::Mnu_Pref_Contacte},
-    {"Mnu_Aide", TextId::Mnu_Aide},
-    {"Mnu_A_Propos", TextId::Mnu_A_Propos},
-    {"Mnu_Mode_Emploi", TextId::Mnu_Mode_Emploi},
-    {"Mnu_Historique", TextId::Mnu_Historique},
-    {"Mnu_Date_Auto", TextId::Mnu_Date_Auto},
-    {"Mnu_Date_Auto_Oui", TextId::Mnu_Date_Auto_Oui},
-    {"Mnu_Date_Auto_Non", TextId::Mnu_Date_Auto_Non},
-    {"Mnu_Outils", TextId::Mnu_Outils},
-    {"Mnu_Separateur", TextId::Mnu_Separateur},
-    {"Mnu_Sep_Oui", TextId::Mnu_Sep_Oui},
-    {"Mnu_Sep_Non", TextId::Mnu_Sep_Non},
-    {"Mnu_MAJ_Site", TextId::Mnu_MAJ_Site},
-    {"Mnu_MAJ_Liste_Sites", TextId::Mnu_MAJ_Liste_Sites},
-    {"Mnu_Diplome_ZUZ", TextId::Mnu_Diplome_ZUZ},
-    {"Mnu_Reglement", TextId::Mnu_Reglement},
-    {"Mnu_Regle_FFF", TextId::Mnu_Regle_FFF},
-    {"Mnu_Score_ZUZ", TextId::Mnu_Score_ZUZ},
-    {"Mnu_Statistiques", TextId::Mnu_Statistiques},
-    {"Mnu_ZUZ_Contacté", TextId::Mnu_ZUZ_Contacte},
-    {"Annule_Saisie", TextId::Annule_Saisie},
-    {"Valide_A", TextId::Valide_A},
-    {"Efface_A", TextId::Efface_A},
-    {"Rechercher", TextId::Rechercher},
-    {"Detail_du_Site", TextId::Detail_du_Site},
-
-    {"Label41", TextId::Label41},
-    {"Label6", TextId::Label6},
-    {"Label3", TextId::Label3},
-    {"Mnu_Cluster", TextId::Mnu_Cluster},
-    {"Rechercher", TextId::Rechercher_ToolTip, CaptionKind::ToolTip},
-    {"Annule_Saisie", TextId::Annule_Saisie_ToolTip, CaptionKind::ToolTip},
-    {"Efface_A", TextId::Efface_A_ToolTip, CaptionKind::ToolTip},
-    {"Valide_A", TextId::Valide_A_ToolTip, CaptionKind::ToolTip},
-};
-
-void setCaption(QObject* control, const QString& text, CaptionKind kind)
-{
-    if (kind == CaptionKind::ToolTip) {
-        if (auto* widget = qobject_cast<QWidget*>(control))
-            widget->setToolTip(text);
-    } else if (auto* action = qobject_cast<QAction*>(control)) {
-        action->setText(text);
-    } else if (auto* menu = qobject_cast<QMenu*>(control)) {
-        menu->setTitle(text);
-    } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
-        frame->setTitle(text);
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->setText(text);
-    }
-}
 
 QString toQString(std::string_view utf8)
 {
@@ -157,11 +60,9 @@ Main::Main(AppContext& context, QWidget* parent)
     connectControls();
 
     // Entries of tools that are not part of the program yet.
-    for (QAction* later :
-         {m_ui.Mnu_Export_ADIF, m_ui.Mnu_Import_ADIF, m_ui.Mnu_Tri_Du_Log, m_ui.Mnu_MAJ_Site,
-          m_ui.Mnu_Site_Contacte, m_ui.Mnu_Pref_Contacte, m_ui.Mnu_Cluster, m_ui.Mnu_Score_ZUZ,
-          m_ui.Mnu_ZUZ_Contacte, m_ui.Mnu_Statistiques, m_ui.Mnu_Regle_FFF, m_ui.Mnu_A_Propos,
-          m_ui.Mnu_Mode_Emploi, m_ui.Mnu_Historique})
+    for (QAction* later : {m_ui.Mnu_Export_ADIF, m_ui.Mnu_Import_ADIF, m_ui.Mnu_Tri_Du_Log,
+                           m_ui.Mnu_MAJ_Site, m_ui.Mnu_Site_Contacte, m_ui.Mnu_Pref_Contacte,
+                           m_ui.Mnu_Score_ZUZ, m_ui.Mnu_ZUZ_Contacte})
         later->setEnabled(false);
     m_ui.Rechercher->setEnabled(false);
     m_ui.Detail_du_Site->setEnabled(false);
@@ -188,6 +89,12 @@ void Main::connectControls()
             [this] { setAutomaticSiteListUpdate(false); });
     connect(m_ui.Mnu_MAJ_Liste_Sites, &QAction::triggered, this, &Main::Mise_A_Jour_Liste_Sites);
     connect(m_ui.Mnu_Rev_Site, &QAction::triggered, this, &Main::showSiteListRevision);
+    connect(m_ui.Mnu_Cluster, &QAction::triggered, this, &Main::openCluster);
+    connect(m_ui.Mnu_Statistiques, &QAction::triggered, this, &Main::openOnlineLog);
+    connect(m_ui.Mnu_Regle_FFF, &QAction::triggered, this, &Main::openRules);
+    connect(m_ui.Mnu_Mode_Emploi, &QAction::triggered, this, &Main::openManual);
+    connect(m_ui.Mnu_A_Propos, &QAction::triggered, this, &Main::showAbout);
+    connect(m_ui.Mnu_Historique, &QAction::triggered, this, &Main::showHistory);
     connect(m_ui.Mnu_New_Indicatif, &QAction::triggered, this, [this] { openStation(false); });
     connect(m_ui.Efface_A, &QPushButton::clicked, this, &Main::clearEntry);
     connect(m_ui.Valide_A, &QPushButton::clicked, this, &Main::saveContact);
@@ -207,7 +114,7 @@ void Main::connectControls()
 
 void Main::start()
 {
-    centreOnScreen();
+    centreOnScreen(this);
     fillBandsAndModes();
     m_stationCallsign = m_settings.stationCallsign();
     m_ui.I_Station->setText(codec::fromFileBytes(m_stationCallsign));
@@ -247,13 +154,6 @@ void Main::start()
     selectStoredBandAndMode();
 }
 
-void Main::centreOnScreen()
-{
-    const QRect screen = QApplication::primaryScreen()->availableGeometry();
-    move(screen.x() + (screen.width() - width()) / 2,
-         screen.y() + (screen.height() - height()) / 2);
-}
-
 void Main::fillBandsAndModes()
 {
     for (const auto band : Liste_Bandes)
@@ -285,18 +185,13 @@ void Main::applyLanguage(Language language)
 
 void Main::retranslate()
 {
-    for (const Caption& caption : Captions) {
-        const QString name = QString::fromUtf8(caption.objectName);
-        QObject* control = name == objectName() ? this : findChild<QObject*>(name);
-        Q_ASSERT_X(control, "retranslate", caption.objectName);
-        if (control)
-            setCaption(control, toQString(text(caption.id, m_language)), caption.kind);
-    }
+    applyMainCaptions(*this, m_language);
 }
 
 void Main::Historique_Versions()
 {
     m_revision = version::Revision_Programme;
+    m_history = version::history(m_language);
 }
 
 void Main::updateClock()
@@ -584,6 +479,62 @@ void Main::showSiteListRevision()
     }
     const std::string firstLine = revision::firstLine(list.path());
     m_context.prompt.inform(windows1252::toUtf8(revision::shown(firstLine)));
+}
+
+namespace {
+
+// Shows a window of which only one may exist: made when none is open, else brought
+// forward. A window just closed is on its way to deletion and counts as gone.
+template <typename Window, typename Make> void showOnce(QPointer<Window>& window, Make make)
+{
+    if (!window || !window->isVisible()) {
+        window = make();
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void Main::openCluster()
+{
+    showOnce(m_cluster, [this] { return new Cluster(m_settings, m_stationCallsign, m_language); });
+}
+
+void Main::openOnlineLog()
+{
+    showOnce(m_onlineLog, [this] { return new Sites_ZUZ(m_settings, m_language); });
+}
+
+void Main::openRules()
+{
+    showOnce(m_rules, [this] { return new Reglement_FFF(m_settings, m_language); });
+}
+
+void Main::openManual()
+{
+    const std::string_view name = version::manualFileName(m_language);
+    const auto manual = installedDocument(name);
+    if (!manual) {
+        inform(TextId::ManualMissing, std::string(name));
+        return;
+    }
+    if (m_manual)
+        m_manual->open(*manual);
+    showOnce(m_manual, [&] {
+        return new ManualWindow(*manual, toQString(text(TextId::Mnu_Mode_Emploi, m_language)));
+    });
+}
+
+void Main::showAbout()
+{
+    m_context.prompt.inform(version::about(m_revision));
+}
+
+void Main::showHistory()
+{
+    m_context.prompt.inform(m_history);
 }
 
 void Main::quit()

@@ -14,8 +14,12 @@
 
 namespace zuz {
 
+class Cluster;
 class EntryChain;
 class LogListModel;
+class ManualWindow;
+class Reglement_FFF;
+class Sites_ZUZ;
 class Station;
 
 // The main window: the entry of a contact, the station's log as a list, the clock and
@@ -38,7 +42,7 @@ public:
     void Legendes_Francais() { applyLanguage(Language::Francais); }
     void Legendes_Italien() { applyLanguage(Language::Italien); }
     void Legendes_Anglais() { applyLanguage(Language::Anglais); }
-    // Sets the program revision.
+    // Sets the program revision and builds the version history in the current language.
     void Historique_Versions();
     // Fetches `url` and, when it brought a site list, puts it in place of `saveAs`.
     bool Download(const std::string& url, const std::filesystem::path& saveAs);
@@ -68,7 +72,6 @@ protected:
 
 private:
     void connectControls();
-    void centreOnScreen();
     void fillBandsAndModes();
     void applyStoredLanguage();
     void applyLanguage(Language language);
@@ -89,6 +92,12 @@ private:
     void openStation(bool modal);
     void adoptStation(const QString& storedCallsign);
     void showSiteListRevision();
+    void openCluster();
+    void openOnlineLog();
+    void openRules();
+    void openManual();
+    void showAbout();
+    void showHistory();
     void quit();
     void inform(TextId id, const std::string& detail = {});
 
@@ -98,6 +107,10 @@ private:
     LogListModel* m_model = nullptr;
     EntryChain* m_entry = nullptr;
     QPointer<Station> m_station;
+    QPointer<Cluster> m_cluster;
+    QPointer<Sites_ZUZ> m_onlineLog;
+    QPointer<Reglement_FFF> m_rules;
+    QPointer<ManualWindow> m_manual;
 
     std::string m_stationCallsign{Settings::NoStation};
     Language m_language = Language::Francais;
@@ -106,6 +119,7 @@ private:
     std::string m_selectedLine;
     std::string m_selectedLogLine;
     std::string m_revision;
+    std::string m_history;
 };
 
 } // namespace zuz

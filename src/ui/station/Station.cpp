@@ -2,16 +2,15 @@
 
 #include "FieldColours.h"
 #include "TextCodec.h"
+#include "WindowPlacement.h"
 #include "station/StationCallsign.h"
 #include "texts/Texts.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace zuz {
@@ -26,10 +25,8 @@ Station::Station(UserPrompt& prompt, Settings& settings, std::filesystem::path p
 {
     setObjectName(QStringLiteral("Station"));
     setupUi();
-    const QRect screen = QApplication::primaryScreen()->availableGeometry();
     adjustSize();
-    move(screen.x() + (screen.width() - width()) / 2,
-         screen.y() + (screen.height() - height()) / 2);
+    centreOnScreen(this);
 }
 
 void Station::setupUi()

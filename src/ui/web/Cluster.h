@@ -1,0 +1,31 @@
+#pragma once
+
+#include "WebWindow.h"
+#include "station/Settings.h"
+
+#include <string>
+
+class QComboBox;
+class QPushButton;
+
+namespace zuz {
+
+// The DX-cluster spots of one band, from the cluster statistics service; the band last
+// shown is remembered per station.
+class Cluster final : public WebWindow {
+    Q_OBJECT
+
+public:
+    Cluster(Settings& settings, std::string stationCallsign, Language language,
+            QWidget* parent = nullptr);
+
+    // Remembers the chosen band and shows its page.
+    void Afficher_Cluster();
+
+private:
+    Settings& m_settings;
+    std::string m_station;
+    QComboBox* m_band = nullptr;
+};
+
+} // namespace zuz

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "WebWindow.h"
+#include "station/Settings.h"
+
+namespace zuz {
+
+// The rules document of the FFF award, a PDF shown inside the window.
+class Reglement_FFF final : public WebWindow {
+    Q_OBJECT
+
+public:
+    Reglement_FFF(const Settings& settings, Language language, QWidget* parent = nullptr);
+};
+
+} // namespace zuz

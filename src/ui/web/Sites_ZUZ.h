@@ -1,0 +1,16 @@
+#pragma once
+
+#include "WebWindow.h"
+#include "station/Settings.h"
+
+namespace zuz {
+
+// The search page of the online log service.
+class Sites_ZUZ final : public WebWindow {
+    Q_OBJECT
+
+public:
+    Sites_ZUZ(const Settings& settings, Language language, QWidget* parent = nullptr);
+};
+
+} // namespace zuz

@@ -1,0 +1,39 @@
+#include "WebWindow.h"
+
+#include "WebPage.h"
+#include "WindowPlacement.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace zuz {
+
+WebWindow::WebWindow(const char* objectName, const char* titleLabelName, Language language,
+                     QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QString::fromUtf8(objectName));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    m_frameLayout = new QVBoxLayout(frame);
+    m_title = new QLabel(frame);
+    m_title->setObjectName(QString::fromUtf8(titleLabelName));
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+    m_frameLayout->addWidget(m_title);
+    layout->addWidget(frame);
+    m_page = new WebPage(language, this);
+    layout->addWidget(m_page, 1);
+}
+
+void WebWindow::finishLayout()
+{
+    resize(1000, 720);
+    centreOnScreen(this);
+}
+
+} // namespace zuz

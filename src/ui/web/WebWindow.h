@@ -1,0 +1,36 @@
+#pragma once
+
+#include "texts/Language.h"
+
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace zuz {
+
+class WebPage;
+
+// A window that shows one outside page under a title: the frame, the title label and
+// the web view the three web windows have in common.
+class WebWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    WebPage* page() const { return m_page; }
+
+protected:
+    WebWindow(const char* objectName, const char* titleLabelName, Language language,
+              QWidget* parent);
+
+    // Lays the window out once its own controls are added above the page, and centres it.
+    void finishLayout();
+
+    QVBoxLayout* m_frameLayout = nullptr;
+    QLabel* m_title = nullptr;
+
+private:
+    WebPage* m_page = nullptr;
+};
+
+} // namespace zuz

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 using namespace zuz;
@@ -142,6 +143,37 @@ private slots:
         Lines reversed(log.rbegin(), log.rend());
         QCOMPARE(ContactedSites::Charger_Sites_Contactes(reversed),
                  ContactedSites::Charger_Sites_Contactes(log));
+    }
+
+    // The list is built group by group; it must equal the plain walk of the whole sorted
+    // list, keys that differ only in letter case included.
+    void sameListAsSortingEveryLine()
+    {
+        Lines log;
+        const std::vector<std::string> references{"FFF-0025", "fff-0025",  "FFF-0003",
+                                                  "Fff-0003", "ONFF-0001", "3D2FF-0001"};
+        const std::vector<std::string> callsigns{"KB", "ka", "KC", "k_a", "KA", "kd"};
+        for (std::size_t i = 0; i < 36; ++i)
+            log.push_back(
+                contact(callsigns[i % 6], references[i / 6 % 6], i % 4 ? "    " : "ZUZ "));
+        Lines expected;
+        for (const auto& line : log)
+            expected.push_back(ContactedSites::siteLine(line));
+        const auto fold = [](std::string text) {
+            for (char& c : text)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+            return text;
+        };
+        std::sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) {
+            return fold(a) != fold(b) ? fold(a) < fold(b) : a < b;
+        });
+        expected.erase(std::unique(expected.begin(), expected.end(),
+                                   [](const auto& a, const auto& b) {
+                                       return ContactedSites::siteKey(a) ==
+                                              ContactedSites::siteKey(b);
+                                   }),
+                       expected.end());
+        QCOMPARE(ContactedSites::Charger_Sites_Contactes(log), expected);
     }
 
     void countCaption_isFrench()

@@ -1,7 +1,6 @@
 #include "reports/ContactedSites.h"
 
 #include "log/QsoRecord.h"
-#include "reports/SortedListOrder.h"
 #include "texts/Texts.h"
 
 #include <algorithm>
@@ -10,29 +9,34 @@ namespace zuz {
 
 std::string ContactedSites::siteLine(std::string_view logLine)
 {
-    const auto field = [logLine](QsoRecord::Column column) {
-        return QsoRecord::field(logLine, column);
-    };
+    // Appended in place, field by field: a whole log's lines are built at every opening.
     std::string line(6, ' ');
     line.reserve(LineWidth);
-    line += field(QsoRecord::FillerTag) + ' ';
-    line += field(QsoRecord::ReferenceField) + ' ';
-    line += field(QsoRecord::Callsign) + "  ";
-    line += field(QsoRecord::Date) + "  ";
-    line += field(QsoRecord::Time) + "  ";
-    line += field(QsoRecord::Mode) + "  ";
-    line += field(QsoRecord::Band) + "  ";
-    line += field(QsoRecord::RstReceived) + "  ";
-    line += field(QsoRecord::RstSent) + "  ";
-    line += field(QsoRecord::SiteName) + "  ";
-    line += field({QsoRecord::QslReceivedColumn, 1}) + "  ";
-    line += field({QsoRecord::QslSentColumn, 1});
+    const auto append = [&](QsoRecord::Column column, std::string_view after) {
+        const std::size_t from = std::min(column.start - 1, logLine.size());
+        const std::string_view present = logLine.substr(from, column.width);
+        line += present;
+        line.append(column.width - present.size(), ' ');
+        line += after;
+    };
+    append(QsoRecord::FillerTag, " ");
+    append(QsoRecord::ReferenceField, " ");
+    append(QsoRecord::Callsign, "  ");
+    append(QsoRecord::Date, "  ");
+    append(QsoRecord::Time, "  ");
+    append(QsoRecord::Mode, "  ");
+    append(QsoRecord::Band, "  ");
+    append(QsoRecord::RstReceived, "  ");
+    append(QsoRecord::RstSent, "  ");
+    append(QsoRecord::SiteName, "  ");
+    append({QsoRecord::QslReceivedColumn, 1}, "  ");
+    append({QsoRecord::QslSentColumn, 1}, "");
     return line;
 }
 
 std::string_view ContactedSites::siteKey(std::string_view siteLine)
 {
-    return siteLine.substr(std::min(KeyStart - 1, siteLine.size()), KeyWidth);
+    return Key.of(siteLine);
 }
 
 std::vector<std::string>
@@ -42,9 +46,7 @@ ContactedSites::Charger_Sites_Contactes(const std::vector<std::string>& logLines
     lines.reserve(logLines.size());
     for (const auto& logLine : logLines)
         lines.push_back(siteLine(logLine));
-    sortedlist::sort(lines);
-    sortedlist::keepFirstOfEachRun(lines, siteKey);
-    return lines;
+    return sortedlist::firstOfEachKey(std::move(lines), Key);
 }
 
 std::string ContactedSites::countCaption(std::size_t count)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/SortedListOrder.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,12 +15,11 @@ class ContactedSites {
 public:
     static constexpr std::size_t LineWidth = 143;
 
-    // Start and width of the site key in a site line: the tag (the last four columns of
-    // the log line's filler), a blank and the whole reference field. The whole field
+    // The site key in a site line: the tag (the last four columns of the log line's
+    // filler), a blank and the whole reference field, from column 7. The whole field
     // counts, so that sites of five-letter prefixes ("3D2FF-0001", ten characters) whose
     // references differ only in their last digit stay apart.
-    static constexpr std::size_t KeyStart = 7;
-    static constexpr std::size_t KeyWidth = 15;
+    static constexpr sortedlist::KeyColumns Key{6, 15};
 
     // The site line of one log line: its fields unchanged, at fixed places.
     static std::string siteLine(std::string_view logLine);

@@ -18,9 +18,7 @@ std::vector<std::string> PrefixList::contactedPrefixes(const std::vector<std::st
         if (reference.hasDash && !reference.prefix.empty())
             prefixes.push_back(std::move(reference.prefix));
     }
-    sortedlist::sort(prefixes);
-    sortedlist::keepFirstOfEachRun(prefixes, [](const std::string& prefix) { return prefix; });
-    return prefixes;
+    return sortedlist::firstOfEachKey(std::move(prefixes), {});
 }
 
 std::map<std::string, std::string>

@@ -1,29 +1,26 @@
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The order of the program's sorted lists, which the contacted-sites and prefixes lists
-// are built on: ascending, letter case ignored.
+// The sorted lists the contacted-sites and prefixes lists are built on: every line in
+// ascending order, letter case ignored, then of each run of neighbouring lines with the
+// same key only the first kept.
 namespace zuz::sortedlist {
 
-// True when `a` comes before `b`. Lines equal but for letter case are then put in byte
-// order, so that the same lines give the same list whatever their order in the log.
-bool less(std::string_view a, std::string_view b);
+// The key of a line: its `width` characters from `start` (0-based).
+struct KeyColumns {
+    std::size_t start = 0;
+    std::size_t width = std::string_view::npos;
 
-// Sorts `lines` into the list's order.
-void sort(std::vector<std::string>& lines);
+    std::string_view of(std::string_view line) const;
+};
 
-// Keeps, of each run of neighbouring lines with equal keys, the first line only.
-template <typename KeyOf> void keepFirstOfEachRun(std::vector<std::string>& lines, KeyOf keyOf)
-{
-    const auto end = std::unique(lines.begin(), lines.end(),
-                                 [&](const std::string& kept, const std::string& next) {
-                                     return keyOf(kept) == keyOf(next);
-                                 });
-    lines.erase(end, lines.end());
-}
+// `lines` in the list's order (lines equal but for letter case in byte order, so the same
+// lines give the same list in any order), each run of equal keys reduced to its first line.
+// Every line must hold the same characters before its key, as the lists' lines do.
+std::vector<std::string> firstOfEachKey(std::vector<std::string> lines, KeyColumns key);
 
 } // namespace zuz::sortedlist

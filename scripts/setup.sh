@@ -10,6 +10,7 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-webengine-dev
     fonts-dejavu-core
+    poppler-utils
     libbenchmark-dev
 )
 

@@ -1,0 +1,115 @@
+#include "Aff_Contacte.h"
+
+#include "EnterClicks.h"
+#include "ListHeader.h"
+#include "LogSnapshot.h"
+#include "NamedControls.h"
+#include "ShortDate.h"
+#include "TextCodec.h"
+#include "TextLinesModel.h"
+#include "WindowPlacement.h"
+#include "reports/ContactedSites.h"
+#include "texts/Texts.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zuz {
+
+Aff_Contacte::Aff_Contacte(AppContext& context, ReportPrinter& printer, Language language,
+                           std::string stationCallsign, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_context(context)
+    , m_printer(printer)
+    , m_language(language)
+    , m_stationCallsign(std::move(stationCallsign))
+{
+    setObjectName(QStringLiteral("Aff_Contacte"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setupUi();
+    retranslate();
+    resize(1100, 600);
+    centreOnScreen(this);
+    Charger_Sites_Contactes();
+}
+
+void Aff_Contacte::setupUi()
+{
+    auto* layout = new QVBoxLayout(this);
+
+    auto* listFrame = named(new QGroupBox(this), "Frame1");
+    auto* listBox = new QVBoxLayout(listFrame);
+    m_title = named(new QLabel(listFrame), "Label3");
+    listBox->addWidget(m_title);
+    m_qsl = named(new QLabel(listFrame), "Label4");
+    m_qslColumns = named(new QLabel(listFrame), "Label1");
+    m_header = named(new QLabel(listFrame), "Label2");
+    addListHeader(listBox, m_header, m_qsl, m_qslColumns);
+    m_sites = new TextLinesModel(this);
+    listBox->addWidget(fixedPitchList(m_sites, "Liste_ZUZ_Contacte", listFrame));
+    layout->addWidget(listFrame, 1);
+
+    m_countFrame = named(new QGroupBox(this), "Frame2");
+    auto* buttons = new QHBoxLayout(m_countFrame);
+    m_print = named(new QPushButton(m_countFrame), "Imprimer");
+    m_save = named(new QPushButton(m_countFrame), "Enregistrer");
+    m_quit = named(new QPushButton(m_countFrame), "Quitter");
+    for (QPushButton* button : {m_print, m_save, m_quit}) {
+        EnterClicks::install(button);
+        buttons->addWidget(button);
+    }
+    layout->addWidget(m_countFrame);
+
+    connect(m_print, &QPushButton::clicked, this, &Aff_Contacte::print);
+    connect(m_save, &QPushButton::clicked, this, &Aff_Contacte::save);
+    connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Aff_Contacte::retranslate()
+{
+    const auto caption = [this](TextId id) {
+        return codec::fromUtf8(text(id, m_language));
+    };
+    setWindowTitle(caption(TextId::Aff_Contacte_Title));
+    m_title->setText(caption(TextId::Aff_Contacte_Label3));
+    m_header->setText(caption(TextId::Aff_Contacte_Label2));
+    m_qslColumns->setText(caption(TextId::Aff_Contacte_Label1));
+    m_qsl->setText(caption(TextId::QslCaption));
+    m_print->setText(caption(TextId::Imprimer));
+    m_save->setText(caption(TextId::Enregistrer));
+    m_quit->setText(caption(TextId::Quitter));
+}
+
+void Aff_Contacte::Charger_Sites_Contactes()
+{
+    m_sites->setLines(ContactedSites::Charger_Sites_Contactes(
+        logSnapshot(m_context, m_language, m_stationCallsign)));
+    m_countFrame->setTitle(codec::fromUtf8(ContactedSites::countCaption(m_sites->lines().size())));
+}
+
+ContactedSitesReport::Heading Aff_Contacte::heading() const
+{
+    const DateTime today = m_context.clock.localNow();
+    return {m_stationCallsign, m_language, today, shortDate(today)};
+}
+
+void Aff_Contacte::save()
+{
+    const auto saved = ContactedSitesReport::Enregistrer_Sites_Contactes(
+        m_context.programDirectory, heading(), m_sites->lines());
+    m_context.prompt.inform(ContactedSitesReport::savedMessage(m_language, saved));
+}
+
+void Aff_Contacte::print()
+{
+    const auto outcome =
+        ContactedSitesReport::Imprimer_Sites_Contactes(m_printer, heading(), m_sites->lines());
+    if (outcome == ReportPrinter::Outcome::NoPrinter)
+        m_context.prompt.inform(std::string(text(TextId::NoPrinter, m_language)));
+}
+
+} // namespace zuz

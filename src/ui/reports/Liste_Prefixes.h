@@ -1,0 +1,38 @@
+#pragma once
+
+#include "AppContext.h"
+#include "texts/Language.h"
+
+#include <QWidget>
+
+#include <string>
+
+class QLabel;
+
+namespace zuz {
+
+class TextLinesModel;
+
+// The ZUZ prefixes the log holds, each once and in order, with the text the site list
+// gives for each; built from the log and the site list when the window opens.
+class Liste_Prefixes final : public QWidget {
+    Q_OBJECT
+
+public:
+    Liste_Prefixes(AppContext& context, Language language, std::string stationCallsign,
+                   QWidget* parent = nullptr);
+
+private:
+    void setupUi();
+    void retranslate();
+    void fill();
+
+    AppContext& m_context;
+    Language m_language;
+    std::string m_stationCallsign;
+    TextLinesModel* m_prefixes = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_header = nullptr;
+};
+
+} // namespace zuz

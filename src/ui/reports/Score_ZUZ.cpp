@@ -1,0 +1,96 @@
+#include "Score_ZUZ.h"
+
+#include "CapitalLetters.h"
+#include "EnterClicks.h"
+#include "LogSnapshot.h"
+#include "NamedControls.h"
+#include "TextCodec.h"
+#include "WindowPlacement.h"
+#include "reports/AwardScore.h"
+#include "texts/Texts.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zuz {
+
+Score_ZUZ::Score_ZUZ(AppContext& context, Language language, std::string stationCallsign,
+                     QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_context(context)
+    , m_language(language)
+    , m_stationCallsign(std::move(stationCallsign))
+{
+    setObjectName(QStringLiteral("Score_ZUZ"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setupUi();
+    retranslate();
+    adjustSize();
+    centreOnScreen(this);
+    m_prefix->setFocus();
+}
+
+void Score_ZUZ::setupUi()
+{
+    auto* layout = new QVBoxLayout(this);
+
+    auto* prefixFrame = named(new QGroupBox(this), "Frame1");
+    auto* prefixRow = new QHBoxLayout(prefixFrame);
+    m_prompt = named(new QLabel(prefixFrame), "Label4");
+    m_prefix = named(new QLineEdit(prefixFrame), "Pref_X");
+    CapitalLetters::install(m_prefix);
+    m_show = named(new QPushButton(prefixFrame), "Afficher");
+    EnterClicks::install(m_show);
+    prefixRow->addWidget(m_prompt);
+    prefixRow->addWidget(m_prefix);
+    prefixRow->addWidget(m_show);
+    layout->addWidget(prefixFrame);
+
+    auto* countFrame = named(new QGroupBox(this), "Frame2");
+    auto* counts = new QGridLayout(countFrame);
+    m_contactedCaption = named(new QLabel(countFrame), "Label2");
+    m_contacted = named(new QLineEdit(countFrame), "ZUZ_Cont");
+    m_confirmedCaption = named(new QLabel(countFrame), "Label3");
+    m_confirmed = named(new QLineEdit(countFrame), "ZUZ_Conf");
+    for (QLineEdit* count : {m_contacted, m_confirmed})
+        count->setReadOnly(true);
+    counts->addWidget(m_contactedCaption, 0, 0);
+    counts->addWidget(m_contacted, 0, 1);
+    counts->addWidget(m_confirmedCaption, 1, 0);
+    counts->addWidget(m_confirmed, 1, 1);
+    layout->addWidget(countFrame);
+
+    connect(m_prefix, &QLineEdit::returnPressed, this, &Score_ZUZ::Calculer_Score);
+    connect(m_show, &QPushButton::clicked, this, &Score_ZUZ::Calculer_Score);
+}
+
+void Score_ZUZ::retranslate()
+{
+    const auto caption = [this](TextId id) {
+        return codec::fromUtf8(text(id, m_language));
+    };
+    setWindowTitle(caption(TextId::Score_ZUZ_Title));
+    m_prompt->setText(caption(TextId::Score_ZUZ_Label4));
+    m_show->setText(caption(TextId::Afficher));
+    m_contactedCaption->setText(caption(TextId::Score_ZUZ_Label2));
+    m_confirmedCaption->setText(caption(TextId::Score_ZUZ_Label3));
+}
+
+void Score_ZUZ::Calculer_Score()
+{
+    const std::string prefix = m_prefix->text().toStdString();
+    m_contactedCaption->setText(codec::fromUtf8(AwardScore::contactedCaption(m_language, prefix)));
+    m_confirmedCaption->setText(codec::fromUtf8(AwardScore::confirmedCaption(m_language, prefix)));
+    const auto counts =
+        AwardScore::Calculer_Score(logSnapshot(m_context, m_language, m_stationCallsign),
+                                   codec::toFileBytes(m_prefix->text()));
+    m_contacted->setText(codec::fromUtf8(AwardScore::countText(counts.contacted)));
+    m_confirmed->setText(codec::fromUtf8(AwardScore::countText(counts.confirmed)));
+}
+
+} // namespace zuz

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "AppContext.h"
+#include "texts/Language.h"
+
+#include <QWidget>
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zuz {
+
+// The award score of one ZUZ prefix: the sites of it contacted and those confirmed by a
+// received QSL card, counted from the log afresh at each request.
+class Score_ZUZ final : public QWidget {
+    Q_OBJECT
+
+public:
+    Score_ZUZ(AppContext& context, Language language, std::string stationCallsign,
+              QWidget* parent = nullptr);
+
+    // Scores the prefix typed in Pref_X.
+    void Calculer_Score();
+
+private:
+    void setupUi();
+    void retranslate();
+
+    AppContext& m_context;
+    Language m_language;
+    std::string m_stationCallsign;
+
+    QLabel* m_prompt = nullptr;
+    QLineEdit* m_prefix = nullptr;
+    QPushButton* m_show = nullptr;
+    QLabel* m_contactedCaption = nullptr;
+    QLineEdit* m_contacted = nullptr;
+    QLabel* m_confirmedCaption = nullptr;
+    QLineEdit* m_confirmed = nullptr;
+};
+
+} // namespace zuz

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "AppContext.h"
+#include "sites/SiteDetail.h"
+#include "texts/Language.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <string_view>
+
+namespace zuz {
+
+// What the site list says about the reference of the contact shown in the main window:
+// programme prefix, continent, reference and site name. The country box stays empty:
+// no column of the list holds a country.
+class Detail_Site final : public QWidget {
+    Q_OBJECT
+
+public:
+    // The button's click: with no contact shown, says to click a line; with the window
+    // already open, brings it forward as it is; otherwise reads the site list for the
+    // reference of `selectedLine` and opens the window, or says there is no data and
+    // opens none.
+    static void open(QPointer<Detail_Site>& window, const AppContext& context, Language language,
+                     bool contactShown, std::string_view selectedLine);
+
+    Detail_Site(const SiteDetail& detail, Language language, QWidget* parent = nullptr);
+
+private:
+    void setupUi(const SiteDetail& detail);
+    void retranslate(Language language);
+};
+
+} // namespace zuz

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "AppContext.h"
+#include "FixedClock.h"
+#include "IniSettingsStore.h"
+#include "ScriptedPrompt.h"
+#include "TestFiles.h"
+
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zuz::test {
+
+// A program folder and settings file of their own, the scripted prompt and a fixed
+// clock, for a secondary window of station F4ABC built on them.
+struct WindowFixture {
+    static constexpr const char* Station = "F4ABC";
+
+    QTemporaryDir dir;
+    ScriptedPrompt prompt;
+    FixedClock clock;
+    IniSettingsStore store{dir.filePath(QStringLiteral("ZUZ.ini"))};
+    AppContext context{prompt, clock, store, dir.path().toStdString()};
+
+    std::filesystem::path logPath() const
+    {
+        return context.programDirectory / (std::string(Station) + "_ZUZ.log");
+    }
+    void writeLog(const std::vector<std::string>& lines) const { writeLines(logPath(), lines); }
+    void writeSites(const std::vector<std::string>& lines) const
+    {
+        writeLines(context.programDirectory / "Liste_Sites.csv", lines);
+    }
+};
+
+// The child of `window` named `objectName`; fails the test when there is none.
+template <typename T = QWidget> T* child(const QWidget* window, const char* objectName)
+{
+    T* found = window->findChild<T*>(QString::fromUtf8(objectName));
+    if (!found)
+        qFatal("no control named %s", objectName);
+    return found;
+}
+
+} // namespace zuz::test

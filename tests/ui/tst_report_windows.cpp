@@ -1,0 +1,334 @@
+// The contacted-sites, score and prefixes windows on real widgets: what they show in
+// each language, and the save and print of the contacted-sites list.
+
+#include "RecordingPrinter.h"
+#include "WindowFixture.h"
+#include "log/QsoRecord.h"
+#include "reports/Aff_Contacte.h"
+#include "reports/Liste_Prefixes.h"
+#include "reports/Score_ZUZ.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zuz;
+using test::child;
+
+Q_DECLARE_METATYPE(zuz::Language)
+
+namespace {
+
+std::string contact(const std::string& callsign, const std::string& reference,
+                    char qslReceived = ' ')
+{
+    QsoRecord r;
+    r.callsign = callsign;
+    r.reference = reference;
+    r.date = "12/03/16";
+    r.time = "18:34";
+    r.mode = "SSB";
+    r.band = "14 Mhz";
+    r.siteName = "MARAIS";
+    r.qslReceived = qslReceived;
+    return r.toLine();
+}
+
+const std::vector<std::string> Log = {
+    contact("KB", "FFF-0025", '*'), contact("KA", "FFF-0025"),       contact("KB", "FFF-0025"),
+    contact("KC", "FFF-0003"),      contact("KD", "ONFF-0123", '*'), contact("KE", "DLFF-0004"),
+};
+
+const std::vector<std::string> Sites = {
+    "Rev 003 01/02/16;;;;;;;",
+    "reference;status;name;program;dxcc;state;county;continent",
+    "DLFF-0001;active;Nationalpark Harz;DLFF;DL;-;-;EU",
+    "FFF-0025;active;Marais de la Vilaine;FFF;F;-;-;EU",
+    "ONFF-0123;active;Hautes Fagnes;ONFF;ON;-;-;EU",
+};
+
+QStringList shownLines(const QListView* list)
+{
+    QStringList lines;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        lines << list->model()->index(row, 0).data().toString();
+    return lines;
+}
+
+QString textOf(const QWidget* window, const char* name)
+{
+    if (auto* label = window->findChild<QLabel*>(QString::fromUtf8(name)))
+        return label->text();
+    if (auto* box = window->findChild<QLineEdit*>(QString::fromUtf8(name)))
+        return box->text();
+    return child<QPushButton>(window, name)->text();
+}
+
+// A window made as the main window makes it: on the heap, deleted when closed.
+template <typename Window, typename... Args> QPointer<Window> open(Args&&... args)
+{
+    QPointer<Window> window = new Window(std::forward<Args>(args)...);
+    window->show();
+    return window;
+}
+
+} // namespace
+
+class ReportWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+
+    void contactedSites_showOneLinePerSiteAndTheCount_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("qslColumns");
+        QTest::newRow("French") << Language::Francais
+                                << "Liste alphanumerique des sites ZUZ contactés"
+                                << "Enregistrer"
+                                << "R  E";
+        QTest::newRow("Italian") << Language::Italien << "Siti collegati in ordine alfanumerico"
+                                 << "Registra"
+                                 << "R  T";
+        QTest::newRow("English") << Language::Anglais << "Alphanumeric list of sites ZUZ contacted"
+                                 << "Save"
+                                 << "R  S";
+    }
+
+    void contactedSites_showOneLinePerSiteAndTheCount()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, title);
+        QFETCH(QString, save);
+        QFETCH(QString, qslColumns);
+        test::WindowFixture f;
+        f.writeLog(Log);
+        test::RecordingPrinter printer;
+        auto window = open<Aff_Contacte>(f.context, printer, language, f.Station);
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(textOf(window, "Enregistrer"), save);
+        QCOMPARE(textOf(window, "Label1"), qslColumns);
+        QCOMPARE(textOf(window, "Label4"), QStringLiteral("QSL"));
+        QCOMPARE(child<QGroupBox>(window, "Frame2")->title(), QStringLiteral(" 4 sites contactés"));
+        const QStringList lines = shownLines(child<QListView>(window, "Liste_ZUZ_Contacte"));
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.at(0).mid(11, 10), QStringLiteral("DLFF-0004 "));
+        QCOMPARE(lines.at(2).mid(11, 23), QStringLiteral("FFF-0025   KA          "));
+        QVERIFY(f.prompt.shown.isEmpty());
+        delete window;
+    }
+
+    void contactedSites_withoutLog_areEmpty()
+    {
+        test::WindowFixture f;
+        test::RecordingPrinter printer;
+        auto window = open<Aff_Contacte>(f.context, printer, Language::Anglais, f.Station);
+        QCOMPARE(child<QGroupBox>(window, "Frame2")->title(), QStringLiteral(" 0 sites contactés"));
+        QCOMPARE(child<QListView>(window, "Liste_ZUZ_Contacte")->model()->rowCount(), 0);
+        QVERIFY(f.prompt.shown.isEmpty());
+        delete window;
+    }
+
+    void contactedSites_unreadableLog_isSaid()
+    {
+        test::WindowFixture f;
+        std::filesystem::create_directory(f.logPath());
+        test::RecordingPrinter printer;
+        auto window = open<Aff_Contacte>(f.context, printer, Language::Anglais, f.Station);
+        QCOMPARE(f.prompt.shown, QStringList{"The log cannot be read: " +
+                                             QString::fromStdString(f.logPath().string())});
+        QCOMPARE(child<QGroupBox>(window, "Frame2")->title(), QStringLiteral(" 0 sites contactés"));
+        delete window;
+    }
+
+    void contactedSites_saveOnEnter_writesTheReportAndSaysItsName()
+    {
+        test::WindowFixture f;
+        f.writeLog(Log);
+        test::RecordingPrinter printer;
+        auto window = open<Aff_Contacte>(f.context, printer, Language::Francais, f.Station);
+        QTest::keyClick(child(window, "Enregistrer"), Qt::Key_Return);
+        const QString name = QStringLiteral("F4ABC_Sites_ZUZ_Contactes_03_04_2016.txt");
+        QCOMPARE(f.prompt.shown,
+                 QStringList{QStringLiteral("Le fichier a été enregistré sous le nom : ") + name});
+        const QByteArray report = test::readBytes(f.context.programDirectory / name.toStdString());
+        QVERIFY(report.startsWith(QByteArray(20, ' ') +
+                                  " Sites ZUZ contact\xE9s par F4ABC au 03/04/2016 par ordre "
+                                  "alphanumerique\r\n\r\n"));
+        QCOMPARE(report.count("\r\n"), 4 + 4 + 1);
+        delete window;
+    }
+
+    void contactedSites_saveThatCannotBeWritten_leavesNoFile()
+    {
+        test::WindowFixture f;
+        const auto target = f.context.programDirectory / "F4ABC_Sites_ZUZ_Contacted_03_04_2016.txt";
+        std::filesystem::create_directories(target / "in the way");
+        test::RecordingPrinter printer;
+        auto window = open<Aff_Contacte>(f.context, printer, Language::Anglais, f.Station);
+        child<QPushButton>(window, "Enregistrer")->click();
+        QCOMPARE(f.prompt.shown, QStringList{"The list could not be saved; no file was written: " +
+                                             QString::fromStdString(target.string())});
+        QVERIFY(std::filesystem::is_directory(target));
+        QVERIFY(!std::filesystem::exists(target.string() + ".tmp"));
+        delete window;
+    }
+
+    void contactedSites_print_data()
+    {
+        QTest::addColumn<ReportPrinter::Outcome>("answer");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("printed") << ReportPrinter::Outcome::Printed << QStringList{};
+        QTest::newRow("cancelled") << ReportPrinter::Outcome::Cancelled << QStringList{};
+        QTest::newRow("no printer") << ReportPrinter::Outcome::NoPrinter
+                                    << QStringList{"No printer is available; nothing was printed"};
+    }
+
+    void contactedSites_print()
+    {
+        QFETCH(ReportPrinter::Outcome, answer);
+        QFETCH(QStringList, messages);
+        test::WindowFixture f;
+        f.writeLog(Log);
+        test::RecordingPrinter printer;
+        printer.answer = answer;
+        auto window = open<Aff_Contacte>(f.context, printer, Language::Anglais, f.Station);
+        QTest::keyClick(child(window, "Imprimer"), Qt::Key_Enter);
+        QCOMPARE(printer.requests, 1);
+        QCOMPARE(f.prompt.shown, messages);
+        if (answer == ReportPrinter::Outcome::Printed) {
+            QCOMPARE(printer.printed.size(), std::size_t(4 + 4 + 2));
+            QCOMPARE(QString::fromStdString(printer.printed.front()),
+                     QString(20, ' ') +
+                         " Sites ZUZ contacted by F4ABC at 03/04/2016 by alphanumeric order");
+        }
+        delete window;
+    }
+
+    void contactedSites_quit_closesAndUnloads()
+    {
+        test::WindowFixture f;
+        test::RecordingPrinter printer;
+        auto window = open<Aff_Contacte>(f.context, printer, Language::Francais, f.Station);
+        QTest::keyClick(child(window, "Quitter"), Qt::Key_Return);
+        QTRY_VERIFY(window.isNull());
+    }
+
+    void score_countsTheTypedPrefix_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("afficher");
+        QTest::addColumn<QString>("contacted");
+        QTest::addColumn<QString>("confirmed");
+        QTest::newRow("French") << Language::Francais << "Afficher"
+                                << "Site FFF contactés "
+                                << "Site FFF confirmés ";
+        QTest::newRow("Italian") << Language::Italien << "Mostra"
+                                 << "Siti FFF contattati "
+                                 << "Siti FFF confermati ";
+        QTest::newRow("English") << Language::Anglais << "View"
+                                 << "FFF sites contacted "
+                                 << "FFF sites confirmed ";
+    }
+
+    void score_countsTheTypedPrefix()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, afficher);
+        QFETCH(QString, contacted);
+        QFETCH(QString, confirmed);
+        test::WindowFixture f;
+        f.writeLog(Log);
+        auto window = open<Score_ZUZ>(f.context, language, f.Station);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Scores"));
+        QCOMPARE(textOf(window, "Afficher"), afficher);
+        QTest::keyClicks(child(window, "Pref_X"), QStringLiteral("fff"));
+        QCOMPARE(textOf(window, "Pref_X"), QStringLiteral("FFF"));
+        QTest::keyClick(child(window, "Pref_X"), Qt::Key_Return);
+        QCOMPARE(textOf(window, "ZUZ_Cont"), QStringLiteral("2"));
+        QCOMPARE(textOf(window, "ZUZ_Conf"), QStringLiteral("1"));
+        QCOMPARE(textOf(window, "Label2"), contacted);
+        QCOMPARE(textOf(window, "Label3"), confirmed);
+        delete window;
+    }
+
+    void score_readsTheLogAtEachRequest_andClearsZero()
+    {
+        test::WindowFixture f;
+        f.writeLog(Log);
+        auto window = open<Score_ZUZ>(f.context, Language::Francais, f.Station);
+        QTest::keyClicks(child(window, "Pref_X"), QStringLiteral("ONFF"));
+        QTest::keyClick(child(window, "Afficher"), Qt::Key_Return);
+        QCOMPARE(textOf(window, "ZUZ_Cont"), QStringLiteral("1"));
+        QCOMPARE(textOf(window, "ZUZ_Conf"), QStringLiteral("1"));
+
+        f.writeLog({contact("KA", "ONFF-0001"), contact("KB", "ONFF-0002")});
+        child<QPushButton>(window, "Afficher")->click();
+        QCOMPARE(textOf(window, "ZUZ_Cont"), QStringLiteral("2"));
+        QCOMPARE(textOf(window, "ZUZ_Conf"), QString());
+
+        child<QLineEdit>(window, "Pref_X")->clear();
+        child<QPushButton>(window, "Afficher")->click();
+        QCOMPARE(textOf(window, "ZUZ_Cont"), QString());
+        QCOMPARE(textOf(window, "Label2"), QStringLiteral("Site  contactés "));
+        QVERIFY(f.prompt.shown.isEmpty());
+        delete window;
+    }
+
+    void prefixes_listEachOnceWithTheSiteListText_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("French") << Language::Francais << "Liste des préfixes ZUZ contactés"
+                                << "    Préfixes        Pays";
+        QTest::newRow("Italian: only the header changes")
+            << Language::Italien << "Liste des préfixes ZUZ contactés"
+            << "    Prefisso        Pays";
+        QTest::newRow("English") << Language::Anglais << "list of prefix ZUZ contacted"
+                                 << "    Prefix          Country";
+    }
+
+    void prefixes_listEachOnceWithTheSiteListText()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, title);
+        QFETCH(QString, header);
+        test::WindowFixture f;
+        f.writeLog(Log);
+        f.writeSites(Sites);
+        auto window = open<Liste_Prefixes>(f.context, language, f.Station);
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(textOf(window, "Label2"), title);
+        QCOMPARE(textOf(window, "Label3"), header);
+        QCOMPARE(shownLines(child<QListView>(window, "L_PrefX")),
+                 (QStringList{"  DLFF ", "   FFF Marais de la Vilaine", "  ONFF Hautes Fagnes"}));
+        delete window;
+    }
+
+    void prefixes_withoutLogOrSiteList()
+    {
+        test::WindowFixture f;
+        auto window = open<Liste_Prefixes>(f.context, Language::Francais, f.Station);
+        QCOMPARE(child<QListView>(window, "L_PrefX")->model()->rowCount(), 0);
+        delete window;
+
+        f.writeLog(Log);
+        window = open<Liste_Prefixes>(f.context, Language::Francais, f.Station);
+        QCOMPARE(shownLines(child<QListView>(window, "L_PrefX")),
+                 (QStringList{"  DLFF ", "   FFF ", "  ONFF "}));
+        QVERIFY(f.prompt.shown.isEmpty());
+        delete window;
+    }
+};
+
+QTEST_MAIN(ReportWindowsTest)
+#include "tst_report_windows.moc"

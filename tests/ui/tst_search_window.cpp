@@ -1,0 +1,299 @@
+// The search window on real widgets: its fields and their checks on Enter, the three
+// criteria, the remembered band and the return to the chosen contact.
+
+#include "LogListModel.h"
+#include "WindowFixture.h"
+#include "log/QsoRecord.h"
+#include "search/Recherche_Indicatif.h"
+#include "station/Settings.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zuz;
+using test::child;
+
+Q_DECLARE_METATYPE(zuz::Language)
+
+namespace {
+
+std::string contact(const std::string& callsign, const std::string& reference,
+                    const std::string& band)
+{
+    QsoRecord r;
+    r.callsign = callsign;
+    r.reference = reference;
+    r.date = "12/03/16";
+    r.time = "18:34";
+    r.mode = "CW";
+    r.band = band;
+    return r.toLine();
+}
+
+const std::vector<std::string> Log = {
+    contact("F5ABC", "FFF-0025", "14 Mhz"),  contact("ON4XYZ", "ONFF-0123", "7.0 Mhz"),
+    contact("EA/F5XY", "FFF-25", "144 Mhz"), contact("DL1AB", "DLFF-0001", "14 Mhz"),
+    contact("F4ZZZ", "FFF-0110", "432 Mhz"),
+};
+
+// The search window over a main list holding Log.
+struct SearchFixture : test::WindowFixture {
+    LogListModel model;
+    QPointer<Recherche_Indicatif> window;
+
+    explicit SearchFixture(Language language = Language::Francais)
+    {
+        model.setLogLines(Log);
+        reopen(language);
+    }
+    ~SearchFixture() { delete window; }
+
+    void reopen(Language language = Language::Francais)
+    {
+        delete window;
+        window = new Recherche_Indicatif(context, model, language, Station);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    QLineEdit* indica() const { return child<QLineEdit>(window, "Indica"); }
+    QLineEdit* refa() const { return child<QLineEdit>(window, "Refa"); }
+    QComboBox* banda() const { return child<QComboBox>(window, "Banda"); }
+    QRadioButton* option(int index) const
+    {
+        return child<QRadioButton>(window, QByteArray("Option1_" + QByteArray::number(index)));
+    }
+
+    // The contact numbers of the found lines.
+    QStringList found() const
+    {
+        const auto* list = child<QListView>(window, "QSO_Effectues")->model();
+        QStringList numbers;
+        for (int row = 0; row < list->rowCount(); ++row)
+            numbers << list->index(row, 0).data().toString().left(5).trimmed();
+        return numbers;
+    }
+
+    void typeAndEnter(QWidget* field, const QString& typed)
+    {
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    int storedBand() { return Settings(store).stationIndex(Station, keys::SearchBand); }
+};
+
+} // namespace
+
+class SearchWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opens_withItsCaptionsAndOptionOne_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("option2");
+        QTest::addColumn<QString>("qslColumns");
+        QTest::newRow("French") << Language::Francais << "Rechercher un QSO"
+                                << "Reference"
+                                << "R  E";
+        QTest::newRow("Italian") << Language::Italien << "Ricercare un QSO"
+                                 << "Data"
+                                 << "R  E";
+        QTest::newRow("English") << Language::Anglais << "Search QSO"
+                                 << "Reference"
+                                 << "R   S";
+    }
+
+    void opens_withItsCaptionsAndOptionOne()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, title);
+        QFETCH(QString, option2);
+        QFETCH(QString, qslColumns);
+        SearchFixture f(language);
+        QCOMPARE(f.window->windowTitle(), title);
+        QCOMPARE(f.option(2)->text(), option2);
+        QCOMPARE(child<QLabel>(f.window, "Label1")->text(), qslColumns);
+        QCOMPARE(child<QLabel>(f.window, "Label2")->text(), QStringLiteral("QSL"));
+        QCOMPARE(child<QListView>(f.window, "QSO_Effectues")->toolTip(),
+                 QStringLiteral("Double clique sur le QSO pour retour au log"));
+        QVERIFY(f.option(1)->isChecked());
+        QCOMPARE(f.window->focusWidget(), f.indica());
+        QCOMPARE(f.banda()->count(), 11);
+        QCOMPARE(f.banda()->currentText(), QStringLiteral("1.8 Mhz"));
+    }
+
+    void callsignPart_findsInListOrder_andEmptiesTheFields()
+    {
+        SearchFixture f;
+        QTest::keyClicks(f.refa(), QStringLiteral("x"));
+        QTest::keyClicks(f.indica(), QStringLiteral("f5"));
+        QCOMPARE(f.indica()->text(), QStringLiteral("F5"));
+        QTest::keyClick(f.indica(), Qt::Key_Return);
+        QCOMPARE(f.found(), (QStringList{"1", "3"}));
+        QCOMPARE(f.indica()->text(), QString());
+        QCOMPARE(f.refa()->text(), QString());
+        QVERIFY(f.prompt.shown.isEmpty());
+    }
+
+    void enterChecksTheField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("remaining");
+        QTest::newRow("callsign of 13")
+            << "Indica"
+            << "F5ABCDEFGHIJK" << QStringList{"12 caracteres maxi pour l'indicatif"}
+            << "F5ABCDEFGHIJK";
+        QTest::newRow("callsign of 12 searches")
+            << "Indica"
+            << "F5ABCDEFGHIJ" << QStringList{"Pas de QSO trouvé"} << "";
+        QTest::newRow("no callsign") << "Indica"
+                                     << "" << QStringList{"Entrez un indicatif"} << "";
+        QTest::newRow("reference of 11")
+            << "Refa"
+            << "ABCDEF-0001" << QStringList{"10 caracteres maxi pour la reference  ex: ONF-124"}
+            << "ABCDEF-0001";
+        QTest::newRow("no reference") << "Refa"
+                                      << "" << QStringList{"Entrez une Reference"} << "";
+    }
+
+    void enterChecksTheField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, remaining);
+        SearchFixture f;
+        auto* edit = child<QLineEdit>(f.window, field.toUtf8().constData());
+        QTest::mouseClick(edit, Qt::LeftButton);
+        f.typeAndEnter(edit, typed);
+        QCOMPARE(f.prompt.shown, messages);
+        QCOMPARE(edit->text(), remaining);
+        QCOMPARE(f.found(), QStringList{});
+    }
+
+    void referenceOfTen_searchesTheWholeReference()
+    {
+        SearchFixture f;
+        QTest::mouseClick(f.refa(), Qt::LeftButton);
+        QVERIFY(f.option(2)->isChecked());
+        f.typeAndEnter(f.refa(), QStringLiteral("fff-0025"));
+        QCOMPARE(f.found(), (QStringList{"1", "3"}));
+
+        f.typeAndEnter(f.refa(), QStringLiteral("DLFFF-0001"));
+        QCOMPARE(f.prompt.shown, QStringList{"Pas de QSO trouvé"});
+    }
+
+    void shortNumber_findsNothing_inEveryLanguage()
+    {
+        SearchFixture f(Language::Anglais);
+        f.option(2)->click();
+        QCOMPARE(f.window->focusWidget(), f.refa());
+        f.typeAndEnter(f.refa(), QStringLiteral("FFF-25"));
+        QCOMPARE(f.prompt.shown, QStringList{"Pas de QSO trouvé"});
+        QCOMPARE(f.found(), QStringList{});
+    }
+
+    void enterInOneField_searchesByTheSelectedOption()
+    {
+        SearchFixture f;
+        f.option(2)->click();
+        QTest::keyClicks(f.refa(), QStringLiteral("ONFF-0123"));
+        f.typeAndEnter(f.indica(), QStringLiteral("F5"));
+        QCOMPARE(f.found(), QStringList{"2"});
+
+        // Option 2 with an empty reference ends the search at its message.
+        f.typeAndEnter(f.indica(), QStringLiteral("F5"));
+        QCOMPARE(f.prompt.shown, QStringList{"Entrez une Reference"});
+        QCOMPARE(f.indica()->text(), QStringLiteral("F5"));
+    }
+
+    void band_isRememberedForTheNextOpening()
+    {
+        SearchFixture f;
+        for (int entry = 0; entry < 10; ++entry) // down the list to its last band
+            QTest::keyClick(f.banda(), Qt::Key_Down);
+        QVERIFY(f.option(3)->isChecked());
+        QTest::keyClick(f.banda(), Qt::Key_Return);
+        QCOMPARE(f.found(), QStringList{"3"});
+        QCOMPARE(f.storedBand(), 10);
+        f.reopen();
+        QCOMPARE(f.banda()->currentText(), QStringLiteral("144 Mhz"));
+    }
+
+    void typedBand_isSearchedAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("nextOpening");
+        QTest::newRow("a band of the list, in capitals")
+            << "14 mhz" << QStringList{"1", "4"} << 4 << "14 Mhz";
+        QTest::newRow("a band not in the list") << "432 Mhz" << QStringList{"5"} << -1 << "";
+    }
+
+    void typedBand_isSearchedAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        QFETCH(int, stored);
+        QFETCH(QString, nextOpening);
+        SearchFixture f;
+        f.option(3)->click();
+        f.banda()->clearEditText();
+        f.typeAndEnter(f.banda(), typed);
+        QCOMPARE(f.banda()->currentText(), typed.toUpper());
+        QCOMPARE(f.banda()->count(), 11);
+        QCOMPARE(f.found(), found);
+        QCOMPARE(f.storedBand(), stored);
+        f.reopen();
+        QCOMPARE(f.banda()->currentText(), nextOpening);
+    }
+
+    void emptyBand_isRefused()
+    {
+        SearchFixture f;
+        f.option(3)->click();
+        f.banda()->clearEditText();
+        QTest::keyClick(f.banda(), Qt::Key_Return);
+        QCOMPARE(f.prompt.shown, QStringList{"Entrez une Bande"});
+    }
+
+    void doubleClick_returnsToTheContactAndCloses()
+    {
+        SearchFixture f;
+        QSignalSpy chosen(f.window.data(), &Recherche_Indicatif::contactChosen);
+        f.typeAndEnter(f.indica(), QStringLiteral("DL1"));
+        auto* list = child<QListView>(f.window, "QSO_Effectues");
+        const QRect line = list->visualRect(list->model()->index(0, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line.center());
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0).at(0).toInt(), 3);
+        QTRY_VERIFY(f.window.isNull());
+    }
+
+    void rebuiltMainList_findsTheLinesAgain()
+    {
+        SearchFixture f;
+        f.typeAndEnter(f.indica(), QStringLiteral("F5"));
+        QCOMPARE(f.found(), (QStringList{"1", "3"}));
+        std::vector<std::string> longer = Log;
+        longer.insert(longer.begin(), contact("F5NEW", "FFF-0001", "14 Mhz"));
+        f.model.setLogLines(longer);
+        QCOMPARE(f.found(), (QStringList{"1", "2", "4"}));
+    }
+};
+
+QTEST_MAIN(SearchWindowTest)
+#include "tst_search_window.moc"

@@ -1,5 +1,7 @@
 #include "CliCommands.h"
 
+#include "ReportCommands.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -11,26 +13,25 @@ using Result = LogMaintenance::Result;
 // Where the summaries of the commands start, under the descriptions of the options.
 constexpr std::size_t HelpColumn = 24;
 
-Result exportAdif(LogMaintenance& tools, StderrPrompt&, const std::vector<std::string>&)
+Result exportAdif(CliContext& cli, const std::vector<std::string>&)
 {
-    return tools.exportAdif();
+    return cli.tools.exportAdif();
 }
 
-Result importAdif(LogMaintenance& tools, StderrPrompt& prompt,
-                  const std::vector<std::string>& operands)
+Result importAdif(CliContext& cli, const std::vector<std::string>& operands)
 {
-    prompt.setChosenFile(std::filesystem::absolute(operands.front()));
-    return tools.importAdif();
+    cli.prompt.setChosenFile(std::filesystem::absolute(operands.front()));
+    return cli.tools.importAdif();
 }
 
-Result sort(LogMaintenance& tools, StderrPrompt&, const std::vector<std::string>&)
+Result sort(CliContext& cli, const std::vector<std::string>&)
 {
-    return tools.SortLog();
+    return cli.tools.SortLog();
 }
 
-Result refreshNames(LogMaintenance& tools, StderrPrompt&, const std::vector<std::string>&)
+Result refreshNames(CliContext& cli, const std::vector<std::string>&)
 {
-    return tools.RefreshSiteNames();
+    return cli.tools.RefreshSiteNames();
 }
 
 } // namespace
@@ -42,6 +43,12 @@ const std::vector<CliCommands::Command>& CliCommands::all()
         {"import-adif", TextId::CliFileOperand, TextId::CliImportSummary, importAdif},
         {"sort", std::nullopt, TextId::CliSortSummary, sort},
         {"refresh-names", std::nullopt, TextId::CliRefreshSummary, refreshNames},
+        {"contacted-sites", TextId::CliSaveOperand, TextId::CliContactedSitesSummary,
+         reportcommands::contactedSites, OperandCount{0, 1}},
+        {"score", TextId::CliPrefixOperand, TextId::CliScoreSummary, reportcommands::score},
+        {"prefixes", std::nullopt, TextId::CliPrefixesSummary, reportcommands::prefixes},
+        {"search", TextId::CliSearchOperand, TextId::CliSearchSummary, reportcommands::search,
+         OperandCount{2, 2}},
     };
     return commands;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "StderrPrompt.h"
+#include "CliContext.h"
 #include "log/LogMaintenance.h"
 #include "texts/Texts.h"
+
+#include <cstddef>
 
 #include <optional>
 #include <string>
@@ -15,14 +17,26 @@ namespace zuz {
 // and a summary text in the three languages.
 class CliCommands {
 public:
-    using Run = LogMaintenance::Result (*)(LogMaintenance& tools, StderrPrompt& prompt,
+    using Run = LogMaintenance::Result (*)(CliContext& cli,
                                            const std::vector<std::string>& operands);
+
+    struct OperandCount {
+        std::size_t fewest;
+        std::size_t most;
+    };
 
     struct Command {
         std::string_view name;
         std::optional<TextId> operand; // its name in the help; none when it takes none
         TextId summary;
         Run run;
+        // When not one for a named operand and none without: an option, or two operands.
+        std::optional<OperandCount> count = std::nullopt;
+
+        OperandCount operandCount() const
+        {
+            return count.value_or(operand ? OperandCount{1, 1} : OperandCount{0, 0});
+        }
     };
 
     static const std::vector<Command>& all();

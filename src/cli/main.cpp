@@ -4,6 +4,7 @@
 
 #include "CliArguments.h"
 #include "CliCommands.h"
+#include "CliContext.h"
 #include "IniSettingsStore.h"
 #include "ProgramDirectory.h"
 #include "StderrPrompt.h"
@@ -73,11 +74,12 @@ int main(int argc, char* argv[])
     const auto* command = CliCommands::find(arguments.command);
     if (!command)
         return wrongUsage(TextId::CliUnknownCommand, arguments.command, language);
-    const std::size_t operands = command->operand ? 1 : 0;
-    if (arguments.operands.size() < operands)
+    const auto operands = command->operandCount();
+    if (arguments.operands.size() < operands.fewest)
         return wrongUsage(TextId::CliMissingValue, command->name, language);
-    if (arguments.operands.size() > operands)
-        return wrongUsage(TextId::CliUnexpectedArgument, arguments.operands[operands], language);
+    if (arguments.operands.size() > operands.most)
+        return wrongUsage(TextId::CliUnexpectedArgument, arguments.operands[operands.most],
+                          language);
     if (callsign == Settings::NoStation)
         return wrongUsage(TextId::CliNoStation, {}, language);
 
@@ -86,6 +88,7 @@ int main(int argc, char* argv[])
     StderrPrompt prompt(language);
     SystemClock clock;
     LogMaintenance tools(prompt, clock, directory, callsign, language);
-    const auto result = command->run(tools, prompt, arguments.operands);
+    CliContext cli{tools, prompt, clock, directory, callsign, language, std::cout};
+    const auto result = command->run(cli, arguments.operands);
     return result == LogMaintenance::Result::Done ? Success : Failure;
 }

@@ -30,6 +30,21 @@ std::string contact(const std::string& callsign, const std::string& date)
     return r.toLine();
 }
 
+// A contact of `callsign` with the site `reference`, for the report commands.
+std::string siteContact(const std::string& callsign, const std::string& reference,
+                        char qslReceived = ' ', const std::string& band = "14 Mhz")
+{
+    QsoRecord r;
+    r.callsign = callsign;
+    r.reference = reference;
+    r.date = "12/03/16";
+    r.time = "18:34";
+    r.mode = "CW";
+    r.band = band;
+    r.qslReceived = qslReceived;
+    return r.toLine();
+}
+
 struct Run {
     int exitCode = -1;
     QString out;
@@ -176,6 +191,112 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         for (const char* command : {"export-adif", "import-adif FICHIER", "sort", "refresh-names"})
             QVERIFY(run.out.contains(command));
+    }
+
+    // The report commands print what the windows show, in UTF-8.
+
+    void contactedSites_printsTheLinesAndTheCount()
+    {
+        Fixture f;
+        test::writeLines(f.log, {siteContact("KB", "FFF-0025", '*'), siteContact("KA", "FFF-0025"),
+                                 siteContact("KC", "3D2FF-0001")});
+        const Run run = f.run(f.withStation({"contacted-sites"}));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        const QStringList lines = run.out.split('\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.at(0).mid(11, 23), QStringLiteral("3D2FF-0001 KC          "));
+        QCOMPARE(lines.at(1).mid(11, 23), QStringLiteral("FFF-0025   KA          "));
+        QCOMPARE(lines.at(1).size(), 143);
+        QCOMPARE(lines.at(2), QStringLiteral(" 2 sites contactés"));
+    }
+
+    void contactedSites_save_writesTheReportAndTellsItsName()
+    {
+        Fixture f;
+        const Run run = f.run(f.withStation({"contacted-sites", "--save"}));
+        const QString name =
+            "F4ABC_Sites_ZUZ_Contactes_" + QDate::currentDate().toString("dd_MM_yyyy") + ".txt";
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, "Le fichier a été enregistré sous le nom : " + name + "\n");
+        const QByteArray report = test::readBytes(f.folder / name.toStdString());
+        QVERIFY(report.contains(" Sites ZUZ contact\xE9s par F4ABC au "));
+        QVERIFY(report.contains("FFF-0025   F1AAA"));
+
+        const Run wrong = f.run(f.withStation({"contacted-sites", "--keep"}));
+        QCOMPARE(wrong.exitCode, 1);
+        QCOMPARE(wrong.err, QStringLiteral("Argument en trop (voir --help) : --keep\n"));
+    }
+
+    void score_printsBothCountsOfThePrefix()
+    {
+        Fixture f;
+        test::writeLines(f.log,
+                         {siteContact("KA", "FFF-0025", '*'), siteContact("KB", "FFF-0025"),
+                          siteContact("KC", "FFF-0110"), siteContact("KD", "IFF-0025", '*')});
+        const Run run = f.run(f.withStation({"score", "fff"}));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QStringLiteral("Site FFF contactés 2\nSite FFF confirmés 1\n"));
+    }
+
+    void prefixes_printTheListLines()
+    {
+        Fixture f;
+        test::writeLines(f.log, {siteContact("KA", "ONFF-0123"), siteContact("KB", "3D2FF-0001"),
+                                 siteContact("KC", "FFF-0025"), siteContact("KD", "ONFF-0001")});
+        const Run run = f.run(f.withStation({"prefixes"}));
+        QCOMPARE(run.exitCode, 0);
+        // FFF stands only on the first site line, which the prefix lookup never reads.
+        QCOMPARE(run.out,
+                 QStringLiteral(" 3D2FF Réserve de Fidji\n   FFF \n  ONFF Hautes Fagnes\n"));
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("part of a callsign")
+            << QStringList{"--call", "f5"} << 0 << QStringList{"1", "3"} << "";
+        QTest::newRow("whole reference")
+            << QStringList{"--ref", "onff-0123"} << 0 << QStringList{"2"} << "";
+        QTest::newRow("short number finds nothing")
+            << QStringList{"--ref", "FFF-25"} << 0 << QStringList{} << "Pas de QSO trouvé\n";
+        QTest::newRow("band") << QStringList{"--band", "144 Mhz"} << 0 << QStringList{"3"} << "";
+        QTest::newRow("callsign too long")
+            << QStringList{"--call", "F5ABCDEFGHIJK"} << 1 << QStringList{}
+            << "12 caracteres maxi pour l'indicatif\n";
+        QTest::newRow("unknown criterion") << QStringList{"--mode", "CW"} << 1 << QStringList{}
+                                           << "Argument en trop (voir --help) : --mode\n";
+    }
+
+    void search()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, numbers);
+        QFETCH(QString, message);
+        Fixture f;
+        test::writeLines(f.log,
+                         {siteContact("F5ABC", "FFF-0025"), siteContact("ON4XY", "ONFF-0123"),
+                          siteContact("EA/F5XY", "FFF-25", ' ', "144 Mhz")});
+        const Run run = f.run(f.withStation(QStringList{"search"} + arguments));
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.err, message);
+        QStringList found;
+        for (const QString& line : run.out.split('\n', Qt::SkipEmptyParts))
+            found << line.left(5).trimmed();
+        QCOMPARE(found, numbers);
+    }
+
+    void help_listsTheReportCommands()
+    {
+        Fixture f;
+        const Run run = f.run({"--help"});
+        for (const char* command : {"contacted-sites [--save]", "score PREFIXE", "prefixes",
+                                    "search --call INDICATIF | --ref REFERENCE | --band BANDE"})
+            QVERIFY2(run.out.contains(command), command);
     }
 };
 

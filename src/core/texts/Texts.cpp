@@ -416,6 +416,33 @@ Translations translations(TextId id)
         return {"Cliquez sur une ligne", "Cliccare su una linea", "Click on a line"};
     case TextId::NoDataAvailable:
         return {"Pas de données disponibles", "Nessun dato disponibile", "No data available"};
+    case TextId::CliContactedSitesSummary:
+        return {"liste les sites contactés et leur nombre ; --save écrit aussi la liste dans "
+                "le dossier",
+                "elenca i siti collegati e il loro numero; --save scrive anche l'elenco nella "
+                "cartella",
+                "lists the contacted sites and their count; --save also writes the list into the "
+                "folder"};
+    case TextId::CliScoreSummary:
+        return {"compte les sites contactés et confirmés d'un préfixe",
+                "conta i siti collegati e confermati di un prefisso",
+                "counts the contacted and the confirmed sites of a prefix"};
+    case TextId::CliPrefixesSummary:
+        return {"liste les préfixes contactés avec le texte de la liste des sites",
+                "elenca i prefissi collegati con il testo dell'elenco dei siti",
+                "lists the prefixes contacted with their site-list text"};
+    case TextId::CliSearchSummary:
+        return {"cherche les QSO par indicatif (ou une partie), référence ou bande",
+                "cerca i QSO per nominativo (o una sua parte), referenza o banda",
+                "finds contacts by call sign (or part of one), reference or band"};
+    case TextId::CliSaveOperand:
+        return same("[--save]");
+    case TextId::CliPrefixOperand:
+        return {"PREFIXE", "PREFISSO", "PREFIX"};
+    case TextId::CliSearchOperand:
+        return {"--call INDICATIF | --ref REFERENCE | --band BANDE",
+                "--call NOMINATIVO | --ref REFERENZA | --band BANDA",
+                "--call CALLSIGN | --ref REFERENCE | --band BAND"};
 
     case TextId::Station_Title:
         return {"Selection Indicaif", "Selezione Nominativo", "call sign Station"};

@@ -179,6 +179,13 @@ enum class TextId {
     Detail_Site_Label6,
     ClickALine,
     NoDataAvailable,
+    CliContactedSitesSummary,
+    CliScoreSummary,
+    CliPrefixesSummary,
+    CliSearchSummary,
+    CliSaveOperand,
+    CliPrefixOperand,
+    CliSearchOperand,
 
     // Station window.
     Station_Title,

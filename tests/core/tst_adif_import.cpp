@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "adif/AdifExport.h"
 #include "adif/AdifImport.h"
+#include "common/TextFile.h"
 #include "log/LogFile.h"
 #include "log/LogSort.h"
 #include "log/QsoRecord.h"
@@ -224,7 +225,7 @@ private slots:
         for (qsizetype size = 0; size <= whole.size(); ++size) {
             const auto conversion =
                 AdifImport::convertText(whole.left(size).toStdString(), f.sites, {}, {});
-            for (const auto& line : conversion.lines)
+            for (const auto& line : textfile::splitLines(conversion.text))
                 QCOMPARE(line.size(), QsoRecord::LineWidth);
         }
     }

@@ -66,7 +66,7 @@ private slots:
         test::writeLines(sites().path(), Sites);
     }
 
-    void refreshedLines_data()
+    void refreshedText_data()
     {
         QTest::addColumn<std::string>("line");
         QTest::addColumn<std::string>("expected");
@@ -90,11 +90,11 @@ private slots:
             << contact(" FFF-0025", "") << contact(" FFF-0025", "R\xC9SERVE DU MARAIS");
     }
 
-    void refreshedLines()
+    void refreshedText()
     {
         QFETCH(std::string, line);
         QFETCH(std::string, expected);
-        QCOMPARE(SiteNameRefresh::refreshedLines({line}, sites()), std::optional(Lines{expected}));
+        QCOMPARE(SiteNameRefresh::refreshedText({line}, sites()), std::optional(expected + "\r\n"));
     }
 
     void RefreshSiteNames_rewritesTheLogThroughItsTemporaryFile()

@@ -5,31 +5,60 @@
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
 #include "help/VersionHistory.h"
+#include "log/LogLineWriter.h"
 #include "log/QsoRecord.h"
 #include "texts/Texts.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdio>
+#include <iterator>
 
 namespace zuz {
 namespace {
 
 constexpr std::string_view TemporaryName = "Temporaire.txt";
 
-// One field: the tag, ":", the length of the value, ">", the value.
+// The text of one record, built in a fixed buffer: every value comes from a column of at
+// most 60 characters, so a record is short and bounded, and building it apart before one
+// append costs far less than growing the whole file's text piece by piece.
+class RecordText {
+public:
+    void add(std::string_view text)
+    {
+        std::copy(text.begin(), text.end(), m_buffer.begin() + std::ptrdiff_t(m_size));
+        m_size += text.size();
+    }
+
+    void add(char c) { m_buffer[m_size++] = c; }
+
+    // The tag, ":", the length of the value, ">", the value.
+    void field(std::string_view tag, std::string_view value)
+    {
+        add('<');
+        add(tag);
+        add(':');
+        const auto end =
+            std::to_chars(m_buffer.data() + m_size, m_buffer.data() + m_buffer.size(), value.size())
+                .ptr;
+        m_size = std::size_t(end - m_buffer.data());
+        add('>');
+        add(value);
+    }
+
+    std::string_view text() const { return {m_buffer.data(), m_size}; }
+
+private:
+    std::array<char, 512> m_buffer;
+    std::size_t m_size = 0;
+};
+
 std::string field(std::string_view tag, std::string_view value)
 {
-    std::string out = "<";
-    out += tag;
-    out += ':';
-    out += std::to_string(value.size());
-    out += '>';
-    out += value;
-    return out;
-}
-
-std::string trimmedField(std::string_view logLine, QsoRecord::Column column)
-{
-    return std::string(columns::trimBlanks(QsoRecord::field(logLine, column)));
+    RecordText out;
+    out.field(tag, value);
+    return std::string(out.text());
 }
 
 std::string_view part(std::string_view text, std::size_t start, std::size_t length)
@@ -37,13 +66,21 @@ std::string_view part(std::string_view text, std::size_t start, std::size_t leng
     return start < text.size() ? text.substr(start, length) : std::string_view{};
 }
 
+std::string_view lastTwo(std::string_view text)
+{
+    return text.size() >= 2 ? text.substr(text.size() - 2) : text;
+}
+
 // dd/mm/yy to 20yymmdd; the century is always 20.
 std::string adifDate(std::string_view date)
 {
     if (date.empty())
         return {};
-    const std::string_view year = date.size() >= 2 ? date.substr(date.size() - 2) : date;
-    return "20" + std::string(year) + std::string(part(date, 3, 2)) + std::string(part(date, 0, 2));
+    std::string out = "20";
+    out += lastTwo(date);
+    out += part(date, 3, 2);
+    out += part(date, 0, 2);
+    return out;
 }
 
 // hh:mm to hhmm.
@@ -51,13 +88,44 @@ std::string adifTime(std::string_view time)
 {
     if (time.empty())
         return {};
-    const std::string_view minutes = time.size() >= 2 ? time.substr(time.size() - 2) : time;
-    return std::string(part(time, 0, 2)) + std::string(minutes);
+    std::string out(part(time, 0, 2));
+    out += lastTwo(time);
+    return out;
 }
 
 std::string_view flag(char mark)
 {
     return mark == '*' ? "Y" : "N";
+}
+
+void appendRecord(std::string& text, std::string_view logLine)
+{
+    const auto value = [&](QsoRecord::Column column) {
+        return LogLineWriter::trimmedField(logLine, column);
+    };
+    RecordText out;
+    out.field("call", value(QsoRecord::Callsign));
+    out.add(' ');
+    out.field("band", AdifBands::adifBand(value(QsoRecord::Band)));
+    out.add(' ');
+    out.field("mode", value(QsoRecord::Mode));
+    out.add(' ');
+    out.field("qso_date", adifDate(value(QsoRecord::Date)));
+    out.add(' ');
+    out.field("time_on", adifTime(value(QsoRecord::Time)));
+    out.add(' ');
+    out.field("rst_rcvd", value(QsoRecord::RstReceived));
+    out.add(' ');
+    out.field("rst_sent", value(QsoRecord::RstSent));
+    out.add(" <State:0> ");
+    out.field("SIG", value(QsoRecord::ReferenceField));
+    out.add(' ');
+    out.field("SIG_INFO", value(QsoRecord::SiteName));
+    out.add(' ');
+    out.field("qsl_rcvd", flag(columns::at(logLine, QsoRecord::QslReceivedColumn)));
+    out.field("qsl_sent", flag(columns::at(logLine, QsoRecord::QslSentColumn)));
+    out.add(" <eor>");
+    text += out.text();
 }
 
 // The identification of the program, as standard header fields other programs read.
@@ -87,22 +155,8 @@ std::vector<std::string> AdifExport::headerLines(std::string_view callsign, Lang
 
 std::string AdifExport::ADIF_SP(std::string_view logLine)
 {
-    const std::string band = trimmedField(logLine, QsoRecord::Band);
     std::string record;
-    record.reserve(256);
-    record += field("call", trimmedField(logLine, QsoRecord::Callsign)) + ' ';
-    record += field("band", AdifBands::adifBand(band)) + ' ';
-    record += field("mode", trimmedField(logLine, QsoRecord::Mode)) + ' ';
-    record += field("qso_date", adifDate(trimmedField(logLine, QsoRecord::Date))) + ' ';
-    record += field("time_on", adifTime(trimmedField(logLine, QsoRecord::Time))) + ' ';
-    record += field("rst_rcvd", trimmedField(logLine, QsoRecord::RstReceived)) + ' ';
-    record += field("rst_sent", trimmedField(logLine, QsoRecord::RstSent)) + ' ';
-    record += "<State:0> ";
-    record += field("SIG", trimmedField(logLine, QsoRecord::ReferenceField)) + ' ';
-    record += field("SIG_INFO", trimmedField(logLine, QsoRecord::SiteName)) + ' ';
-    record += field("qsl_rcvd", flag(columns::at(logLine, QsoRecord::QslReceivedColumn)));
-    record += field("qsl_sent", flag(columns::at(logLine, QsoRecord::QslSentColumn)));
-    record += " <eor>";
+    appendRecord(record, logLine);
     return record;
 }
 
@@ -113,15 +167,23 @@ AdifExport::Outcome AdifExport::exportLog(const LogFile& log,
 {
     if (!log.exists())
         return Outcome::LogMissing;
-    const auto logLines = log.readLines();
-    if (!logLines)
+    const auto content = log.readContent();
+    if (!content)
         return Outcome::LogUnreadable;
-    std::vector<std::string> lines = headerLines(callsign, language);
-    lines.reserve(lines.size() + logLines->size());
-    for (const auto& line : *logLines)
-        lines.push_back(ADIF_SP(line));
+    const auto logLines = textfile::splitLineViews(*content);
+    std::string adif;
+    // A record takes about twice its log line.
+    adif.reserve(content->size() * 2);
+    for (const auto& line : headerLines(callsign, language)) {
+        adif += line;
+        adif += textfile::LineEnd;
+    }
+    for (const auto line : logLines) {
+        appendRecord(adif, line);
+        adif += textfile::LineEnd;
+    }
     const bool written =
-        textfile::replaceAtomically(directory / fileName, directory / TemporaryName, lines);
+        textfile::writeAtomically(directory / fileName, directory / TemporaryName, adif);
     return written ? Outcome::Done : Outcome::Unwritable;
 }
 

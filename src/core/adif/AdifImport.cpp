@@ -4,11 +4,14 @@
 #include "common/FixedColumns.h"
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
+#include "log/LogLineWriter.h"
 #include "log/LogSort.h"
 #include "log/QsoRecord.h"
 #include "sites/SiteNameBatch.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace zuz {
 namespace {
@@ -31,6 +34,26 @@ bool isLetterOrDigit(char c)
     return columns::isDigit(c) || (c >= 'A' && c <= 'Z');
 }
 
+// The fields the conversion reads.
+enum Slot {
+    QsoDate,
+    TimeOn,
+    Call,
+    Mode,
+    RstSent,
+    RstRcvd,
+    Band,
+    Freq,
+    QslRcvd,
+    QslSent,
+    Sig,
+    SigInfo
+};
+constexpr std::string_view SlotNames[] = {"QSO_DATE", "TIME_ON",  "CALL", "MODE",
+                                          "RST_SENT", "RST_RCVD", "BAND", "FREQ",
+                                          "QSL_RCVD", "QSL_SENT", "SIG",  "SIG_INFO"};
+constexpr std::size_t SlotCount = std::size(SlotNames);
+
 // The values of one record as the log takes them: in the code page, control characters
 // blanked, trimmed, in capitals. The first field of a name counts.
 class RecordValues {
@@ -39,17 +62,20 @@ public:
         : m_fields(fields)
         , m_utf8(utf8)
     {
+        for (const auto& field : fields) {
+            for (std::size_t slot = 0; slot < SlotCount; ++slot) {
+                if (!m_found[slot] && field.name.size() == SlotNames[slot].size() &&
+                    AdifReader::sameName(field.name, SlotNames[slot])) {
+                    m_values[slot] = field.value;
+                    m_found[slot] = true;
+                    break;
+                }
+            }
+        }
     }
 
     // The value of the field, empty when absent.
-    std::string operator[](std::string_view name) const
-    {
-        for (const auto& field : m_fields) {
-            if (AdifReader::sameName(field.name, name))
-                return clean(field.value);
-        }
-        return {};
-    }
+    std::string operator[](Slot slot) const { return clean(m_values[slot]); }
 
     // The first award reference among the fields "..._REF" that are not the operator's own.
     std::string awardReferenceField() const
@@ -82,6 +108,8 @@ private:
 
     const std::vector<AdifReader::Field>& m_fields;
     bool m_utf8;
+    std::array<std::string_view, SlotCount> m_values{};
+    std::array<bool, SlotCount> m_found{};
 };
 
 struct Site {
@@ -92,8 +120,8 @@ struct Site {
 
 std::optional<Site> siteOf(const RecordValues& values)
 {
-    const std::string sig = values["SIG"];
-    const std::string sigInfo = values["SIG_INFO"];
+    const std::string sig = values[Sig];
+    const std::string sigInfo = values[SigInfo];
     Site site;
     if (sig.find('-') != std::string::npos) {
         site = {sig, sigInfo, sigInfo.empty()};
@@ -109,7 +137,7 @@ std::optional<Site> siteOf(const RecordValues& values)
 
 std::string dateOf(const RecordValues& values, std::vector<TextId>& defaults)
 {
-    const std::string date = values["QSO_DATE"];
+    const std::string date = values[QsoDate];
     if (date.size() != 8 || !allDigits(date)) {
         defaults.push_back(TextId::AdifDateMissing);
         return std::string(DefaultDate);
@@ -119,7 +147,7 @@ std::string dateOf(const RecordValues& values, std::vector<TextId>& defaults)
 
 std::string timeOf(const RecordValues& values, std::vector<TextId>& defaults)
 {
-    const std::string time = values["TIME_ON"];
+    const std::string time = values[TimeOn];
     if (time.size() < 4 || !allDigits(std::string_view(time).substr(0, 4))) {
         defaults.push_back(TextId::AdifTimeMissing);
         return std::string(DefaultTime);
@@ -129,7 +157,7 @@ std::string timeOf(const RecordValues& values, std::vector<TextId>& defaults)
 
 std::string callsignOf(const RecordValues& values, std::vector<TextId>& defaults)
 {
-    std::string callsign = values["CALL"];
+    std::string callsign = values[Call];
     if (callsign.empty()) {
         defaults.push_back(TextId::AdifCallsignMissing);
         return std::string(DefaultCallsign);
@@ -141,9 +169,9 @@ std::string callsignOf(const RecordValues& values, std::vector<TextId>& defaults
 // up to the decimal point: 14.074 gives 14, 144.300 gives 144).
 std::string bandOf(const RecordValues& values, std::vector<TextId>& defaults)
 {
-    std::string text = values["BAND"];
+    std::string text = values[Band];
     if (text.empty()) {
-        text = values["FREQ"].substr(0, 5);
+        text = values[Freq].substr(0, 5);
         text = text.substr(0, text.find('.'));
     }
     const auto label = AdifBands::logBand(text);
@@ -156,24 +184,24 @@ std::string bandOf(const RecordValues& values, std::vector<TextId>& defaults)
 
 std::string modeOf(const RecordValues& values)
 {
-    const std::string mode = values["MODE"];
+    const std::string mode = values[Mode];
     return mode == "SSB" || mode == "CW" ? mode : std::string(UnknownMode);
 }
 
-std::string reportOf(const RecordValues& values, std::string_view name)
+std::string reportOf(const RecordValues& values, Slot slot)
 {
-    const std::string report = values[name];
+    const std::string report = values[slot];
     return report.empty() ? std::string(UnknownReport) : report;
 }
 
 char received(const RecordValues& values)
 {
-    return values["QSL_RCVD"] == "Y" ? '*' : ' ';
+    return values[QslRcvd] == "Y" ? '*' : ' ';
 }
 
 char sent(const RecordValues& values)
 {
-    return values["QSL_SENT"].starts_with('Y') ? '*' : ' ';
+    return values[QslSent].starts_with('Y') ? '*' : ' ';
 }
 
 // Passes the progress of the reading on at every hundredth of the text, not at every
@@ -203,8 +231,9 @@ private:
     std::size_t m_next = 0;
 };
 
-// Writes the names found into the lines whose record gave none.
-void fillSiteNames(std::vector<std::string>& lines,
+// Writes the names found into the lines whose record gave none; each wanted line is
+// given by the offset where it starts in the text.
+void fillSiteNames(std::string& text,
                    const std::vector<std::pair<std::size_t, std::string>>& wanted,
                    const SiteList& sites)
 {
@@ -216,7 +245,7 @@ void fillSiteNames(std::vector<std::string>& lines,
     constexpr QsoRecord::Column column = QsoRecord::SiteName;
     for (const auto& [line, reference] : wanted) {
         const std::string name = windows1252::toUpper(names.name(reference).value_or(""));
-        lines[line].replace(column.start - 1, column.width, columns::fit(name, column.width));
+        text.replace(line + column.start - 1, column.width, columns::fit(name, column.width));
     }
 }
 
@@ -235,29 +264,34 @@ bool AdifImport::isAwardReference(std::string_view text)
 }
 
 std::optional<AdifImport::Contact> AdifImport::convert(const std::vector<AdifReader::Field>& fields,
-                                                       bool utf8)
+                                                       bool utf8, std::string& text)
 {
     const RecordValues values(fields, utf8);
     const auto site = siteOf(values);
     if (!site)
         return std::nullopt;
     Contact contact;
-    QsoRecord r;
-    r.filler = " ZUZ ";
-    r.date = dateOf(values, contact.defaults);
-    r.time = timeOf(values, contact.defaults);
-    r.callsign = callsignOf(values, contact.defaults);
-    r.mode = modeOf(values);
-    r.rstSent = reportOf(values, "RST_SENT");
-    r.rstReceived = reportOf(values, "RST_RCVD");
-    r.band = bandOf(values, contact.defaults);
-    r.qslReceived = received(values);
-    r.qslSent = sent(values);
-    r.reference = site->reference;
-    r.siteName = site->name;
+    const std::string date = dateOf(values, contact.defaults);
+    const std::string time = timeOf(values, contact.defaults);
+    const std::string callsign = callsignOf(values, contact.defaults);
+    const std::string band = bandOf(values, contact.defaults);
     if (site->lookUp)
         contact.siteToLookUp = site->reference;
-    contact.line = r.toLine();
+
+    LogLineWriter line(text);
+    line.put(QsoRecord::Callsign, callsign);
+    line.put(QsoRecord::Filler, " ZUZ ");
+    line.put(QsoRecord::ReferenceField, site->reference);
+    line.put(QsoRecord::Date, date);
+    line.put(QsoRecord::Time, time);
+    line.put(QsoRecord::Mode, modeOf(values));
+    line.put(QsoRecord::Band, band);
+    line.put(QsoRecord::RstReceived, reportOf(values, RstRcvd));
+    line.put(QsoRecord::RstSent, reportOf(values, RstSent));
+    line.put(QsoRecord::SiteName, site->name);
+    line.put(QsoRecord::QslReceivedColumn, received(values));
+    line.put(QsoRecord::QslSentColumn, sent(values));
+    line.end();
     return contact;
 }
 
@@ -272,24 +306,25 @@ AdifImport::Conversion AdifImport::convertText(std::string_view text, const Site
     std::vector<AdifReader::Field> fields;
     while (reader.next(fields)) {
         ++result.records;
-        auto contact = convert(fields, reader.isUtf8());
+        const std::size_t lineStart = result.text.size();
+        auto contact = convert(fields, reader.isUtf8(), result.text);
         if (!contact) {
             ++result.refused;
         } else {
+            ++result.imported;
             for (const TextId message : contact->defaults) {
                 if (defaultUsed)
                     defaultUsed(message);
             }
             if (!contact->siteToLookUp.empty())
-                wanted.emplace_back(result.lines.size(), std::move(contact->siteToLookUp));
-            result.lines.push_back(std::move(contact->line));
+                wanted.emplace_back(lineStart, std::move(contact->siteToLookUp));
         }
         if (!report.at(reader.position())) {
             result.cancelled = true;
             return result;
         }
     }
-    fillSiteNames(result.lines, wanted, sites);
+    fillSiteNames(result.text, wanted, sites);
     result.cancelled = !report.at(reader.size());
     return result;
 }
@@ -304,8 +339,8 @@ AdifImport::Report AdifImport::importFile(const std::filesystem::path& file, con
         report.outcome = Outcome::FileUnreadable;
         return report;
     }
-    auto lines = log.readLines();
-    if (!lines) {
+    const auto logContent = log.readContent();
+    if (!logContent) {
         report.outcome = Outcome::LogUnreadable;
         return report;
     }
@@ -316,10 +351,11 @@ AdifImport::Report AdifImport::importFile(const std::filesystem::path& file, con
         report.outcome = conversion.cancelled ? Outcome::Cancelled : Outcome::NoRecord;
         return report;
     }
-    report.imported = conversion.lines.size();
-    lines->insert(lines->end(), std::make_move_iterator(conversion.lines.begin()),
-                  std::make_move_iterator(conversion.lines.end()));
-    if (log.rewrite(LogSort::sortedLines(*lines)) != LogChange::Done)
+    report.imported = conversion.imported;
+    auto lines = textfile::splitLineViews(*logContent);
+    const auto imported = textfile::splitLineViews(conversion.text);
+    lines.insert(lines.end(), imported.begin(), imported.end());
+    if (log.rewrite(LogSort::sortedText(lines)) != LogChange::Done)
         report.outcome = Outcome::LogUnwritable;
     return report;
 }

@@ -38,17 +38,18 @@ public:
     // Told how far the reading has come (in bytes); false stops with nothing written.
     using Progress = std::function<bool(std::size_t done, std::size_t total)>;
 
-    // One record converted: its log line and the defaults it needed. `siteToLookUp` holds
-    // the reference whose name the site list must fill in, when the record gave none.
+    // What a converted record needed: the defaults used and, when the record gave no site
+    // name, the reference whose name the site list must fill in.
     struct Contact {
-        std::string line;
         std::vector<TextId> defaults;
         std::string siteToLookUp;
     };
 
+    // The log lines of the accepted records, each ended by CR LF, and the counts.
     struct Conversion {
-        std::vector<std::string> lines;
+        std::string text;
         std::size_t records = 0;
+        std::size_t imported = 0;
         std::size_t refused = 0;
         bool cancelled = false;
     };
@@ -64,8 +65,10 @@ public:
     // (a national prefix and "FF", at most five characters), "-", one to four digits.
     static bool isAwardReference(std::string_view text);
 
-    // The contact of one record; nullopt when the record is refused.
-    static std::optional<Contact> convert(const std::vector<AdifReader::Field>& fields, bool utf8);
+    // Appends the log line of one record to `text`; nullopt, and nothing appended, when
+    // the record is refused.
+    static std::optional<Contact> convert(const std::vector<AdifReader::Field>& fields, bool utf8,
+                                          std::string& text);
 
     // Every record of `text` converted, site names looked up.
     static Conversion convertText(std::string_view text, const SiteList& sites,

@@ -54,9 +54,4 @@ long long leadingNumber(std::string_view text)
     return value;
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 } // namespace zuz::columns

@@ -26,6 +26,9 @@ std::string rightAligned(std::size_t number, std::size_t width);
 // Numeric value of the leading digits of `text` after its blanks are trimmed (0 when none).
 long long leadingNumber(std::string_view text);
 
-bool isDigit(char c);
+inline bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 } // namespace zuz::columns

@@ -6,6 +6,28 @@
 #include <system_error>
 
 namespace zuz::textfile {
+namespace {
+
+// The lines of `content` without their line ends, as strings or as views.
+template <typename Line> std::vector<Line> split(std::string_view content)
+{
+    std::vector<Line> lines;
+    lines.reserve(content.size() / 128 + 1);
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? content.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = content.size();
+        if (end > start && content[end - 1] == '\r')
+            --end;
+        lines.emplace_back(content.substr(start, end - start));
+        start = next;
+    }
+    return lines;
+}
+
+} // namespace
 
 std::optional<std::string> readAll(const std::filesystem::path& path)
 {
@@ -16,6 +38,11 @@ std::optional<std::string> readAll(const std::filesystem::path& path)
     if (!file)
         return std::nullopt;
     std::string content;
+    // Sized once: growing by doubling would copy a large log several times over.
+    std::error_code unknownSize;
+    const auto size = std::filesystem::file_size(path, unknownSize);
+    if (!unknownSize)
+        content.reserve(std::size_t(size));
     char buffer[1 << 16];
     std::size_t count = 0;
     while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
@@ -35,20 +62,12 @@ std::optional<std::vector<std::string>> readLines(const std::filesystem::path& p
 
 std::vector<std::string> splitLines(std::string_view content)
 {
-    std::vector<std::string> lines;
-    lines.reserve(content.size() / 128 + 1);
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        const std::size_t next = end == std::string_view::npos ? content.size() : end + 1;
-        if (end == std::string_view::npos)
-            end = content.size();
-        if (end > start && content[end - 1] == '\r')
-            --end;
-        lines.emplace_back(content.substr(start, end - start));
-        start = next;
-    }
-    return lines;
+    return split<std::string>(content);
+}
+
+std::vector<std::string_view> splitLineViews(std::string_view content)
+{
+    return split<std::string_view>(content);
 }
 
 bool appendLine(const std::filesystem::path& path, std::string_view line)

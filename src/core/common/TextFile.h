@@ -21,6 +21,10 @@ std::optional<std::vector<std::string>> readLines(const std::filesystem::path& p
 // Splits file content into lines, as readLines does.
 std::vector<std::string> splitLines(std::string_view content);
 
+// The lines of `content` as views into it, split as readLines does: for whole-log work,
+// where a string per line would cost more than reading the file.
+std::vector<std::string_view> splitLineViews(std::string_view content);
+
 // Appends one line and its line end, creating the file when absent.
 bool appendLine(const std::filesystem::path& path, std::string_view line);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace zuz::windows1252 {
 namespace {
@@ -134,11 +135,22 @@ bool looksLikeUtf8(std::string_view text)
     bool multiByte = false;
     std::size_t pos = 0;
     while (pos < text.size()) {
+        // Plain ASCII, the bulk of any file, eight bytes at a time.
+        std::uint64_t eight = 0;
+        if (pos + sizeof eight <= text.size()) {
+            std::memcpy(&eight, text.data() + pos, sizeof eight);
+            if ((eight & 0x8080808080808080ULL) == 0) {
+                pos += sizeof eight;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         const std::size_t start = pos;
         const char32_t cp = nextCodePoint(text, pos);
         const std::size_t length = pos - start;
-        if (length == 1 && cp < 0x80)
-            continue;
         if (cp == Invalid || cp > 0x10FFFF || length == 1 || cp < smallestOfLength(length) ||
             (cp >= 0xD800 && cp <= 0xDFFF))
             return false;

@@ -5,11 +5,10 @@
 #include "log/Reference.h"
 
 namespace zuz {
-namespace {
 
-// The reference as the list shows it. A normalised form too wide for its ten columns
-// (a malformed line) is shown as written rather than pushing the columns apart.
-std::string listReference(std::string_view logReference)
+// A normalised form too wide for its ten columns (a malformed line) is shown as written
+// rather than pushing the columns apart.
+std::string ListLine::shownReference(std::string_view logReference)
 {
     const auto trimmed = columns::trimBlanks(logReference);
     std::string shown = Reference::NormaliseReference(trimmed);
@@ -17,8 +16,6 @@ std::string listReference(std::string_view logReference)
         shown = trimmed;
     return columns::fit(shown, QsoRecord::ReferenceField.width);
 }
-
-} // namespace
 
 std::string ListLine::build(std::size_t number, std::string_view logLine)
 {
@@ -29,7 +26,7 @@ std::string ListLine::build(std::size_t number, std::string_view logLine)
     line += "  ";
     line += r.callsign;
     line += "  ZUZ ";
-    line += listReference(r.reference);
+    line += shownReference(r.reference);
     line += ' ';
     line += r.date + "  ";
     line += r.time + "  ";

@@ -20,6 +20,10 @@ public:
 
     static std::string build(std::size_t number, std::string_view logLine);
 
+    // The reference field of a log line as the list shows it: blanks trimmed, in its
+    // four-digit form, left-aligned in its ten columns.
+    static std::string shownReference(std::string_view logReference);
+
     explicit ListLine(std::string_view text)
         : m_text(text)
     {

@@ -64,6 +64,13 @@ std::optional<std::vector<std::string>> LogFile::readLines() const
     return textfile::readLines(m_path);
 }
 
+std::optional<std::string> LogFile::readContent() const
+{
+    if (!exists())
+        return std::string();
+    return textfile::readAll(m_path);
+}
+
 LogChange LogFile::AppendLogLine(std::string_view line) const
 {
     // A last line without its line end would otherwise be glued to the new one.
@@ -132,6 +139,12 @@ std::optional<std::string> LogFile::FindContactedSite(std::string_view reference
 LogChange LogFile::rewrite(const std::vector<std::string>& lines) const
 {
     return textfile::replaceAtomically(m_path, m_temporary, lines) ? LogChange::Done
+                                                                   : LogChange::Unwritable;
+}
+
+LogChange LogFile::rewrite(std::string_view content) const
+{
+    return textfile::writeAtomically(m_path, m_temporary, content) ? LogChange::Done
                                                                    : LogChange::Unwritable;
 }
 

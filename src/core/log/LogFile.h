@@ -30,6 +30,9 @@ public:
 
     // The lines in file order; nullopt when the file exists but cannot be read.
     std::optional<std::vector<std::string>> readLines() const;
+    // The whole content, for the tools that work on the whole log at once; nullopt when
+    // the file exists but cannot be read.
+    std::optional<std::string> readContent() const;
 
     LogChange AppendLogLine(std::string_view line) const;
     // Writes the line before the first line of the same or a later date-time.
@@ -45,9 +48,10 @@ public:
     // Replaces the whole content with `lines`, through "Temporaire.txt" renamed over the
     // log, so that an interruption leaves the old log or the new one, never a part.
     LogChange rewrite(const std::vector<std::string>& lines) const;
+    // The same with the whole content, lines already ended by CR LF.
+    LogChange rewrite(std::string_view content) const;
 
 private:
-
     std::filesystem::path m_path;
     std::filesystem::path m_temporary;
 };

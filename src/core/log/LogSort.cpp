@@ -1,9 +1,11 @@
 #include "log/LogSort.h"
 
 #include "common/FixedColumns.h"
+#include "common/TextFile.h"
 #include "common/Windows1252.h"
 #include "log/DateTimeKey.h"
 #include "log/ListLine.h"
+#include "log/LogLineWriter.h"
 #include "log/QsoRecord.h"
 
 #include <algorithm>
@@ -19,21 +21,37 @@ struct SortEntry {
 
 std::optional<long long> sortKey(std::string_view logLine)
 {
-    return dateTimeKey(QsoRecord::field(logLine, QsoRecord::Date),
-                       QsoRecord::field(logLine, QsoRecord::Time), CenturyPivot::Sort);
+    return dateTimeKey(LogLineWriter::field(logLine, QsoRecord::Date),
+                       LogLineWriter::field(logLine, QsoRecord::Time), CenturyPivot::Sort);
 }
 
-// What orders the lines of one minute: the list line's callsign, "ZUZ" and reference
-// (columns 8-36), then everything from its mode on (column 54), in capitals.
+// What orders the lines of one minute: the fields of the list line after the number, but
+// the date and time (callsign, reference in its four-digit form, mode, band, reports, site
+// name, QSL flags), in capitals. Each has its fixed width, so comparing them one after
+// the other compares the list lines themselves.
 std::string sameMinuteKey(std::string_view logLine)
 {
-    const std::string list = ListLine::build(1, logLine);
-    return windows1252::toUpper(list.substr(7, 29) + list.substr(53));
+    constexpr QsoRecord::Column After[] = {QsoRecord::Mode, QsoRecord::Band, QsoRecord::RstReceived,
+                                           QsoRecord::RstSent, QsoRecord::SiteName};
+    const auto append = [&](std::string& key, QsoRecord::Column column) {
+        const std::string_view value = LogLineWriter::field(logLine, column);
+        key += value;
+        key.append(column.width - value.size(), ' ');
+    };
+    std::string key;
+    key.reserve(QsoRecord::LineWidth);
+    append(key, QsoRecord::Callsign);
+    key += ListLine::shownReference(LogLineWriter::field(logLine, QsoRecord::ReferenceField));
+    for (const auto column : After)
+        append(key, column);
+    key += columns::at(logLine, QsoRecord::QslReceivedColumn);
+    key += columns::at(logLine, QsoRecord::QslSentColumn);
+    return windows1252::toUpper(key);
 }
 
 // Orders each run of lines of the same minute by their same-minute keys. Runs are short
 // in a real log, so the keys are built only for them.
-void orderWithinMinutes(std::vector<SortEntry>& entries, const std::vector<std::string>& lines)
+void orderWithinMinutes(std::vector<SortEntry>& entries, const std::vector<std::string_view>& lines)
 {
     auto first = entries.begin();
     while (first != entries.end()) {
@@ -53,36 +71,35 @@ void orderWithinMinutes(std::vector<SortEntry>& entries, const std::vector<std::
     }
 }
 
-std::string trimmed(const std::string& field)
+// A dated line as the list shows it, written back: fields trimmed, " ZUZ ", the reference
+// in its four-digit form, no repeat mark, the date and time rebuilt from their digits.
+void appendRewritten(std::string& text, std::string_view logLine)
 {
-    return std::string(columns::trimBlanks(field));
+    using Field = LogLineWriter;
+    const std::string_view date = Field::field(logLine, QsoRecord::Date);
+    const std::string_view time = Field::field(logLine, QsoRecord::Time);
+    const char rebuiltDate[] = {date[0], date[1], '/', date[3], date[4], '/', date[6], date[7]};
+    const char rebuiltTime[] = {time[0], time[1], ':', time[3], time[4]};
+    const std::string reference =
+        ListLine::shownReference(Field::field(logLine, QsoRecord::ReferenceField));
+
+    LogLineWriter line(text);
+    line.put(QsoRecord::Callsign, Field::trimmedField(logLine, QsoRecord::Callsign));
+    line.put(QsoRecord::Filler, " ZUZ ");
+    line.put(QsoRecord::ReferenceField, columns::trimBlanks(reference));
+    line.put(QsoRecord::Date, std::string_view(rebuiltDate, sizeof rebuiltDate));
+    line.put(QsoRecord::Time, std::string_view(rebuiltTime, sizeof rebuiltTime));
+    for (const auto column : {QsoRecord::Mode, QsoRecord::Band, QsoRecord::RstReceived,
+                              QsoRecord::RstSent, QsoRecord::SiteName})
+        line.put(column, Field::trimmedField(logLine, column));
+    for (const auto column : {QsoRecord::QslReceivedColumn, QsoRecord::QslSentColumn})
+        line.put(column, columns::at(logLine, column));
+    line.end();
 }
 
 } // namespace
 
-std::string LogSort::rewrittenLine(std::string_view logLine)
-{
-    const std::string list = ListLine::build(1, logLine);
-    const ListLine shown(list);
-    const std::string date = shown.date();
-    const std::string time = shown.time();
-    QsoRecord r;
-    r.callsign = trimmed(shown.callsign());
-    r.filler = " ZUZ ";
-    r.reference = trimmed(shown.reference());
-    r.date = date.substr(0, 2) + '/' + date.substr(3, 2) + '/' + date.substr(6, 2);
-    r.time = time.substr(0, 2) + ':' + time.substr(3, 2);
-    r.mode = trimmed(shown.mode());
-    r.band = trimmed(shown.band());
-    r.rstReceived = trimmed(shown.rstReceived());
-    r.rstSent = trimmed(shown.rstSent());
-    r.siteName = trimmed(shown.siteName());
-    r.qslReceived = shown.qslReceived();
-    r.qslSent = shown.qslSent();
-    return r.toLine();
-}
-
-std::vector<std::string> LogSort::sortedLines(const std::vector<std::string>& lines)
+std::string LogSort::sortedText(const std::vector<std::string_view>& lines)
 {
     std::vector<SortEntry> dated;
     std::vector<std::size_t> undated;
@@ -98,23 +115,30 @@ std::vector<std::string> LogSort::sortedLines(const std::vector<std::string>& li
     });
     orderWithinMinutes(dated, lines);
 
-    std::vector<std::string> sorted;
-    sorted.reserve(lines.size());
+    std::string text;
+    text.reserve(lines.size() * (QsoRecord::LineWidth + textfile::LineEnd.size()));
     for (const SortEntry& entry : dated)
-        sorted.push_back(rewrittenLine(lines[entry.index]));
-    for (const std::size_t index : undated)
-        sorted.push_back(lines[index]);
-    return sorted;
+        appendRewritten(text, lines[entry.index]);
+    for (const std::size_t index : undated) {
+        text += lines[index];
+        text += textfile::LineEnd;
+    }
+    return text;
+}
+
+std::vector<std::string> LogSort::sortedLines(const std::vector<std::string>& lines)
+{
+    return textfile::splitLines(sortedText({lines.begin(), lines.end()}));
 }
 
 LogChange LogSort::SortLog(const LogFile& log)
 {
     if (!log.exists())
         return LogChange::Done;
-    const auto lines = log.readLines();
-    if (!lines)
+    const auto content = log.readContent();
+    if (!content)
         return LogChange::Unreadable;
-    return log.rewrite(sortedLines(*lines));
+    return log.rewrite(sortedText(textfile::splitLineViews(*content)));
 }
 
 } // namespace zuz

@@ -25,12 +25,12 @@ class LogSort {
 public:
     static std::vector<std::string> sortedLines(const std::vector<std::string>& lines);
 
+    // The sorted log as file content, each line ended by CR LF.
+    static std::string sortedText(const std::vector<std::string_view>& lines);
+
     // Sorts the log file; the sorted log replaces it through its temporary file. A missing
     // log stays missing.
     static LogChange SortLog(const LogFile& log);
-
-    // A line with a readable date and time as the sort writes it back.
-    static std::string rewrittenLine(std::string_view logLine);
 };
 
 } // namespace zuz

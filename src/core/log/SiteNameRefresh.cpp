@@ -3,65 +3,75 @@
 #include "common/FixedColumns.h"
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
+#include "log/LogLineWriter.h"
 #include "log/QsoRecord.h"
 #include "sites/SiteNameBatch.h"
 
 namespace zuz {
 namespace {
 
+// The fields that keep their columns; 13 and 28 are left out, and so come out blank.
+constexpr QsoRecord::Column KeptFields[] = {
+    QsoRecord::Callsign, QsoRecord::FillerTag, QsoRecord::ReferenceField, QsoRecord::Date,
+    QsoRecord::Time,     QsoRecord::Mode,      QsoRecord::Band,           QsoRecord::RstReceived,
+    QsoRecord::RstSent,  QsoRecord::SiteName};
+
 bool blankName(std::string_view logLine)
 {
-    return columns::trimBlanks(QsoRecord::field(logLine, QsoRecord::SiteName)).empty();
+    return LogLineWriter::trimmedField(logLine, QsoRecord::SiteName).empty();
 }
 
-std::string referenceOf(std::string_view logLine)
+std::string_view referenceOf(std::string_view logLine)
 {
-    return std::string(columns::trimBlanks(QsoRecord::field(logLine, QsoRecord::ReferenceField)));
+    return LogLineWriter::trimmedField(logLine, QsoRecord::ReferenceField);
 }
 
-std::string refreshedLine(std::string_view logLine, const SiteNameBatch& names)
+void appendRefreshed(std::string& text, std::string_view logLine, const SiteNameBatch& names)
 {
-    QsoRecord r = QsoRecord::fromLine(logLine);
-    r.filler[0] = ' ';
-    r.repeatMark = ' ';
+    LogLineWriter line(text);
+    for (const auto column : KeptFields)
+        line.put(column, LogLineWriter::field(logLine, column));
+    for (const auto column : {QsoRecord::QslReceivedColumn, QsoRecord::QslSentColumn})
+        line.put(column, columns::at(logLine, column));
     if (blankName(logLine)) {
         const auto name = names.name(referenceOf(logLine));
-        r.siteName = columns::fit(windows1252::toUpper(name.value_or("")), r.siteName.size());
+        if (name)
+            line.put(QsoRecord::SiteName, windows1252::toUpper(*name));
     }
-    return r.toLine();
+    line.end();
 }
 
 } // namespace
 
-std::optional<std::vector<std::string>>
-SiteNameRefresh::refreshedLines(const std::vector<std::string>& lines, const SiteList& sites)
+std::optional<std::string>
+SiteNameRefresh::refreshedText(const std::vector<std::string_view>& lines, const SiteList& sites)
 {
     SiteNameBatch names;
-    for (const auto& line : lines) {
+    for (const auto line : lines) {
         if (blankName(line))
             names.want(referenceOf(line));
     }
     if (!names.empty() && !names.lookUp(sites))
         return std::nullopt;
-    std::vector<std::string> refreshed;
-    refreshed.reserve(lines.size());
-    for (const auto& line : lines)
-        refreshed.push_back(refreshedLine(line, names));
-    return refreshed;
+    std::string text;
+    text.reserve(lines.size() * (QsoRecord::LineWidth + textfile::LineEnd.size()));
+    for (const auto line : lines)
+        appendRefreshed(text, line, names);
+    return text;
 }
 
 SiteNameRefresh::Outcome SiteNameRefresh::RefreshSiteNames(const LogFile& log,
                                                            const SiteList& sites)
 {
-    const auto lines = log.readLines();
-    if (!lines)
+    const auto content = log.readContent();
+    if (!content)
         return Outcome::LogUnreadable;
-    const auto refreshed = refreshedLines(*lines, sites);
+    const auto refreshed = refreshedText(textfile::splitLineViews(*content), sites);
     if (!refreshed)
         return Outcome::SiteListUnreadable;
     const auto temporary = log.path().parent_path() / TemporaryName;
-    return textfile::replaceAtomically(log.path(), temporary, *refreshed) ? Outcome::Done
-                                                                          : Outcome::LogUnwritable;
+    return textfile::writeAtomically(log.path(), temporary, *refreshed) ? Outcome::Done
+                                                                        : Outcome::LogUnwritable;
 }
 
 } // namespace zuz

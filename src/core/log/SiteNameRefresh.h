@@ -3,6 +3,7 @@
 #include "log/LogFile.h"
 #include "sites/SiteList.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +22,9 @@ public:
 
     enum class Outcome { Done, LogUnreadable, SiteListUnreadable, LogUnwritable };
 
-    // The refreshed lines; nullopt when the site list cannot be read.
-    static std::optional<std::vector<std::string>>
-    refreshedLines(const std::vector<std::string>& lines, const SiteList& sites);
+    // The refreshed log as file content; nullopt when the site list cannot be read.
+    static std::optional<std::string> refreshedText(const std::vector<std::string_view>& lines,
+                                                    const SiteList& sites);
 
     // Refreshes the log file through "Temporaire1.log" renamed over it. When a name is
     // wanted and the site list cannot be read, the log is left as it is.

@@ -123,8 +123,8 @@ private slots:
         QCOMPARE(boxText(window, "Text4"), QStringLiteral("FFF-0025"));
 
         window->close();
-        QTRY_VERIFY(!window);
         Detail_Site::open(window, f.context, Language::Francais, true, listLine("DLFF-0001"));
+        QVERIFY(window->isVisible());
         QCOMPARE(boxText(window, "Text4"), QStringLiteral("DLFF-0001"));
         delete window;
     }

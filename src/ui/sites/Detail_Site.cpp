@@ -42,7 +42,8 @@ void Detail_Site::open(QPointer<Detail_Site>& window, const AppContext& context,
         say(TextId::ClickALine);
         return;
     }
-    if (!window) {
+    // A window just closed is on its way to deletion and counts as gone.
+    if (!window || !window->isVisible()) {
         const auto detail = SiteDetail::find(SiteList(context.programDirectory),
                                              SiteDetail::referenceOf(selectedLine));
         if (!detail) {

@@ -32,26 +32,29 @@ bool listLess(std::string_view a, std::string_view b)
     return byFolding != 0 ? byFolding < 0 : a < b;
 }
 
-// Adds to `kept` the first line of each run of equal keys of a group of lines whose keys
-// are equal but for letter case. Mostly the keys are equal outright and only the group's
-// first line in the list's order counts.
-void keepFirstOfEachKey(std::vector<std::string>& kept, std::vector<std::string> group,
-                        KeyColumns key)
+// Moves into `kept` the first line of each run of equal keys among `members`, the indexes
+// in `lines` of a group whose keys are equal but for letter case. Mostly the keys are equal
+// outright and only the group's first line in the list's order counts.
+void keepFirstOfEachKey(std::vector<std::string>& kept, std::vector<std::string>& lines,
+                        std::vector<std::size_t>& members, KeyColumns key)
 {
-    const auto sameKey = [&](const std::string& line) {
-        return key.of(line) == key.of(group.front());
+    const auto before = [&](std::size_t a, std::size_t b) {
+        return listLess(lines[a], lines[b]);
     };
-    if (std::all_of(group.begin(), group.end(), sameKey)) {
-        kept.push_back(std::move(*std::min_element(group.begin(), group.end(), listLess)));
+    const std::string_view firstKey = key.of(lines[members.front()]);
+    if (std::all_of(members.begin(), members.end(),
+                    [&](std::size_t i) { return key.of(lines[i]) == firstKey; })) {
+        kept.push_back(std::move(lines[*std::min_element(members.begin(), members.end(), before)]));
         return;
     }
-    std::sort(group.begin(), group.end(), listLess);
+    std::sort(members.begin(), members.end(), before);
     std::string previous;
-    for (std::size_t i = 0; i < group.size(); ++i) {
-        if (i > 0 && key.of(group[i]) == previous)
+    for (std::size_t n = 0; n < members.size(); ++n) {
+        std::string& line = lines[members[n]];
+        if (n > 0 && key.of(line) == previous)
             continue;
-        previous = key.of(group[i]);
-        kept.push_back(std::move(group[i]));
+        previous = key.of(line);
+        kept.push_back(std::move(line));
     }
 }
 
@@ -78,13 +81,8 @@ std::vector<std::string> firstOfEachKey(std::vector<std::string> lines, KeyColum
 
     std::vector<std::string> kept;
     kept.reserve(ordered.size());
-    for (const auto& [foldedKey, members] : ordered) {
-        std::vector<std::string> group;
-        group.reserve(members.size());
-        for (const std::size_t i : members)
-            group.push_back(std::move(lines[i]));
-        keepFirstOfEachKey(kept, std::move(group), key);
-    }
+    for (auto& [foldedKey, members] : ordered)
+        keepFirstOfEachKey(kept, lines, members, key);
     return kept;
 }
 

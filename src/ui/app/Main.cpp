@@ -1,8 +1,10 @@
 #include "Main.h"
 
+#include "DialogReportPrinter.h"
 #include "EntryChain.h"
 #include "FieldColours.h"
 #include "LogListModel.h"
+#include "LogTools.h"
 #include "MainCaptions.h"
 #include "ProgramDirectory.h"
 #include "QtDownloader.h"
@@ -14,6 +16,11 @@
 #include "entry/ClockLabels.h"
 #include "help/VersionHistory.h"
 #include "log/ListLine.h"
+#include "reports/Aff_Contacte.h"
+#include "reports/Liste_Prefixes.h"
+#include "reports/Score_ZUZ.h"
+#include "search/Recherche_Indicatif.h"
+#include "sites/Detail_Site.h"
 #include "sites/SiteList.h"
 #include "sites/SiteListRevision.h"
 #include "station/Station.h"
@@ -57,15 +64,11 @@ Main::Main(AppContext& context, QWidget* parent)
     m_model = new LogListModel(this);
     m_ui.Liste_WCA->setModel(m_model);
     m_entry = new EntryChain(m_ui, *this, context);
-    connectControls();
 
-    // Entries of tools that are not part of the program yet.
-    for (QAction* later : {m_ui.Mnu_Export_ADIF, m_ui.Mnu_Import_ADIF, m_ui.Mnu_Tri_Du_Log,
-                           m_ui.Mnu_MAJ_Site, m_ui.Mnu_Site_Contacte, m_ui.Mnu_Pref_Contacte,
-                           m_ui.Mnu_Score_ZUZ, m_ui.Mnu_ZUZ_Contacte})
-        later->setEnabled(false);
-    m_ui.Rechercher->setEnabled(false);
-    m_ui.Detail_du_Site->setEnabled(false);
+    m_logTools = new LogTools(context, *this);
+    m_printer = std::make_unique<DialogReportPrinter>(this);
+    connectControls();
+    connectTools();
 }
 
 Main::~Main() = default;
@@ -110,6 +113,20 @@ void Main::connectControls()
     for (QPushButton* button :
          {m_ui.Efface_A, m_ui.Annule_Saisie, m_ui.Rechercher, m_ui.Detail_du_Site})
         button->installEventFilter(this);
+}
+
+void Main::connectTools()
+{
+    connect(m_ui.Mnu_Tri_Du_Log, &QAction::triggered, m_logTools, &LogTools::SortLog);
+    connect(m_ui.Mnu_Export_ADIF, &QAction::triggered, m_logTools, &LogTools::exportAdif);
+    connect(m_ui.Mnu_Import_ADIF, &QAction::triggered, m_logTools, &LogTools::importAdif);
+    connect(m_ui.Mnu_MAJ_Site, &QAction::triggered, m_logTools, &LogTools::RefreshSiteNames);
+    connect(m_ui.Mnu_Site_Contacte, &QAction::triggered, this, &Main::openContactedSites);
+    connect(m_ui.Mnu_ZUZ_Contacte, &QAction::triggered, this, &Main::openContactedSites);
+    connect(m_ui.Mnu_Score_ZUZ, &QAction::triggered, this, &Main::openScore);
+    connect(m_ui.Mnu_Pref_Contacte, &QAction::triggered, this, &Main::openPrefixes);
+    connect(m_ui.Rechercher, &QPushButton::clicked, this, &Main::openSearch);
+    connect(m_ui.Detail_du_Site, &QPushButton::clicked, this, &Main::openSiteDetail);
 }
 
 void Main::start()
@@ -496,6 +513,51 @@ template <typename Window, typename Make> void showOnce(QPointer<Window>& window
 }
 
 } // namespace
+
+void Main::openContactedSites()
+{
+    showOnce(m_contactedSites, [this] {
+        return new Aff_Contacte(m_context, *m_printer, m_language, m_stationCallsign);
+    });
+}
+
+void Main::openScore()
+{
+    showOnce(m_score, [this] { return new Score_ZUZ(m_context, m_language, m_stationCallsign); });
+}
+
+void Main::openPrefixes()
+{
+    showOnce(m_prefixes,
+             [this] { return new Liste_Prefixes(m_context, m_language, m_stationCallsign); });
+}
+
+void Main::openSearch()
+{
+    showOnce(m_search, [this] {
+        auto* search = new Recherche_Indicatif(m_context, *m_model, m_language, m_stationCallsign);
+        connect(search, &Recherche_Indicatif::contactChosen, this, &Main::showFoundContact);
+        return search;
+    });
+}
+
+// A contact chosen in the search window: selected in the list, which shows it.
+void Main::showFoundContact(int row)
+{
+    const QModelIndex index = m_model->index(row);
+    if (!index.isValid())
+        return;
+    m_ui.Liste_WCA->setCurrentIndex(index);
+    m_ui.Liste_WCA->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    showSelectedContact();
+    activateWindow();
+}
+
+void Main::openSiteDetail()
+{
+    Detail_Site::open(m_siteDetail, m_context, m_language, !m_ui.Ref_A->text().isEmpty(),
+                      m_selectedLine);
+}
 
 void Main::openCluster()
 {

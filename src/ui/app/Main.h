@@ -10,15 +10,24 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 #include <string>
 
 namespace zuz {
 
+class Aff_Contacte;
 class Cluster;
+class Detail_Site;
+class DialogReportPrinter;
 class EntryChain;
+class Liste_Prefixes;
 class LogListModel;
+class LogTools;
 class ManualWindow;
+class Recherche_Indicatif;
 class Reglement_FFF;
+class Score_ZUZ;
 class Sites_ZUZ;
 class Station;
 
@@ -92,6 +101,13 @@ private:
     void openStation(bool modal);
     void adoptStation(const QString& storedCallsign);
     void showSiteListRevision();
+    void connectTools();
+    void openContactedSites();
+    void openScore();
+    void openPrefixes();
+    void openSearch();
+    void openSiteDetail();
+    void showFoundContact(int row);
     void openCluster();
     void openOnlineLog();
     void openRules();
@@ -106,7 +122,14 @@ private:
     MainForm m_ui;
     LogListModel* m_model = nullptr;
     EntryChain* m_entry = nullptr;
+    LogTools* m_logTools = nullptr;
+    std::unique_ptr<DialogReportPrinter> m_printer;
     QPointer<Station> m_station;
+    QPointer<Aff_Contacte> m_contactedSites;
+    QPointer<Score_ZUZ> m_score;
+    QPointer<Liste_Prefixes> m_prefixes;
+    QPointer<Recherche_Indicatif> m_search;
+    QPointer<Detail_Site> m_siteDetail;
     QPointer<Cluster> m_cluster;
     QPointer<Sites_ZUZ> m_onlineLog;
     QPointer<Reglement_FFF> m_rules;

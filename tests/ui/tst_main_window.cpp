@@ -182,6 +182,7 @@ private slots:
         QTest::addColumn<QString>("options");
         QTest::addColumn<QString>("station");
         QTest::addColumn<QString>("realTime");
+        QTest::addColumn<QString>("yes");
         QTest::newRow("Italien")
             << "Mnu_Italien"
             << "Italien"
@@ -191,7 +192,8 @@ private slots:
             << "punteggio"
             << "opzioni"
             << "NOMINATIVO : "
-            << "in tempo reale";
+            << "in tempo reale"
+            << "&Sì";
         QTest::newRow("Anglais")
             << "Mnu_Anglais"
             << "Anglais"
@@ -201,13 +203,15 @@ private slots:
             << "Score"
             << "Options"
             << "CALL SIGN : "
-            << "Realtime";
+            << "Realtime"
+            << "&Yes";
         QTest::newRow("Francais") << "Mnu_Francais"
                                   << "Francais" << FrenchHeader << "Quitter QOR_ZUZ"
                                   << "Score"
                                   << "Options"
                                   << "INDICATIF : "
-                                  << "En temps réel";
+                                  << "En temps réel"
+                                  << "&Oui";
     }
 
     void captions_followTheLanguageMenu()
@@ -234,6 +238,9 @@ private slots:
         for (const char* other : {"Mnu_Francais", "Mnu_Italien", "Mnu_Anglais"})
             QCOMPARE(f.find<QAction>(other)->isChecked(), entry == QLatin1String(other));
         QCOMPARE(QString::fromStdString(f.store->read("Setup F4ABC", "Language", "")), language);
+
+        // Qt's own buttons speak the language too.
+        QTEST(QCoreApplication::translate("QPlatformTheme", "&Yes"), "yes");
     }
 
     void language_isRestoredAtTheNextStart()

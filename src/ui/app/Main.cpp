@@ -37,6 +37,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
@@ -196,8 +197,20 @@ void Main::applyStoredLanguage()
 void Main::applyLanguage(Language language)
 {
     m_language = language;
+    translateQtTexts();
     m_settings.setStation(m_stationCallsign, keys::Language, std::string(languageName(language)));
     retranslate();
+}
+
+void Main::translateQtTexts()
+{
+    QCoreApplication::removeTranslator(&m_qtTexts);
+    const char* code = m_language == Language::Francais  ? "fr"
+                       : m_language == Language::Italien ? "it"
+                                                         : nullptr;
+    if (code && m_qtTexts.load(QStringLiteral("qtbase_") + QLatin1String(code),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTexts);
 }
 
 void Main::retranslate()

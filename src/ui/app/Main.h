@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -84,6 +85,7 @@ private:
     void fillBandsAndModes();
     void applyStoredLanguage();
     void applyLanguage(Language language);
+    void translateQtTexts();
     void retranslate();
     void updateClock();
     void setRealTimeMode(bool realTime);
@@ -124,6 +126,8 @@ private:
     EntryChain* m_entry = nullptr;
     LogTools* m_logTools = nullptr;
     std::unique_ptr<DialogReportPrinter> m_printer;
+    // Qt's own texts (Yes and No of the questions, the dialogs' buttons) in the language.
+    QTranslator m_qtTexts;
     QPointer<Station> m_station;
     QPointer<Aff_Contacte> m_contactedSites;
     QPointer<Score_ZUZ> m_score;

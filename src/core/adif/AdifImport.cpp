@@ -97,13 +97,23 @@ private:
                !AdifReader::sameName(name.substr(0, 3), "MY_");
     }
 
+    static bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
     std::string clean(std::string_view value) const
     {
-        std::string bytes = m_utf8 ? windows1252::fromUtf8(value) : std::string(value);
-        std::replace_if(
-            bytes.begin(), bytes.end(),
-            [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
-        return windows1252::toUpper(columns::trimBlanks(bytes));
+        // Blanks and control characters around the value go first, so that only what
+        // the log keeps is converted.
+        const auto kept = [](char c) {
+            return c != ' ' && !isControl(c);
+        };
+        const auto first = std::find_if(value.begin(), value.end(), kept);
+        const auto last = std::find_if(value.rbegin(), value.rend(), kept).base();
+        if (first >= last)
+            return {};
+        const std::string_view trimmed(&*first, std::size_t(last - first));
+        std::string bytes = windows1252::toUpper(m_utf8 ? windows1252::fromUtf8(trimmed) : trimmed);
+        std::replace_if(bytes.begin(), bytes.end(), isControl, ' ');
+        return bytes;
     }
 
     const std::vector<AdifReader::Field>& m_fields;
@@ -120,13 +130,14 @@ struct Site {
 
 std::optional<Site> siteOf(const RecordValues& values)
 {
-    const std::string sig = values[Sig];
-    const std::string sigInfo = values[SigInfo];
+    std::string sig = values[Sig];
+    std::string sigInfo = values[SigInfo];
     Site site;
     if (sig.find('-') != std::string::npos) {
-        site = {sig, sigInfo, sigInfo.empty()};
+        const bool lookUp = sigInfo.empty();
+        site = {std::move(sig), std::move(sigInfo), lookUp};
     } else if (AdifImport::isAwardReference(sigInfo)) {
-        site = {sigInfo, {}, true};
+        site = {std::move(sigInfo), {}, true};
     } else {
         site = {values.awardReferenceField(), {}, true};
     }
@@ -134,7 +145,6 @@ std::optional<Site> siteOf(const RecordValues& values)
         return std::nullopt;
     return site;
 }
-
 std::string dateOf(const RecordValues& values, std::vector<TextId>& defaults)
 {
     const std::string date = values[QsoDate];
@@ -142,7 +152,8 @@ std::string dateOf(const RecordValues& values, std::vector<TextId>& defaults)
         defaults.push_back(TextId::AdifDateMissing);
         return std::string(DefaultDate);
     }
-    return date.substr(6, 2) + '/' + date.substr(4, 2) + '/' + date.substr(2, 2);
+    const char written[] = {date[6], date[7], '/', date[4], date[5], '/', date[2], date[3]};
+    return std::string(written, sizeof written);
 }
 
 std::string timeOf(const RecordValues& values, std::vector<TextId>& defaults)
@@ -152,7 +163,8 @@ std::string timeOf(const RecordValues& values, std::vector<TextId>& defaults)
         defaults.push_back(TextId::AdifTimeMissing);
         return std::string(DefaultTime);
     }
-    return time.substr(0, 2) + ':' + time.substr(2, 2);
+    const char written[] = {time[0], time[1], ':', time[2], time[3]};
+    return std::string(written, sizeof written);
 }
 
 std::string callsignOf(const RecordValues& values, std::vector<TextId>& defaults)

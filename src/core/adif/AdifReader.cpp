@@ -25,11 +25,6 @@ bool isContinuationByte(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-char upper(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
-
 } // namespace
 
 AdifReader::AdifReader(std::string_view text)
@@ -42,12 +37,6 @@ AdifReader::AdifReader(std::string_view text)
         m_utf8 = windows1252::looksLikeUtf8(m_text);
     }
     m_position = dataStart();
-}
-
-bool AdifReader::sameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return upper(x) == upper(y); });
 }
 
 // Parses "<NAME>", "<NAME:LENGTH>" or "<NAME:LENGTH:TYPE>" at the first "<" from `from`

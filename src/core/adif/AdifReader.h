@@ -40,9 +40,20 @@ public:
     std::size_t size() const { return m_text.size(); }
 
     // Field names compare without regard to letter case.
-    static bool sameName(std::string_view a, std::string_view b);
+    static bool sameName(std::string_view a, std::string_view b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (upperAscii(a[i]) != upperAscii(b[i]))
+                return false;
+        }
+        return true;
+    }
 
 private:
+    static char upperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
     struct Specifier {
         std::string_view name;
         std::size_t valueStart = 0;

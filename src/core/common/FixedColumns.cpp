@@ -18,15 +18,6 @@ char at(std::string_view line, std::size_t position)
     return position - 1 < line.size() ? line[position - 1] : ' ';
 }
 
-std::string_view trimBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 std::string fit(std::string_view text, std::size_t width)
 {
     std::string field(text.substr(0, width));

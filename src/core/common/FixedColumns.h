@@ -15,7 +15,16 @@ std::string take(std::string_view line, std::size_t start, std::size_t width);
 char at(std::string_view line, std::size_t position);
 
 // `text` without its leading and trailing blanks.
-std::string_view trimBlanks(std::string_view text);
+inline std::string_view trimBlanks(std::string_view text)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && text[first] == ' ')
+        ++first;
+    while (last > first && text[last - 1] == ' ')
+        --last;
+    return text.substr(first, last - first);
+}
 
 // `text` left-aligned in exactly `width` characters: blank-padded, or cut when longer.
 std::string fit(std::string_view text, std::size_t width);

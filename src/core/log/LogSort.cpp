@@ -138,7 +138,12 @@ LogChange LogSort::SortLog(const LogFile& log)
     const auto content = log.readContent();
     if (!content)
         return LogChange::Unreadable;
-    return log.rewrite(sortedText(textfile::splitLineViews(*content)));
+    const std::string sorted = sortedText(textfile::splitLineViews(*content));
+    // A log already sorted as the sort writes it is left alone: rewriting the same bytes
+    // would cost the replacement of the whole file for nothing.
+    if (sorted == *content)
+        return LogChange::Done;
+    return log.rewrite(sorted);
 }
 
 } // namespace zuz

@@ -29,7 +29,7 @@ public:
     static std::string sortedText(const std::vector<std::string_view>& lines);
 
     // Sorts the log file; the sorted log replaces it through its temporary file. A missing
-    // log stays missing.
+    // log stays missing, and a log already sorted is not rewritten.
     static LogChange SortLog(const LogFile& log);
 };
 

@@ -14,12 +14,18 @@ Reference Reference::split(std::string_view text)
 
 std::string Reference::NormaliseReference(std::string_view text)
 {
-    Reference ref = split(text);
-    if (!ref.hasDash)
+    // Built in place: the whole log goes through here when it is sorted.
+    const auto dash = text.find('-');
+    if (dash == std::string_view::npos)
         return std::string(text);
-    if (ref.number.size() < 4)
-        ref.number.insert(0, 4 - ref.number.size(), '0');
-    return ref.prefix + "-" + ref.number;
+    const std::string_view number = text.substr(dash + 1);
+    std::string normalised;
+    normalised.reserve(text.size() + 4);
+    normalised.append(text.substr(0, dash + 1));
+    if (number.size() < 4)
+        normalised.append(4 - number.size(), '0');
+    normalised.append(number);
+    return normalised;
 }
 
 bool Reference::sameSite(std::string_view a, std::string_view b)

@@ -69,6 +69,8 @@ SiteNameRefresh::Outcome SiteNameRefresh::RefreshSiteNames(const LogFile& log,
     const auto refreshed = refreshedText(textfile::splitLineViews(*content), sites);
     if (!refreshed)
         return Outcome::SiteListUnreadable;
+    if (*refreshed == *content)
+        return Outcome::Done;
     const auto temporary = log.path().parent_path() / TemporaryName;
     return textfile::writeAtomically(log.path(), temporary, *refreshed) ? Outcome::Done
                                                                         : Outcome::LogUnwritable;

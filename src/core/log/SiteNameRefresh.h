@@ -26,8 +26,9 @@ public:
     static std::optional<std::string> refreshedText(const std::vector<std::string_view>& lines,
                                                     const SiteList& sites);
 
-    // Refreshes the log file through "Temporaire1.log" renamed over it. When a name is
-    // wanted and the site list cannot be read, the log is left as it is.
+    // Refreshes the log file through "Temporaire1.log" renamed over it; a log the refresh
+    // would not change is not rewritten. When a name is wanted and the site list cannot
+    // be read, the log is left as it is.
     static Outcome RefreshSiteNames(const LogFile& log, const SiteList& sites);
 };
 

@@ -24,10 +24,12 @@ bool SiteNameBatch::lookUp(const SiteList& list)
     });
 }
 
-std::optional<std::string> SiteNameBatch::name(std::string_view reference) const
+std::optional<std::string_view> SiteNameBatch::name(std::string_view reference) const
 {
     const auto found = m_names.find(std::string(reference));
-    return found == m_names.end() ? std::nullopt : found->second;
+    if (found == m_names.end() || !found->second)
+        return std::nullopt;
+    return *found->second;
 }
 
 } // namespace zuz

@@ -21,8 +21,9 @@ public:
     // Reads the list once and finds every wanted reference; false when it cannot be read.
     bool lookUp(const SiteList& list);
 
-    // The name of a wanted reference after lookUp; nullopt when the list does not hold it.
-    std::optional<std::string> name(std::string_view reference) const;
+    // The name of a wanted reference after lookUp, valid while the batch lives; nullopt
+    // when the list does not hold it.
+    std::optional<std::string_view> name(std::string_view reference) const;
 
     bool empty() const { return m_names.empty(); }
 

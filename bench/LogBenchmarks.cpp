@@ -1,0 +1,330 @@
+// Times of the log operations a user waits for, each against a plain read of the same log
+// file. Every operation that changes the log ends with the reload the main window does
+// after it: read the lines, hand them to the list model, build the first screenful.
+
+#include "RatioReporter.h"
+#include "SampleLog.h"
+
+#include "LogListModel.h"
+#include "common/TextFile.h"
+#include "log/LogFile.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace zuz::bench {
+namespace {
+
+constexpr int ScreenRows = 40;
+const std::vector<std::string> Operations{"PlainRead", "LoadLog", "AppendAndReload",
+                                          "InsertByDateAndReload", "DeleteAndReload"};
+const std::vector<std::string> Details{"ReadLinesOnly",    "SplitLinesOnly", "SetLogLinesOnly",
+                                       "FirstScreenOnly",  "RewriteOnly",    "AppendOnly",
+                                       "InsertByDateOnly", "DeleteOnly"};
+
+std::map<int, std::unique_ptr<SampleLog>>& sampleLogs()
+{
+    static std::map<int, std::unique_ptr<SampleLog>> logs;
+    return logs;
+}
+
+const SampleLog& sampleLog(const benchmark::State& state)
+{
+    return *sampleLogs().at(int(state.range(0)));
+}
+
+LogFile logFile(const SampleLog& log)
+{
+    return LogFile(log.directory, SampleLog::Callsign);
+}
+
+// What the main window does to show the log: every line into the model, then the display
+// text of the rows on screen.
+bool reload(const SampleLog& log, LogListModel& model)
+{
+    auto lines = logFile(log).readLines();
+    if (!lines)
+        return false;
+    model.setLogLines(std::move(*lines));
+    const int rows = std::min(ScreenRows, model.rowCount());
+    for (int row = 0; row < rows; ++row) {
+        QVariant shown = model.data(model.index(row), Qt::DisplayRole);
+        benchmark::DoNotOptimize(shown);
+    }
+    return true;
+}
+
+// A change of the log, timed with or without the reload that follows it in the window.
+// After each one the change is taken back outside the timed region (the appended line cut
+// off, the inserted line removed, the deleted line inserted again), so that every
+// iteration starts from the same file.
+enum class Change { Append, InsertByDate, Delete };
+
+LogChange make(Change change, const SampleLog& log)
+{
+    switch (change) {
+    case Change::Append:
+        return logFile(log).AppendLogLine(log.appendedLine);
+    case Change::InsertByDate:
+        return logFile(log).InsertLogLineByDate(log.insertedLine);
+    case Change::Delete:
+        return logFile(log).DeleteLogLine(log.middleLine);
+    }
+    return LogChange::Unwritable;
+}
+
+bool takeBack(Change change, const SampleLog& log)
+{
+    switch (change) {
+    case Change::Append: {
+        std::error_code error;
+        std::filesystem::resize_file(log.logPath, log.bytes, error);
+        return !error;
+    }
+    case Change::InsertByDate:
+        return logFile(log).DeleteLogLine(log.insertedLine) == LogChange::Done;
+    case Change::Delete:
+        return logFile(log).InsertLogLineByDate(log.middleLine) == LogChange::Done;
+    }
+    return false;
+}
+
+void timeChange(benchmark::State& state, Change change, bool withReload)
+{
+    const SampleLog& log = sampleLog(state);
+    LogListModel model;
+    for (auto _ : state) {
+        if (make(change, log) != LogChange::Done || (withReload && !reload(log, model))) {
+            state.SkipWithError("the change failed");
+            break;
+        }
+        state.PauseTiming();
+        const bool restored = takeBack(change, log);
+        state.ResumeTiming();
+        if (!restored) {
+            state.SkipWithError("the change could not be taken back");
+            break;
+        }
+    }
+    if (std::filesystem::file_size(log.logPath) != log.bytes)
+        state.SkipWithError("the log did not come back to its size");
+}
+
+// The baseline: every byte of the file into one string, nothing else.
+void PlainRead(benchmark::State& state)
+{
+    const SampleLog& log = sampleLog(state);
+    for (auto _ : state) {
+        std::ifstream in(log.logPath, std::ios::binary | std::ios::ate);
+        std::string content(std::size_t(in.tellg()), '\0');
+        in.seekg(0);
+        in.read(content.data(), std::streamsize(content.size()));
+        if (!in) {
+            state.SkipWithError("cannot read the log");
+            break;
+        }
+        benchmark::DoNotOptimize(content.data());
+    }
+}
+
+void LoadLog(benchmark::State& state)
+{
+    const SampleLog& log = sampleLog(state);
+    LogListModel model;
+    for (auto _ : state) {
+        if (!reload(log, model)) {
+            state.SkipWithError("cannot read the log");
+            break;
+        }
+    }
+}
+
+// A contact saved as it is made: one line appended, then the reload.
+void AppendAndReload(benchmark::State& state)
+{
+    timeChange(state, Change::Append, true);
+}
+
+void InsertByDateAndReload(benchmark::State& state)
+{
+    timeChange(state, Change::InsertByDate, true);
+}
+
+void DeleteAndReload(benchmark::State& state)
+{
+    timeChange(state, Change::Delete, true);
+}
+
+// Where the time of the operations above goes.
+
+void ReadLinesOnly(benchmark::State& state)
+{
+    const SampleLog& log = sampleLog(state);
+    for (auto _ : state) {
+        auto lines = logFile(log).readLines();
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+void SplitLinesOnly(benchmark::State& state)
+{
+    const SampleLog& log = sampleLog(state);
+    std::ifstream in(log.logPath, std::ios::binary);
+    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (auto _ : state) {
+        auto lines = textfile::splitLines(content);
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+// Handing the lines to the model, the old lines it held being freed.
+void SetLogLinesOnly(benchmark::State& state)
+{
+    const SampleLog& log = sampleLog(state);
+    const auto lines = logFile(log).readLines().value();
+    LogListModel model;
+    model.setLogLines(lines);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto copy = lines;
+        state.ResumeTiming();
+        model.setLogLines(std::move(copy));
+    }
+}
+
+void FirstScreenOnly(benchmark::State& state)
+{
+    const SampleLog& log = sampleLog(state);
+    LogListModel model;
+    model.setLogLines(logFile(log).readLines().value());
+    for (auto _ : state) {
+        for (int row = 0; row < ScreenRows; ++row) {
+            QVariant shown = model.data(model.index(row), Qt::DisplayRole);
+            benchmark::DoNotOptimize(shown);
+        }
+    }
+}
+
+// Writing the whole log through the temporary file, as every change but an append does.
+void RewriteOnly(benchmark::State& state)
+{
+    const SampleLog& log = sampleLog(state);
+    const auto lines = logFile(log).readLines().value();
+    const auto temporary = log.directory / "rewrite.tmp";
+    for (auto _ : state) {
+        if (!textfile::replaceAtomically(log.logPath, temporary, lines)) {
+            state.SkipWithError("rewrite failed");
+            break;
+        }
+    }
+}
+
+void AppendOnly(benchmark::State& state)
+{
+    timeChange(state, Change::Append, false);
+}
+
+void InsertByDateOnly(benchmark::State& state)
+{
+    timeChange(state, Change::InsertByDate, false);
+}
+
+void DeleteOnly(benchmark::State& state)
+{
+    timeChange(state, Change::Delete, false);
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    // Writing and renaming files makes single runs uneven; the median of five is kept.
+    b->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+// Registration order is run order: the plain read comes first so that every other time
+// can be shown against it.
+BENCHMARK(PlainRead)->Apply(sizes);
+BENCHMARK(LoadLog)->Apply(sizes);
+BENCHMARK(AppendAndReload)->Apply(sizes);
+BENCHMARK(InsertByDateAndReload)->Apply(sizes);
+BENCHMARK(DeleteAndReload)->Apply(sizes);
+BENCHMARK(ReadLinesOnly)->Apply(sizes);
+BENCHMARK(SplitLinesOnly)->Apply(sizes);
+BENCHMARK(SetLogLinesOnly)->Apply(sizes);
+BENCHMARK(FirstScreenOnly)->Apply(sizes);
+BENCHMARK(RewriteOnly)->Apply(sizes);
+BENCHMARK(AppendOnly)->Apply(sizes);
+BENCHMARK(InsertByDateOnly)->Apply(sizes);
+BENCHMARK(DeleteOnly)->Apply(sizes);
+
+std::filesystem::path makeTemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "zuz_bench_XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder");
+    return pattern;
+}
+
+} // namespace
+} // namespace zuz::bench
+
+int main(int argc, char** argv)
+{
+    using namespace zuz::bench;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QCoreApplication application(argc, argv); // the list model is a Qt object
+
+    const std::filesystem::path folder = makeTemporaryFolder();
+    for (const int contacts : {1'000, 10'000, 100'000})
+        sampleLogs().emplace(
+            contacts, std::make_unique<SampleLog>(folder / std::to_string(contacts), contacts));
+
+    RatioReporter reporter(Operations.front(), isatty(STDOUT_FILENO)
+                                                   ? benchmark::ConsoleReporter::OO_Color
+                                                   : benchmark::ConsoleReporter::OO_None);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    reporter.printSummary(Operations);
+    reporter.printSummary(Details);
+
+    constexpr int Largest = 100'000;
+    constexpr double Limit = 3.0;
+    const double baseline = reporter.milliseconds(Operations.front(), Largest);
+    if (baseline > 0) {
+        bool within = true;
+        for (const auto& name : Operations) {
+            const double time = reporter.milliseconds(name, Largest);
+            if (time > Limit * baseline) {
+                within = false;
+                std::printf("%s at %d contacts: %.2fx the plain read, over %.0fx\n", name.c_str(),
+                            Largest, time / baseline, Limit);
+            }
+        }
+        if (within)
+            std::printf("Every operation at %d contacts is within %.0fx the plain read.\n", Largest,
+                        Limit);
+    }
+
+    sampleLogs().clear();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return 0;
+}

@@ -250,14 +250,17 @@ void fillSiteNames(std::string& text,
                    const SiteList& sites)
 {
     SiteNameBatch names;
+    std::vector<SiteNameBatch::Handle> handles;
+    handles.reserve(wanted.size());
     for (const auto& [line, reference] : wanted)
-        names.want(reference);
+        handles.push_back(names.want(reference));
     // A missing list leaves the names blank, as the names are optional.
     names.lookUp(sites);
     constexpr QsoRecord::Column column = QsoRecord::SiteName;
-    for (const auto& [line, reference] : wanted) {
-        const std::string name = windows1252::toUpper(names.name(reference).value_or(""));
-        text.replace(line + column.start - 1, column.width, columns::fit(name, column.width));
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const std::string name = windows1252::toUpper(names.name(handles[i]).value_or(""));
+        text.replace(wanted[i].first + column.start - 1, column.width,
+                     columns::fit(name, column.width));
     }
 }
 

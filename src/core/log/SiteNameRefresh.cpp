@@ -26,18 +26,17 @@ std::string_view referenceOf(std::string_view logLine)
     return LogLineWriter::trimmedField(logLine, QsoRecord::ReferenceField);
 }
 
-void appendRefreshed(std::string& text, std::string_view logLine, const SiteNameBatch& names)
+// The line with its fields in place and, when its name was blank, the name found.
+void appendRefreshed(std::string& text, std::string_view logLine,
+                     std::optional<std::string_view> foundName)
 {
     LogLineWriter line(text);
     for (const auto column : KeptFields)
         line.put(column, LogLineWriter::field(logLine, column));
     for (const auto column : {QsoRecord::QslReceivedColumn, QsoRecord::QslSentColumn})
         line.put(column, columns::at(logLine, column));
-    if (blankName(logLine)) {
-        const auto name = names.name(referenceOf(logLine));
-        if (name)
-            line.put(QsoRecord::SiteName, windows1252::toUpper(*name));
-    }
+    if (foundName)
+        line.put(QsoRecord::SiteName, windows1252::toUpper(*foundName));
     line.end();
 }
 
@@ -47,16 +46,17 @@ std::optional<std::string>
 SiteNameRefresh::refreshedText(const std::vector<std::string_view>& lines, const SiteList& sites)
 {
     SiteNameBatch names;
-    for (const auto line : lines) {
-        if (blankName(line))
-            names.want(referenceOf(line));
+    std::vector<std::optional<SiteNameBatch::Handle>> wanted(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (blankName(lines[i]))
+            wanted[i] = names.want(referenceOf(lines[i]));
     }
     if (!names.empty() && !names.lookUp(sites))
         return std::nullopt;
     std::string text;
     text.reserve(lines.size() * (QsoRecord::LineWidth + textfile::LineEnd.size()));
-    for (const auto line : lines)
-        appendRefreshed(text, line, names);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        appendRefreshed(text, lines[i], wanted[i] ? names.name(*wanted[i]) : std::nullopt);
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace zuz {
 
@@ -15,20 +16,25 @@ namespace zuz {
 // would read the multi-megabyte list once per contact.
 class SiteNameBatch {
 public:
+    // What `want` gives for a reference, to ask for its name afterwards without looking
+    // the reference up again.
+    using Handle = std::size_t;
+
     // Adds a reference to look up (exactly as written: the list is matched exactly).
-    void want(std::string_view reference);
+    Handle want(std::string_view reference);
 
     // Reads the list once and finds every wanted reference; false when it cannot be read.
     bool lookUp(const SiteList& list);
 
     // The name of a wanted reference after lookUp, valid while the batch lives; nullopt
     // when the list does not hold it.
-    std::optional<std::string_view> name(std::string_view reference) const;
+    std::optional<std::string_view> name(Handle reference) const;
 
     bool empty() const { return m_names.empty(); }
 
 private:
-    std::unordered_map<std::string, std::optional<std::string>> m_names;
+    std::unordered_map<std::string, Handle> m_handles;
+    std::vector<std::optional<std::string>> m_names;
 };
 
 } // namespace zuz

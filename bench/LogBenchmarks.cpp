@@ -57,7 +57,7 @@ LogFile logFile(const SampleLog& log)
 // text of the rows on screen.
 bool reload(const SampleLog& log, LogListModel& model)
 {
-    auto lines = logFile(log).readLines();
+    auto lines = logFile(log).readLogLines();
     if (!lines)
         return false;
     model.setLogLines(std::move(*lines));
@@ -176,7 +176,7 @@ void ReadLinesOnly(benchmark::State& state)
 {
     const SampleLog& log = sampleLog(state);
     for (auto _ : state) {
-        auto lines = logFile(log).readLines();
+        auto lines = logFile(log).readLogLines();
         benchmark::DoNotOptimize(lines);
     }
 }
@@ -187,7 +187,10 @@ void SplitLinesOnly(benchmark::State& state)
     std::ifstream in(log.logPath, std::ios::binary);
     const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     for (auto _ : state) {
-        auto lines = textfile::splitLines(content);
+        state.PauseTiming();
+        std::string copy = content;
+        state.ResumeTiming();
+        LogLines lines(std::move(copy));
         benchmark::DoNotOptimize(lines);
     }
 }
@@ -196,7 +199,7 @@ void SplitLinesOnly(benchmark::State& state)
 void SetLogLinesOnly(benchmark::State& state)
 {
     const SampleLog& log = sampleLog(state);
-    const auto lines = logFile(log).readLines().value();
+    const auto lines = logFile(log).readLogLines().value();
     LogListModel model;
     model.setLogLines(lines);
     for (auto _ : state) {
@@ -211,7 +214,7 @@ void FirstScreenOnly(benchmark::State& state)
 {
     const SampleLog& log = sampleLog(state);
     LogListModel model;
-    model.setLogLines(logFile(log).readLines().value());
+    model.setLogLines(logFile(log).readLogLines().value());
     for (auto _ : state) {
         for (int row = 0; row < ScreenRows; ++row) {
             QVariant shown = model.data(model.index(row), Qt::DisplayRole);

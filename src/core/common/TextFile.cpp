@@ -37,12 +37,12 @@ std::optional<std::string> readAll(const std::filesystem::path& path)
                                                             &std::fclose);
     if (!file)
         return std::nullopt;
-    std::string content;
-    // Sized once: growing by doubling would copy a large log several times over.
+    // Read straight into a string of the file's size: growing it, or going through a
+    // buffer, would copy a large log again.
     std::error_code unknownSize;
     const auto size = std::filesystem::file_size(path, unknownSize);
-    if (!unknownSize)
-        content.reserve(std::size_t(size));
+    std::string content(unknownSize ? 0 : std::size_t(size), '\0');
+    content.resize(std::fread(content.data(), 1, content.size(), file.get()));
     char buffer[1 << 16];
     std::size_t count = 0;
     while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)

@@ -64,6 +64,14 @@ std::optional<std::vector<std::string>> LogFile::readLines() const
     return textfile::readLines(m_path);
 }
 
+std::optional<LogLines> LogFile::readLogLines() const
+{
+    auto content = readContent();
+    if (!content)
+        return std::nullopt;
+    return LogLines(std::move(*content));
+}
+
 std::optional<std::string> LogFile::readContent() const
 {
     if (!exists())

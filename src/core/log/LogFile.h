@@ -1,5 +1,7 @@
 #pragma once
 
+#include "log/LogLines.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,6 +35,8 @@ public:
     // The whole content, for the tools that work on the whole log at once; nullopt when
     // the file exists but cannot be read.
     std::optional<std::string> readContent() const;
+    // The lines over one buffer, as the main list holds them.
+    std::optional<LogLines> readLogLines() const;
 
     LogChange AppendLogLine(std::string_view line) const;
     // Writes the line before the first line of the same or a later date-time.

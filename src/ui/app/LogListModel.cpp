@@ -5,7 +5,7 @@
 
 namespace zuz {
 
-void LogListModel::setLogLines(std::vector<std::string> lines)
+void LogListModel::setLogLines(LogLines lines)
 {
     beginResetModel();
     m_lines = std::move(lines);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "log/LogLines.h"
+
 #include <QAbstractListModel>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zuz {
@@ -18,18 +21,19 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setLogLines(std::vector<std::string> lines);
-    void clear() { setLogLines({}); }
+    void setLogLines(LogLines lines);
+    void setLogLines(const std::vector<std::string>& lines) { setLogLines(LogLines(lines)); }
+    void clear() { setLogLines(LogLines()); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     // The log line of a row and its list line (8-bit, as in the file).
-    const std::string& logLine(int row) const { return m_lines.at(std::size_t(row)); }
+    std::string_view logLine(int row) const { return m_lines[std::size_t(row)]; }
     std::string listLine(int row) const;
 
 private:
-    std::vector<std::string> m_lines;
+    LogLines m_lines;
 };
 
 } // namespace zuz

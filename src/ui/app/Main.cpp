@@ -272,10 +272,10 @@ void Main::LoadLog()
 {
     QCoreApplication::processEvents();
     const LogFile log = logFile();
-    auto lines = log.readLines();
+    auto lines = log.readLogLines();
     if (!lines)
         inform(TextId::LogUnreadable, log.path().string());
-    m_model->setLogLines(lines ? std::move(*lines) : std::vector<std::string>{});
+    m_model->setLogLines(lines ? std::move(*lines) : LogLines());
     m_selectedLine.clear();
     m_selectedLogLine.clear();
 }
@@ -298,7 +298,7 @@ void Main::showSelectedContact()
         return;
     }
     m_selectedLine = m_model->listLine(current.row());
-    m_selectedLogLine = m_model->logLine(current.row());
+    m_selectedLogLine = std::string(m_model->logLine(current.row()));
     m_ui.Label7->setText(toQString(text(TextId::Label7_Modification, m_language)));
     m_entry->show(ListLine(m_selectedLine), false);
     m_ui.Annule_Saisie->setEnabled(true);
@@ -312,7 +312,7 @@ void Main::openForModification()
         return;
     }
     m_selectedLine = m_model->listLine(current.row());
-    m_selectedLogLine = m_model->logLine(current.row());
+    m_selectedLogLine = std::string(m_model->logLine(current.row()));
     m_ui.Label7->setText(toQString(text(TextId::Label7_Modification, m_language)));
     m_editMode = true;
     m_entry->show(ListLine(m_selectedLine), true);

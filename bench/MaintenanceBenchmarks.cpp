@@ -36,12 +36,11 @@ namespace zuz::bench {
 namespace {
 
 constexpr int ScreenRows = 40;
-constexpr const char *ImportingStation = "F4NEW";
-const std::vector<std::string> Operations{"PlainRead",     "SortLog",
-                                          "ExportAdif",    "RefreshSiteNames",
-                                          "PlainReadAdif", "ImportAdif"};
-const std::vector<std::string> Details{"SortSortedLog", "SortReversedLog",
-                                       "ReplaceLogOnly", "ConvertAdifOnly"};
+constexpr const char* ImportingStation = "F4NEW";
+const std::vector<std::string> Operations{"PlainRead",        "SortLog",       "ExportAdif",
+                                          "RefreshSiteNames", "PlainReadAdif", "ImportAdif"};
+const std::vector<std::string> Details{"SortSortedLog", "SortReversedLog", "ReplaceLogOnly",
+                                       "ConvertAdifOnly"};
 
 // The real-size site list beside the project, read in place by the refresh.
 const SiteList RealSites(std::filesystem::path(ZUZ_SAMPLES_DIR));
@@ -51,248 +50,260 @@ const SiteList RealSites(std::filesystem::path(ZUZ_SAMPLES_DIR));
 // every site name blank (in its own folder), so that the refresh looks up every
 // line.
 struct Workload {
-  std::unique_ptr<SampleLog> log;
-  std::string generated;
-  std::filesystem::path importFolder;
-  std::filesystem::path adif;
-  std::string adifContent;
-  std::filesystem::path refreshFolder;
-  std::string blankNames;
+    std::unique_ptr<SampleLog> log;
+    std::string generated;
+    std::filesystem::path importFolder;
+    std::filesystem::path adif;
+    std::string adifContent;
+    std::filesystem::path refreshFolder;
+    std::string blankNames;
 
-  Workload(const std::filesystem::path &folder, int contacts);
+    Workload(const std::filesystem::path& folder, int contacts);
 };
 
-std::map<int, std::unique_ptr<Workload>> &workloads() {
-  static std::map<int, std::unique_ptr<Workload>> all;
-  return all;
+std::map<int, std::unique_ptr<Workload>>& workloads()
+{
+    static std::map<int, std::unique_ptr<Workload>> all;
+    return all;
 }
 
-const Workload &workload(const benchmark::State &state) {
-  return *workloads().at(int(state.range(0)));
+const Workload& workload(const benchmark::State& state)
+{
+    return *workloads().at(int(state.range(0)));
 }
 
-LogFile logOf(const std::filesystem::path &folder,
-              const char *callsign = SampleLog::Callsign) {
-  return LogFile(folder, callsign);
+LogFile logOf(const std::filesystem::path& folder, const char* callsign = SampleLog::Callsign)
+{
+    return LogFile(folder, callsign);
 }
 
-std::string withBlankNames(const std::string &content) {
-  std::string blank;
-  for (const auto line : textfile::splitLineViews(content)) {
-    QsoRecord r = QsoRecord::fromLine(line);
-    r.siteName.clear();
-    blank += r.toLine();
-    blank += textfile::LineEnd;
-  }
-  return blank;
+std::string withBlankNames(const std::string& content)
+{
+    std::string blank;
+    for (const auto line : textfile::splitLineViews(content)) {
+        QsoRecord r = QsoRecord::fromLine(line);
+        r.siteName.clear();
+        blank += r.toLine();
+        blank += textfile::LineEnd;
+    }
+    return blank;
 }
 
-Workload::Workload(const std::filesystem::path &folder, int contacts)
-    : log(std::make_unique<SampleLog>(folder / "log", contacts)),
-      importFolder(folder / "import"), adif(importFolder / "sample.adi"),
-      refreshFolder(folder / "refresh") {
-  std::filesystem::create_directories(importFolder);
-  std::filesystem::create_directories(refreshFolder);
-  if (AdifExport::exportLog(logOf(log->directory), importFolder,
-                            adif.filename().string(), SampleLog::Callsign,
-                            Language::Francais) != AdifExport::Outcome::Done)
-    throw std::runtime_error("cannot export " + log->logPath.string());
-  adifContent = textfile::readAll(adif).value();
-  generated = textfile::readAll(log->logPath).value();
-  blankNames = withBlankNames(generated);
+Workload::Workload(const std::filesystem::path& folder, int contacts)
+    : log(std::make_unique<SampleLog>(folder / "log", contacts))
+    , importFolder(folder / "import")
+    , adif(importFolder / "sample.adi")
+    , refreshFolder(folder / "refresh")
+{
+    std::filesystem::create_directories(importFolder);
+    std::filesystem::create_directories(refreshFolder);
+    if (AdifExport::exportLog(logOf(log->directory), importFolder, adif.filename().string(),
+                              SampleLog::Callsign, Language::Francais) != AdifExport::Outcome::Done)
+        throw std::runtime_error("cannot export " + log->logPath.string());
+    adifContent = textfile::readAll(adif).value();
+    generated = textfile::readAll(log->logPath).value();
+    blankNames = withBlankNames(generated);
 }
 
 // What the main window does to show the log after a change: every line into the
 // model, then the display text of the rows on screen.
-bool reload(const LogFile &log, LogListModel &model) {
-  auto lines = log.readLines();
-  if (!lines)
-    return false;
-  model.setLogLines(std::move(*lines));
-  const int rows = std::min(ScreenRows, model.rowCount());
-  for (int row = 0; row < rows; ++row) {
-    QVariant shown = model.data(model.index(row), Qt::DisplayRole);
-    benchmark::DoNotOptimize(shown);
-  }
-  return true;
+bool reload(const LogFile& log, LogListModel& model)
+{
+    auto lines = log.readLines();
+    if (!lines)
+        return false;
+    model.setLogLines(std::move(*lines));
+    const int rows = std::min(ScreenRows, model.rowCount());
+    for (int row = 0; row < rows; ++row) {
+        QVariant shown = model.data(model.index(row), Qt::DisplayRole);
+        benchmark::DoNotOptimize(shown);
+    }
+    return true;
 }
 
-void readWhole(benchmark::State &state, const std::filesystem::path &file) {
-  for (auto _ : state) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    std::string content(std::size_t(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(content.data(), std::streamsize(content.size()));
-    if (!in) {
-      state.SkipWithError("cannot read the file");
-      break;
+void readWhole(benchmark::State& state, const std::filesystem::path& file)
+{
+    for (auto _ : state) {
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        std::string content(std::size_t(in.tellg()), '\0');
+        in.seekg(0);
+        in.read(content.data(), std::streamsize(content.size()));
+        if (!in) {
+            state.SkipWithError("cannot read the file");
+            break;
+        }
+        benchmark::DoNotOptimize(content.data());
     }
-    benchmark::DoNotOptimize(content.data());
-  }
 }
 
 // Puts `content` back as the log of `folder`, outside the timed region.
-bool restore(benchmark::State &state, const LogFile &log,
-             const std::string &content) {
-  state.PauseTiming();
-  const bool restored = log.rewrite(content) == LogChange::Done;
-  state.ResumeTiming();
-  if (!restored)
-    state.SkipWithError("cannot restore the log");
-  return restored;
+bool restore(benchmark::State& state, const LogFile& log, const std::string& content)
+{
+    state.PauseTiming();
+    const bool restored = log.rewrite(content) == LogChange::Done;
+    state.ResumeTiming();
+    if (!restored)
+        state.SkipWithError("cannot restore the log");
+    return restored;
 }
 
 // The baselines: every byte of the file into one string, nothing else.
-void PlainRead(benchmark::State &state) {
-  readWhole(state, workload(state).log->logPath);
+void PlainRead(benchmark::State& state)
+{
+    readWhole(state, workload(state).log->logPath);
 }
 
-void PlainReadAdif(benchmark::State &state) {
-  readWhole(state, workload(state).adif);
+void PlainReadAdif(benchmark::State& state)
+{
+    readWhole(state, workload(state).adif);
 }
 
 // Sorts the log of `folder` after putting `content` back as that log.
-void sortFrom(benchmark::State &state, const std::filesystem::path &folder,
-              const std::string &content) {
-  const LogFile log = logOf(folder);
-  for (auto _ : state) {
-    if (!restore(state, log, content))
-      break;
-    if (LogSort::SortLog(log) != LogChange::Done) {
-      state.SkipWithError("the sort failed");
-      break;
+void sortFrom(benchmark::State& state, const std::filesystem::path& folder,
+              const std::string& content)
+{
+    const LogFile log = logOf(folder);
+    for (auto _ : state) {
+        if (!restore(state, log, content))
+            break;
+        if (LogSort::SortLog(log) != LogChange::Done) {
+            state.SkipWithError("the sort failed");
+            break;
+        }
     }
-  }
 }
 
 // Mnu_Tri_Du_Log on a log in order as the entry window writes it: every line is
 // rewritten in the sort's form, so the whole log is replaced.
-void SortLog(benchmark::State &state) {
-  const Workload &w = workload(state);
-  sortFrom(state, w.log->directory, w.generated);
+void SortLog(benchmark::State& state)
+{
+    const Workload& w = workload(state);
+    sortFrom(state, w.log->directory, w.generated);
 }
 
 // Mnu_Export_ADIF: each export creates its file, as the first export of a day
 // does.
-void ExportAdif(benchmark::State &state) {
-  const Workload &w = workload(state);
-  const auto folder = w.log->directory;
-  for (auto _ : state) {
-    const auto outcome =
-        AdifExport::exportLog(logOf(folder), folder, "export.adi",
-                              SampleLog::Callsign, Language::Francais);
-    if (outcome != AdifExport::Outcome::Done) {
-      state.SkipWithError("the export failed");
-      break;
+void ExportAdif(benchmark::State& state)
+{
+    const Workload& w = workload(state);
+    const auto folder = w.log->directory;
+    for (auto _ : state) {
+        const auto outcome = AdifExport::exportLog(logOf(folder), folder, "export.adi",
+                                                   SampleLog::Callsign, Language::Francais);
+        if (outcome != AdifExport::Outcome::Done) {
+            state.SkipWithError("the export failed");
+            break;
+        }
+        state.PauseTiming();
+        std::filesystem::remove(folder / "export.adi");
+        state.ResumeTiming();
     }
-    state.PauseTiming();
-    std::filesystem::remove(folder / "export.adi");
-    state.ResumeTiming();
-  }
 }
 
 // Mnu_MAJ_Site on a log whose every site name is blank, with the real-size site
 // list.
-void RefreshSiteNames(benchmark::State &state) {
-  if (!std::filesystem::exists(RealSites.path())) {
-    state.SkipWithError("the real-size site list is not beside the project");
-    return;
-  }
-  const Workload &w = workload(state);
-  const LogFile log = logOf(w.refreshFolder);
-  for (auto _ : state) {
-    if (!restore(state, log, w.blankNames))
-      break;
-    if (SiteNameRefresh::RefreshSiteNames(log, RealSites) !=
-        SiteNameRefresh::Outcome::Done) {
-      state.SkipWithError("the refresh failed");
-      break;
+void RefreshSiteNames(benchmark::State& state)
+{
+    if (!std::filesystem::exists(RealSites.path())) {
+        state.SkipWithError("the real-size site list is not beside the project");
+        return;
     }
-  }
+    const Workload& w = workload(state);
+    const LogFile log = logOf(w.refreshFolder);
+    for (auto _ : state) {
+        if (!restore(state, log, w.blankNames))
+            break;
+        if (SiteNameRefresh::RefreshSiteNames(log, RealSites) != SiteNameRefresh::Outcome::Done) {
+            state.SkipWithError("the refresh failed");
+            break;
+        }
+    }
 }
 
 // Mnu_Import_ADIF of the exported log into an empty log, with the reload that
 // ends it.
-void ImportAdif(benchmark::State &state) {
-  const Workload &w = workload(state);
-  const LogFile log = logOf(w.importFolder, ImportingStation);
-  const SiteList noSites(w.importFolder);
-  LogListModel model;
-  for (auto _ : state) {
-    if (!restore(state, log, std::string()))
-      break;
-    const auto report = AdifImport::importFile(w.adif, log, noSites, {}, {});
-    if (report.outcome != AdifImport::Outcome::Done || !reload(log, model) ||
-        model.rowCount() != w.log->contacts) {
-      state.SkipWithError("the import failed");
-      break;
+void ImportAdif(benchmark::State& state)
+{
+    const Workload& w = workload(state);
+    const LogFile log = logOf(w.importFolder, ImportingStation);
+    const SiteList noSites(w.importFolder);
+    LogListModel model;
+    for (auto _ : state) {
+        if (!restore(state, log, std::string()))
+            break;
+        const auto report = AdifImport::importFile(w.adif, log, noSites, {}, {});
+        if (report.outcome != AdifImport::Outcome::Done || !reload(log, model) ||
+            model.rowCount() != w.log->contacts) {
+            state.SkipWithError("the import failed");
+            break;
+        }
     }
-  }
 }
 
 // Where the time goes.
 
 // The same log sorted once more: nothing changes, so nothing is written.
-void SortSortedLog(benchmark::State &state) {
-  const Workload &w = workload(state);
-  const LogFile log = logOf(w.refreshFolder);
-  if (log.rewrite(LogSort::sortedText(textfile::splitLineViews(w.generated))) !=
-      LogChange::Done) {
-    state.SkipWithError("cannot write the sorted log");
-    return;
-  }
-  for (auto _ : state) {
-    if (LogSort::SortLog(log) != LogChange::Done) {
-      state.SkipWithError("the sort failed");
-      break;
+void SortSortedLog(benchmark::State& state)
+{
+    const Workload& w = workload(state);
+    const LogFile log = logOf(w.refreshFolder);
+    if (log.rewrite(LogSort::sortedText(textfile::splitLineViews(w.generated))) !=
+        LogChange::Done) {
+        state.SkipWithError("cannot write the sorted log");
+        return;
     }
-  }
+    for (auto _ : state) {
+        if (LogSort::SortLog(log) != LogChange::Done) {
+            state.SkipWithError("the sort failed");
+            break;
+        }
+    }
 }
 
 // The sort of a log in reverse order, where every line moves.
-void SortReversedLog(benchmark::State &state) {
-  const Workload &w = workload(state);
-  auto lines = textfile::splitLineViews(w.generated);
-  std::reverse(lines.begin(), lines.end());
-  std::string reversed;
-  for (const auto line : lines) {
-    reversed += line;
-    reversed += textfile::LineEnd;
-  }
-  sortFrom(state, w.refreshFolder, reversed);
+void SortReversedLog(benchmark::State& state)
+{
+    const Workload& w = workload(state);
+    auto lines = textfile::splitLineViews(w.generated);
+    std::reverse(lines.begin(), lines.end());
+    std::string reversed;
+    for (const auto line : lines) {
+        reversed += line;
+        reversed += textfile::LineEnd;
+    }
+    sortFrom(state, w.refreshFolder, reversed);
 }
 
 // The floor of every tool that rewrites the log: the whole content written to
 // the temporary file and renamed over the log.
-void ReplaceLogOnly(benchmark::State &state) {
-  const Workload &w = workload(state);
-  const LogFile log = logOf(w.log->directory);
-  for (auto _ : state) {
-    if (log.rewrite(w.generated) != LogChange::Done) {
-      state.SkipWithError("the rewrite failed");
-      break;
+void ReplaceLogOnly(benchmark::State& state)
+{
+    const Workload& w = workload(state);
+    const LogFile log = logOf(w.log->directory);
+    for (auto _ : state) {
+        if (log.rewrite(w.generated) != LogChange::Done) {
+            state.SkipWithError("the rewrite failed");
+            break;
+        }
     }
-  }
 }
 
-void ConvertAdifOnly(benchmark::State &state) {
-  const Workload &w = workload(state);
-  const SiteList noSites(w.importFolder);
-  for (auto _ : state) {
-    auto conversion = AdifImport::convertText(w.adifContent, noSites, {}, {});
-    benchmark::DoNotOptimize(conversion.text.data());
-  }
+void ConvertAdifOnly(benchmark::State& state)
+{
+    const Workload& w = workload(state);
+    const SiteList noSites(w.importFolder);
+    for (auto _ : state) {
+        auto conversion = AdifImport::convertText(w.adifContent, noSites, {}, {});
+        benchmark::DoNotOptimize(conversion.text.data());
+    }
 }
 
-void sizes(benchmark::internal::Benchmark *b) {
-  b->Arg(1'000)
-      ->Arg(10'000)
-      ->Arg(100'000)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  // Writing and renaming files makes single runs uneven; the median of five is
-  // kept.
-  b->Repetitions(5)->ReportAggregatesOnly(true);
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    // Writing and renaming files makes single runs uneven; the median of five is
+    // kept.
+    b->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 // The plain read first, so that every other time can be shown against it.
@@ -307,69 +318,68 @@ BENCHMARK(SortReversedLog)->Apply(sizes);
 BENCHMARK(ReplaceLogOnly)->Apply(sizes);
 BENCHMARK(ConvertAdifOnly)->Apply(sizes);
 
-std::filesystem::path makeTemporaryFolder() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "zuz_bench_maintenance_XXXXXX")
-          .string();
-  if (!mkdtemp(pattern.data()))
-    throw std::runtime_error("cannot create a temporary folder");
-  return pattern;
+std::filesystem::path makeTemporaryFolder()
+{
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zuz_bench_maintenance_XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder");
+    return pattern;
 }
 
 // Prints, for 100,000 contacts, each tool against its target.
-void checkTargets(const RatioReporter &reporter) {
-  constexpr int Largest = 100'000;
-  struct Target {
-    const char *name;
-    const char *baseline;
-    double limit;
-  };
-  constexpr Target Targets[] = {{"SortLog", "PlainRead", 5},
-                                {"ExportAdif", "PlainRead", 5},
-                                {"RefreshSiteNames", "PlainRead", 5},
-                                {"ImportAdif", "PlainReadAdif", 50}};
-  std::printf("\nAt %d contacts:\n", Largest);
-  for (const Target &target : Targets) {
-    const double time = reporter.milliseconds(target.name, Largest);
-    const double baseline = reporter.milliseconds(target.baseline, Largest);
-    if (time <= 0 || baseline <= 0)
-      continue;
-    const double ratio = time / baseline;
-    std::printf("%-18s %8.2f ms = %6.2fx %-13s (target %2.0fx): %s\n",
-                target.name, time, ratio, target.baseline, target.limit,
-                ratio <= target.limit ? "within" : "OVER");
-  }
+void checkTargets(const RatioReporter& reporter)
+{
+    constexpr int Largest = 100'000;
+    struct Target {
+        const char* name;
+        const char* baseline;
+        double limit;
+    };
+    constexpr Target Targets[] = {{"SortLog", "PlainRead", 5},
+                                  {"ExportAdif", "PlainRead", 5},
+                                  {"RefreshSiteNames", "PlainRead", 5},
+                                  {"ImportAdif", "PlainReadAdif", 50}};
+    std::printf("\nAt %d contacts:\n", Largest);
+    for (const Target& target : Targets) {
+        const double time = reporter.milliseconds(target.name, Largest);
+        const double baseline = reporter.milliseconds(target.baseline, Largest);
+        if (time <= 0 || baseline <= 0)
+            continue;
+        const double ratio = time / baseline;
+        std::printf("%-18s %8.2f ms = %6.2fx %-13s (target %2.0fx): %s\n", target.name, time, ratio,
+                    target.baseline, target.limit, ratio <= target.limit ? "within" : "OVER");
+    }
 }
 
 } // namespace
 } // namespace zuz::bench
 
-int main(int argc, char **argv) {
-  using namespace zuz::bench;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  QCoreApplication application(argc, argv); // the list model is a Qt object
+int main(int argc, char** argv)
+{
+    using namespace zuz::bench;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QCoreApplication application(argc, argv); // the list model is a Qt object
 
-  const std::filesystem::path folder = makeTemporaryFolder();
-  for (const int contacts : {1'000, 10'000, 100'000})
-    workloads().emplace(
-        contacts, std::make_unique<Workload>(folder / std::to_string(contacts),
-                                             contacts));
+    const std::filesystem::path folder = makeTemporaryFolder();
+    for (const int contacts : {1'000, 10'000, 100'000})
+        workloads().emplace(
+            contacts, std::make_unique<Workload>(folder / std::to_string(contacts), contacts));
 
-  RatioReporter reporter(Operations.front(),
-                         isatty(STDOUT_FILENO)
-                             ? benchmark::ConsoleReporter::OO_Color
-                             : benchmark::ConsoleReporter::OO_None);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+    RatioReporter reporter(Operations.front(), isatty(STDOUT_FILENO)
+                                                   ? benchmark::ConsoleReporter::OO_Color
+                                                   : benchmark::ConsoleReporter::OO_None);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
 
-  reporter.printSummary(Operations);
-  reporter.printSummary(Details);
-  checkTargets(reporter);
+    reporter.printSummary(Operations);
+    reporter.printSummary(Details);
+    checkTargets(reporter);
 
-  workloads().clear();
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
-  return 0;
+    workloads().clear();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return 0;
 }

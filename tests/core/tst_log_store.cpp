@@ -103,7 +103,8 @@ private slots:
     {
         QFETCH(QString, written);
         QFETCH(QString, normalised);
-        QCOMPARE(QString::fromStdString(Reference::NormaliseReference(written.toStdString())), normalised);
+        QCOMPARE(QString::fromStdString(Reference::NormaliseReference(written.toStdString())),
+                 normalised);
     }
 
     void listLine_data()

@@ -47,9 +47,9 @@ private:
 
     void answer(QTcpSocket* socket)
     {
-        socket->write("HTTP/1.1 " + QByteArray::number(status) + " Status\r\n" +
-                      "Content-Type: " + contentType + "\r\nContent-Length: " +
-                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->write("HTTP/1.1 " + QByteArray::number(status) + " Status\r\n" + "Content-Type: " +
+                      contentType + "\r\nContent-Length: " + QByteArray::number(body.size()) +
+                      "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 

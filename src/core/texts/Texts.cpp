@@ -233,8 +233,8 @@ Translations translations(TextId id)
         return {"R (de RST)doit etre compris entre 0 et 5", "R (di RST) : solo valori tra 0 e 5)",
                 "R (from RST) must be between 0 and 5"};
     case TextId::SiteNameTooLong:
-        return {"60 caracteres maxi pour le nom du Site", "Max 60caratteri per il nome del Castello",
-                "60 characters max for the Site name"};
+        return {"60 caracteres maxi pour le nom du Site",
+                "Max 60caratteri per il nome del Castello", "60 characters max for the Site name"};
     case TextId::DigitsOnly:
         return same("Que des chiffres");
 

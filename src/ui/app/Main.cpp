@@ -290,30 +290,33 @@ void Main::selectLastLine()
     m_ui.Liste_WCA->scrollTo(last);
 }
 
-void Main::showSelectedContact()
+// The selected list entry becomes SelectedLine and is shown as a contact being modified;
+// with none selected the operator is asked to click a line.
+bool Main::takeSelectedLine()
 {
     const QModelIndex current = m_ui.Liste_WCA->currentIndex();
     if (!current.isValid()) {
         inform(TextId::ClickALineToEdit);
-        return;
+        return false;
     }
     m_selectedLine = m_model->listLine(current.row());
     m_selectedLogLine = std::string(m_model->logLine(current.row()));
     m_ui.Label7->setText(toQString(text(TextId::Label7_Modification, m_language)));
+    return true;
+}
+
+void Main::showSelectedContact()
+{
+    if (!takeSelectedLine())
+        return;
     m_entry->show(ListLine(m_selectedLine), false);
     m_ui.Annule_Saisie->setEnabled(true);
 }
 
 void Main::openForModification()
 {
-    const QModelIndex current = m_ui.Liste_WCA->currentIndex();
-    if (!current.isValid()) {
-        inform(TextId::ClickALineToEdit);
+    if (!takeSelectedLine())
         return;
-    }
-    m_selectedLine = m_model->listLine(current.row());
-    m_selectedLogLine = std::string(m_model->logLine(current.row()));
-    m_ui.Label7->setText(toQString(text(TextId::Label7_Modification, m_language)));
     m_editMode = true;
     m_entry->show(ListLine(m_selectedLine), true);
     m_ui.Valide_A->setEnabled(true);

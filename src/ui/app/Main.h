@@ -92,6 +92,7 @@ private:
     void setSeparators(bool on);
     void setAutomaticSiteListUpdate(bool automatic);
     void selectStoredBandAndMode();
+    bool takeSelectedLine();
     void showSelectedContact();
     void openForModification();
     void saveContact();

@@ -24,7 +24,6 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace zuz::bench {
@@ -275,14 +274,6 @@ BENCHMARK(AppendOnly)->Apply(sizes);
 BENCHMARK(InsertByDateOnly)->Apply(sizes);
 BENCHMARK(DeleteOnly)->Apply(sizes);
 
-std::filesystem::path makeTemporaryFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "zuz_bench_XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary folder");
-    return pattern;
-}
-
 } // namespace
 } // namespace zuz::bench
 
@@ -294,14 +285,12 @@ int main(int argc, char** argv)
         return 1;
     QCoreApplication application(argc, argv); // the list model is a Qt object
 
-    const std::filesystem::path folder = makeTemporaryFolder();
+    const std::filesystem::path folder = makeTemporaryFolder("zuz_bench");
     for (const int contacts : {1'000, 10'000, 100'000})
         sampleLogs().emplace(
             contacts, std::make_unique<SampleLog>(folder / std::to_string(contacts), contacts));
 
-    RatioReporter reporter(Operations.front(), isatty(STDOUT_FILENO)
-                                                   ? benchmark::ConsoleReporter::OO_Color
-                                                   : benchmark::ConsoleReporter::OO_None);
+    RatioReporter reporter(Operations.front());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

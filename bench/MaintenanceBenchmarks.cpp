@@ -29,7 +29,6 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace zuz::bench {
@@ -318,15 +317,6 @@ BENCHMARK(SortReversedLog)->Apply(sizes);
 BENCHMARK(ReplaceLogOnly)->Apply(sizes);
 BENCHMARK(ConvertAdifOnly)->Apply(sizes);
 
-std::filesystem::path makeTemporaryFolder()
-{
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "zuz_bench_maintenance_XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary folder");
-    return pattern;
-}
-
 // Prints, for 100,000 contacts, each tool against its target.
 void checkTargets(const RatioReporter& reporter)
 {
@@ -363,14 +353,12 @@ int main(int argc, char** argv)
         return 1;
     QCoreApplication application(argc, argv); // the list model is a Qt object
 
-    const std::filesystem::path folder = makeTemporaryFolder();
+    const std::filesystem::path folder = makeTemporaryFolder("zuz_bench_maintenance");
     for (const int contacts : {1'000, 10'000, 100'000})
         workloads().emplace(
             contacts, std::make_unique<Workload>(folder / std::to_string(contacts), contacts));
 
-    RatioReporter reporter(Operations.front(), isatty(STDOUT_FILENO)
-                                                   ? benchmark::ConsoleReporter::OO_Color
-                                                   : benchmark::ConsoleReporter::OO_None);
+    RatioReporter reporter(Operations.front());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

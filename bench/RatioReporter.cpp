@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace zuz::bench {
 namespace {
@@ -42,8 +43,8 @@ bool isTimeOfOneOperation(const Run& run)
 
 } // namespace
 
-RatioReporter::RatioReporter(std::string baselineName, OutputOptions options)
-    : ConsoleReporter(options)
+RatioReporter::RatioReporter(std::string baselineName)
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None)
     , m_baseline(std::move(baselineName))
 {
 }

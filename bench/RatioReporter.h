@@ -14,7 +14,8 @@ namespace zuz::bench {
 // must be registered first so that its times are known when the others report.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
-    RatioReporter(std::string baselineName, OutputOptions options);
+    // Coloured when the output is a terminal.
+    explicit RatioReporter(std::string baselineName);
 
     void ReportRuns(const std::vector<Run>& reports) override;
 

@@ -26,7 +26,6 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace zuz::bench {
@@ -173,15 +172,6 @@ BENCHMARK(ReadSiteListOnly)->Apply(sizes);
 BENCHMARK(ContactedSitesRuleOnly)->Apply(sizes);
 BENCHMARK(PrefixesRuleOnly)->Apply(sizes);
 
-std::filesystem::path makeTemporaryFolder()
-{
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "zuz_bench_reports_XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary folder");
-    return pattern;
-}
-
 } // namespace
 } // namespace zuz::bench
 
@@ -193,14 +183,12 @@ int main(int argc, char** argv)
         return 1;
     QCoreApplication application(argc, argv); // the list models are Qt objects
 
-    const std::filesystem::path folder = makeTemporaryFolder();
+    const std::filesystem::path folder = makeTemporaryFolder("zuz_bench_reports");
     for (const int contacts : {1'000, 10'000, 100'000})
         sampleLogs().emplace(
             contacts, std::make_unique<SampleLog>(folder / std::to_string(contacts), contacts));
 
-    RatioReporter reporter(Operations.front(), isatty(STDOUT_FILENO)
-                                                   ? benchmark::ConsoleReporter::OO_Color
-                                                   : benchmark::ConsoleReporter::OO_None);
+    RatioReporter reporter(Operations.front());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     reporter.printSummary(Operations);

@@ -6,6 +6,9 @@
 
 namespace zuz::bench {
 
+// A new empty folder under the system's temporary folder, its name starting with `prefix`.
+std::filesystem::path makeTemporaryFolder(const std::string& prefix);
+
 // A generated station log of a given number of contacts, alone in its own folder (the log
 // file writes its temporary file beside itself). The contacts are in date order, one every
 // 47 minutes from 1 January 2010, with varied callsigns, references, modes and bands.

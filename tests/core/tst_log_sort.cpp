@@ -50,6 +50,15 @@ QStringList summaries(const Lines& lines)
     return shown;
 }
 
+// A log line of 127 columns with each value at its 1-based column, blanks elsewhere.
+std::string placed(std::initializer_list<std::pair<std::size_t, std::string>> values)
+{
+    std::string line(QsoRecord::LineWidth, ' ');
+    for (const auto& [column, value] : values)
+        line.replace(column - 1, value.size(), value);
+    return line;
+}
+
 } // namespace
 
 class LogSortTest : public QObject {
@@ -116,6 +125,71 @@ private slots:
         QCOMPARE(line.substr(28, 35), std::string("12/03/16 18:34 CW  14 Mhz  59  57  "));
         QCOMPARE(trimmedField(line, QsoRecord::SiteName), QStringLiteral("ETANG DE THAU"));
         QCOMPARE(line.substr(123), std::string("   *"));
+    }
+
+    // Lines of any shape are rewritten field by field: nothing of one field leaks into
+    // another, and nothing outside the fields survives.
+    void sortedLines_rewriteLinesOfAnyShape_data()
+    {
+        QTest::addColumn<std::string>("line");
+        QTest::addColumn<std::string>("expected");
+        const std::string written = placed({{1, "F1AAA"},
+                                            {13, " ZUZ "},
+                                            {18, "FFF-0025"},
+                                            {29, "01/02/16"},
+                                            {38, "09:05"},
+                                            {44, "SSB"},
+                                            {48, "14 Mh"},
+                                            {56, "59"},
+                                            {60, "57"},
+                                            {64, "ETANG"}});
+        QTest::newRow("blanks before fields, other separators") << placed({{1, "  F1AAA"},
+                                                                           {18, " FFF-0025"},
+                                                                           {29, "01-02-16"},
+                                                                           {38, "09h05"},
+                                                                           {44, "SSB"},
+                                                                           {48, "  14 Mh"},
+                                                                           {56, " 59"},
+                                                                           {60, "57"},
+                                                                           {64, "ETANG"}})
+                                                                << written;
+        QTest::newRow("marks between fields, text after column 127") << placed({{1, "F1AAA"},
+                                                                                {13, "xZUZx"},
+                                                                                {18, "FFF-0025"},
+                                                                                {28, "*"},
+                                                                                {29, "01/02/16"},
+                                                                                {37, "x09:05x"},
+                                                                                {44, "SSBx14 Mhz"},
+                                                                                {55, "x59 x57 x"},
+                                                                                {64, "ETANG"},
+                                                                                {124, "x*x*"}}) +
+                                                                            "EXTRA"
+                                                                     << placed({{1, "F1AAA"},
+                                                                                {13, " ZUZ "},
+                                                                                {18, "FFF-0025"},
+                                                                                {29, "01/02/16"},
+                                                                                {38, "09:05"},
+                                                                                {44, "SSB"},
+                                                                                {48, "14 Mhz"},
+                                                                                {56, "59"},
+                                                                                {60, "57"},
+                                                                                {64, "ETANG"},
+                                                                                {125, "*"},
+                                                                                {127, "*"}});
+        QTest::newRow("line ending after the time")
+            << std::string("F1AAA            FFF-1      01/02/16 09:05")
+            << placed({{1, "F1AAA"},
+                       {13, " ZUZ "},
+                       {18, "FFF-0001"},
+                       {29, "01/02/16"},
+                       {38, "09:05"}});
+    }
+
+    void sortedLines_rewriteLinesOfAnyShape()
+    {
+        QFETCH(std::string, line);
+        QFETCH(std::string, expected);
+        QCOMPARE(LogSort::sortedLines({line}), Lines{expected});
     }
 
     void sortedLines_keepUndatedLinesExactly()

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <optional>
+
 using namespace zuz;
 using Lines = std::vector<std::string>;
 
@@ -45,6 +48,78 @@ private slots:
         QVERIFY(textfile::replaceAtomically(target, temporary, {"A", "B"}));
         QCOMPARE(test::readBytes(target), QByteArray("A\r\nB\r\n"));
         QVERIFY(!std::filesystem::exists(temporary));
+    }
+
+    // Output handed over in small pieces, as the tools build it line by line, against
+    // the current content given or not.
+    void fileReplacement_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<bool>("currentKnown");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<bool>("replaced");
+        // Over two of the writer's buffers.
+        const QByteArray big(600'000, 'a');
+        QByteArray changedLate = big;
+        changedLate[400'000] = 'b';
+        QTest::newRow("no current content") << QByteArray("OLD") << false << big << true;
+        QTest::newRow("same as the current content") << big << true << big << false;
+        QTest::newRow("differs after the first buffer") << big << true << changedLate << true;
+        QTest::newRow("shorter than the current content")
+            << big << true << big.left(300'000) << true;
+        QTest::newRow("longer than the current content")
+            << big.left(300'000) << true << big << true;
+        QTest::newRow("empty") << QByteArray("A\r\n") << true << QByteArray() << true;
+    }
+
+    void fileReplacement()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, currentKnown);
+        QFETCH(QByteArray, output);
+        QFETCH(bool, replaced);
+        QTemporaryDir dir;
+        const std::filesystem::path target = dir.filePath("log.txt").toStdString();
+        const std::filesystem::path temporary = dir.filePath("tmp.txt").toStdString();
+        test::writeBytes(target, before);
+        const auto longAgo = std::filesystem::last_write_time(target) - std::chrono::hours(24);
+        std::filesystem::last_write_time(target, longAgo);
+
+        const std::string current = before.toStdString();
+        textfile::FileReplacement replacement(
+            target, temporary,
+            currentKnown ? std::optional<std::string_view>(current) : std::nullopt);
+        for (qsizetype at = 0; at < output.size(); at += 1000) {
+            replacement.text() += output.mid(at, 1000).toStdString();
+            replacement.handOnIfFull();
+        }
+        using Result = textfile::FileReplacement::Result;
+        QCOMPARE(replacement.finish(), replaced ? Result::Replaced : Result::Unchanged);
+        QCOMPARE(test::readBytes(target), output);
+        QCOMPARE(std::filesystem::last_write_time(target) == longAgo, !replaced);
+        QVERIFY(!std::filesystem::exists(temporary));
+    }
+
+    void fileReplacement_leavesTheTargetWhenItFailsOrIsAbandoned()
+    {
+        QTemporaryDir dir;
+        const std::filesystem::path target = dir.filePath("log.txt").toStdString();
+        const std::filesystem::path temporary = dir.filePath("tmp.txt").toStdString();
+        test::writeBytes(target, "OLD");
+        const std::string output(600'000, 'a');
+        {
+            textfile::FileReplacement abandoned(target, temporary);
+            abandoned.write(output);
+            QVERIFY(std::filesystem::exists(temporary));
+        }
+        QVERIFY(!std::filesystem::exists(temporary));
+
+        // A folder in the temporary file's place: it cannot be written.
+        std::filesystem::create_directory(temporary);
+        textfile::FileReplacement failing(target, temporary);
+        failing.write(output);
+        QCOMPARE(failing.finish(), textfile::FileReplacement::Result::Failed);
+        QCOMPARE(test::readBytes(target), QByteArray("OLD"));
     }
 
     void windows1252_data()

@@ -17,6 +17,14 @@ inline QByteArray readBytes(const std::filesystem::path& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Writes `bytes` as the whole content of the file.
+inline void writeBytes(const std::filesystem::path& path, const QByteArray& bytes)
+{
+    QFile file(QString::fromStdString(path.string()));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
 // Writes `lines` each followed by CR LF.
 inline void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines)
 {

@@ -5,14 +5,14 @@
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
 #include "help/VersionHistory.h"
-#include "log/LogLineWriter.h"
 #include "log/QsoRecord.h"
 #include "texts/Texts.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
 #include <iterator>
 
 namespace zuz {
@@ -22,7 +22,8 @@ constexpr std::string_view TemporaryName = "Temporaire.txt";
 
 // The text of one record, built in a fixed buffer: every value comes from a column of at
 // most 60 characters, so a record is short and bounded, and building it apart before one
-// append costs far less than growing the whole file's text piece by piece.
+// append costs far less than growing the whole file's text piece by piece. Tags are
+// literals, so that each is copied with a size known when compiling.
 class RecordText {
 public:
     void add(std::string_view text)
@@ -34,27 +35,75 @@ public:
     void add(char c) { m_buffer[m_size++] = c; }
 
     // The tag, ":", the length of the value, ">", the value.
-    void field(std::string_view tag, std::string_view value)
+    template <std::size_t N> void field(const char (&tag)[N], std::string_view value)
     {
-        add('<');
-        add(tag);
-        add(':');
-        const auto end =
-            std::to_chars(m_buffer.data() + m_size, m_buffer.data() + m_buffer.size(), value.size())
-                .ptr;
-        m_size = std::size_t(end - m_buffer.data());
-        add('>');
+        openField(tag, value.size());
         add(value);
+    }
+
+    // The same for a value with Slack readable bytes from its start: it is
+    // moved with one copy of that fixed size (a few register moves) and the rest is
+    // overwritten by what follows. 100,000 records make over a million values, and a
+    // general copy of a few bytes costs more than the rest of their work.
+    template <std::size_t N> void paddedField(const char (&tag)[N], std::string_view value)
+    {
+        openField(tag, value.size());
+        if (value.empty())
+            return; // perhaps no buffer behind it
+        std::memcpy(m_buffer.data() + m_size, value.data(), Slack);
+        m_size += value.size();
     }
 
     std::string_view text() const { return {m_buffer.data(), m_size}; }
 
+    static constexpr std::size_t Slack = 64;
+
 private:
-    std::array<char, 512> m_buffer;
+    template <std::size_t N> void openField(const char (&tag)[N], std::size_t length)
+    {
+        add('<');
+        std::memcpy(m_buffer.data() + m_size, tag, N - 1);
+        m_size += N - 1;
+        add(':');
+        if (length < 100) {
+            if (length >= 10)
+                add(char('0' + length / 10));
+            add(char('0' + length % 10));
+        } else {
+            add(std::to_string(length));
+        }
+        add('>');
+    }
+
+    std::array<char, 1024> m_buffer;
     std::size_t m_size = 0;
 };
 
-std::string field(std::string_view tag, std::string_view value)
+// A log line copied into a buffer padded with blanks, so that every field can be read
+// whole, and read past by RecordText::Slack bytes, whatever the line's length.
+class PaddedLine {
+public:
+    explicit PaddedLine(std::string_view logLine)
+    {
+        m_text.fill(' ');
+        std::copy_n(logLine.begin(), std::min(logLine.size(), QsoRecord::LineWidth),
+                    m_text.begin());
+    }
+
+    // The field without its leading and trailing blanks.
+    std::string_view value(QsoRecord::Column column) const
+    {
+        return columns::trimBlanks(
+            std::string_view(m_text.data() + column.start - 1, column.width));
+    }
+
+    char at(std::size_t column) const { return m_text[column - 1]; }
+
+private:
+    std::array<char, QsoRecord::LineWidth + RecordText::Slack> m_text;
+};
+
+template <std::size_t N> std::string field(const char (&tag)[N], std::string_view value)
 {
     RecordText out;
     out.field(tag, value);
@@ -71,26 +120,35 @@ std::string_view lastTwo(std::string_view text)
     return text.size() >= 2 ? text.substr(text.size() - 2) : text;
 }
 
-// dd/mm/yy to 20yymmdd; the century is always 20.
-std::string adifDate(std::string_view date)
+// A value rebuilt from pieces of a field, in a buffer of RecordText::Slack bytes.
+using ShortValue = std::array<char, RecordText::Slack>;
+
+std::string_view joined(std::initializer_list<std::string_view> pieces, ShortValue& out)
 {
+    auto end = out.begin();
+    for (const auto piece : pieces)
+        end = std::copy(piece.begin(), piece.end(), end);
+    return {out.data(), std::size_t(end - out.begin())};
+}
+
+// dd/mm/yy to 20yymmdd; the century is always 20.
+std::string_view adifDate(std::string_view date, ShortValue& out)
+{
+    if (date.size() == 8) {
+        const char digits[] = {'2', '0', date[6], date[7], date[3], date[4], date[0], date[1]};
+        return joined({std::string_view(digits, sizeof digits)}, out);
+    }
     if (date.empty())
         return {};
-    std::string out = "20";
-    out += lastTwo(date);
-    out += part(date, 3, 2);
-    out += part(date, 0, 2);
-    return out;
+    return joined({"20", lastTwo(date), part(date, 3, 2), part(date, 0, 2)}, out);
 }
 
 // hh:mm to hhmm.
-std::string adifTime(std::string_view time)
+std::string_view adifTime(std::string_view time, ShortValue& out)
 {
     if (time.empty())
         return {};
-    std::string out(part(time, 0, 2));
-    out += lastTwo(time);
-    return out;
+    return joined({part(time, 0, 2), lastTwo(time)}, out);
 }
 
 std::string_view flag(char mark)
@@ -100,30 +158,31 @@ std::string_view flag(char mark)
 
 void appendRecord(std::string& text, std::string_view logLine)
 {
-    const auto value = [&](QsoRecord::Column column) {
-        return LogLineWriter::trimmedField(logLine, column);
-    };
+    using R = QsoRecord;
+    const PaddedLine line(logLine);
+    ShortValue date;
+    ShortValue time;
     RecordText out;
-    out.field("call", value(QsoRecord::Callsign));
+    out.paddedField("call", line.value(R::Callsign));
     out.add(' ');
-    out.field("band", AdifBands::adifBand(value(QsoRecord::Band)));
+    out.field("band", AdifBands::adifBand(line.value(R::Band)));
     out.add(' ');
-    out.field("mode", value(QsoRecord::Mode));
+    out.paddedField("mode", line.value(R::Mode));
     out.add(' ');
-    out.field("qso_date", adifDate(value(QsoRecord::Date)));
+    out.paddedField("qso_date", adifDate(line.value(R::Date), date));
     out.add(' ');
-    out.field("time_on", adifTime(value(QsoRecord::Time)));
+    out.paddedField("time_on", adifTime(line.value(R::Time), time));
     out.add(' ');
-    out.field("rst_rcvd", value(QsoRecord::RstReceived));
+    out.paddedField("rst_rcvd", line.value(R::RstReceived));
     out.add(' ');
-    out.field("rst_sent", value(QsoRecord::RstSent));
+    out.paddedField("rst_sent", line.value(R::RstSent));
     out.add(" <State:0> ");
-    out.field("SIG", value(QsoRecord::ReferenceField));
+    out.paddedField("SIG", line.value(R::ReferenceField));
     out.add(' ');
-    out.field("SIG_INFO", value(QsoRecord::SiteName));
+    out.paddedField("SIG_INFO", line.value(R::SiteName));
     out.add(' ');
-    out.field("qsl_rcvd", flag(columns::at(logLine, QsoRecord::QslReceivedColumn)));
-    out.field("qsl_sent", flag(columns::at(logLine, QsoRecord::QslSentColumn)));
+    out.field("qsl_rcvd", flag(line.at(R::QslReceivedColumn)));
+    out.field("qsl_sent", flag(line.at(R::QslSentColumn)));
     out.add(" <eor>");
     text += out.text();
 }
@@ -170,20 +229,17 @@ AdifExport::Outcome AdifExport::exportLog(const LogFile& log,
     const auto content = log.readContent();
     if (!content)
         return Outcome::LogUnreadable;
-    const auto logLines = textfile::splitLineViews(*content);
-    std::string adif;
-    // A record takes about twice its log line.
-    adif.reserve(content->size() * 2);
+    textfile::FileReplacement adif(directory / fileName, directory / TemporaryName);
     for (const auto& line : headerLines(callsign, language)) {
-        adif += line;
-        adif += textfile::LineEnd;
+        adif.text() += line;
+        adif.text() += textfile::LineEnd;
     }
-    for (const auto line : logLines) {
-        appendRecord(adif, line);
-        adif += textfile::LineEnd;
+    for (const auto line : textfile::splitLineViews(*content)) {
+        appendRecord(adif.text(), line);
+        adif.text() += textfile::LineEnd;
+        adif.handOnIfFull();
     }
-    const bool written =
-        textfile::writeAtomically(directory / fileName, directory / TemporaryName, adif);
+    const bool written = adif.finish() != textfile::FileReplacement::Result::Failed;
     return written ? Outcome::Done : Outcome::Unwritable;
 }
 

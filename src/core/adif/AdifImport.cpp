@@ -258,9 +258,8 @@ void fillSiteNames(std::string& text,
     names.lookUp(sites);
     constexpr QsoRecord::Column column = QsoRecord::SiteName;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-        const std::string name = windows1252::toUpper(names.name(handles[i]).value_or(""));
         text.replace(wanted[i].first + column.start - 1, column.width,
-                     columns::fit(name, column.width));
+                     columns::fit(names.name(handles[i]).value_or(""), column.width));
     }
 }
 
@@ -370,7 +369,7 @@ AdifImport::Report AdifImport::importFile(const std::filesystem::path& file, con
     auto lines = textfile::splitLineViews(*logContent);
     const auto imported = textfile::splitLineViews(conversion.text);
     lines.insert(lines.end(), imported.begin(), imported.end());
-    if (log.rewrite(LogSort::sortedText(lines)) != LogChange::Done)
+    if (LogSort::writeSortedLog(log, lines, *logContent) != LogChange::Done)
         report.outcome = Outcome::LogUnwritable;
     return report;
 }

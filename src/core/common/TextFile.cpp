@@ -81,24 +81,115 @@ bool appendLine(const std::filesystem::path& path, std::string_view line)
 bool writeAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
                      std::string_view content)
 {
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), std::streamsize(content.size()));
-        out.flush();
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
+    FileReplacement replacement(target, temporary);
+    replacement.write(content);
+    return replacement.finish() != FileReplacement::Result::Failed;
+}
+
+FileReplacement::FileReplacement(std::filesystem::path target, std::filesystem::path temporary,
+                                 std::optional<std::string_view> current)
+    : m_target(std::move(target))
+    , m_temporary(std::move(temporary))
+    , m_current(current)
+{
+    m_buffer.reserve(ChunkSize + 1024);
+}
+
+FileReplacement::~FileReplacement()
+{
+    if (!m_finished)
+        discard();
+}
+
+void FileReplacement::write(std::string_view piece)
+{
+    if (piece.size() < ChunkSize) {
+        m_buffer += piece;
+        handOnIfFull();
+        return;
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
+    // A large piece goes on as it is rather than through the buffer.
+    handOnBuffer();
+    handOn(piece);
+}
+
+void FileReplacement::handOnBuffer()
+{
+    handOn(m_buffer);
+    m_buffer.clear();
+}
+
+void FileReplacement::handOn(std::string_view piece)
+{
+    if (m_failed || piece.empty())
+        return;
+    if (!m_file && m_current && m_current->substr(m_unchanged).starts_with(piece)) {
+        m_unchanged += piece.size();
+        return;
+    }
+    if (ensureOpen())
+        put(piece);
+}
+
+// Opens the temporary file and writes the part of the current content the output has
+// matched so far.
+bool FileReplacement::ensureOpen()
+{
+    if (m_file || m_failed)
+        return !m_failed;
+    m_file.reset(std::fopen(m_temporary.c_str(), "wb"));
+    if (!m_file) {
+        m_failed = true;
         return false;
     }
-    return true;
+    if (m_current)
+        put(m_current->substr(0, m_unchanged));
+    return !m_failed;
+}
+
+void FileReplacement::put(std::string_view bytes)
+{
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file.get()) != bytes.size())
+        m_failed = true;
+}
+
+bool FileReplacement::close()
+{
+    std::FILE* file = m_file.release();
+    const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+    return std::fclose(file) == 0 && flushed;
+}
+
+void FileReplacement::discard()
+{
+    if (m_file)
+        close();
+    std::error_code ignored;
+    std::filesystem::remove(m_temporary, ignored);
+}
+
+FileReplacement::Result FileReplacement::finish()
+{
+    handOnBuffer();
+    if (!m_failed && !m_file && m_current && m_unchanged == m_current->size()) {
+        m_finished = true;
+        return Result::Unchanged;
+    }
+    // An output that is only the start of the current content, or empty, still replaces it.
+    // (On a failed write, ensureOpen() is false and discard() closes the file.)
+    if (!ensureOpen() || !close()) {
+        discard();
+        m_finished = true;
+        return Result::Failed;
+    }
+    std::error_code error;
+    std::filesystem::rename(m_temporary, m_target, error);
+    m_finished = true;
+    if (error) {
+        discard();
+        return Result::Failed;
+    }
+    return Result::Replaced;
 }
 
 bool replaceAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,

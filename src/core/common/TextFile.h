@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,69 @@ bool appendLine(const std::filesystem::path& path, std::string_view line);
 // failure the target is untouched and the temporary file is removed.
 bool writeAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
                      std::string_view content);
+
+// The new content of a file, handed over piece by piece and written through a temporary
+// file that is renamed over the target at the end, so that the target is at every moment
+// either old or new. Pieces are gathered in a buffer of a few hundred kilobytes that is
+// written out whenever it fills: a tool that rewrites a whole log never holds its output
+// whole, and its buffer stays in the processor's cache.
+//
+// Given the target's current content, the output is compared with it as it comes and the
+// temporary file is opened only at the first difference; an output equal to the current
+// content leaves the target untouched. Until finish() succeeds, the target is not touched
+// and the temporary file is removed at destruction.
+class FileReplacement {
+public:
+    enum class Result { Unchanged, Replaced, Failed };
+
+    FileReplacement(std::filesystem::path target, std::filesystem::path temporary,
+                    std::optional<std::string_view> current = std::nullopt);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // The buffer to append the output to; call handOnIfFull() after each addition.
+    std::string& text() { return m_buffer; }
+    void handOnIfFull()
+    {
+        if (m_buffer.size() >= ChunkSize)
+            handOnBuffer();
+    }
+    void write(std::string_view piece);
+
+    // Writes what is left and renames the temporary file over the target.
+    Result finish();
+
+private:
+    static constexpr std::size_t ChunkSize = std::size_t(1) << 18;
+
+    void handOnBuffer();
+    void handOn(std::string_view piece);
+    bool ensureOpen();
+    void put(std::string_view bytes);
+    bool close();
+    void discard();
+
+    std::filesystem::path m_target;
+    std::filesystem::path m_temporary;
+    std::optional<std::string_view> m_current;
+    std::size_t m_unchanged = 0; // bytes of output equal to the start of m_current
+    std::string m_buffer;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_file{nullptr, &std::fclose};
+    bool m_failed = false;
+    bool m_finished = false;
+};
+
+// An output built whole in memory, for the callers of code written for FileReplacement
+// that want the text itself.
+class TextOutput {
+public:
+    std::string& text() { return m_text; }
+    void handOnIfFull() {}
+
+private:
+    std::string m_text;
+};
 
 // Replaces `target` with `lines`, each ended by CR LF, as writeAtomically does.
 bool replaceAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,

@@ -156,4 +156,9 @@ LogChange LogFile::rewrite(std::string_view content) const
                                                                    : LogChange::Unwritable;
 }
 
+textfile::FileReplacement LogFile::replacement(std::optional<std::string_view> current) const
+{
+    return textfile::FileReplacement(m_path, m_temporary, current);
+}
+
 } // namespace zuz

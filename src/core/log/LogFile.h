@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TextFile.h"
 #include "log/LogLines.h"
 
 #include <filesystem>
@@ -54,6 +55,10 @@ public:
     LogChange rewrite(const std::vector<std::string>& lines) const;
     // The same with the whole content, lines already ended by CR LF.
     LogChange rewrite(std::string_view content) const;
+    // A replacement of the log written piece by piece through the same temporary file;
+    // given the log's `current` content, it leaves the log alone when nothing changes.
+    textfile::FileReplacement
+    replacement(std::optional<std::string_view> current = std::nullopt) const;
 
 private:
     std::filesystem::path m_path;

@@ -14,6 +14,23 @@ LogLineWriter::LogLineWriter(std::string& text)
     m_text.append(QsoRecord::LineWidth, ' ');
 }
 
+LogLineWriter::LogLineWriter(std::string& text, std::string_view logLine)
+    : LogLineWriter(text)
+{
+    using R = QsoRecord;
+    const auto after = [](R::Column field) {
+        return field.start + field.width;
+    };
+    const std::size_t noField[] = {R::Filler.start,         R::RepeatMark.start, after(R::Date),
+                                   after(R::Time),          after(R::Mode),      after(R::Band),
+                                   after(R::RstReceived),   after(R::RstSent),   after(R::SiteName),
+                                   R::QslReceivedColumn + 1};
+    std::copy_n(logLine.data(), std::min(logLine.size(), R::LineWidth),
+                m_text.begin() + std::ptrdiff_t(m_start));
+    for (const std::size_t column : noField)
+        put(column, ' ');
+}
+
 void LogLineWriter::put(QsoRecord::Column column, std::string_view value)
 {
     const std::size_t length = std::min(value.size(), column.width);
@@ -23,6 +40,15 @@ void LogLineWriter::put(QsoRecord::Column column, std::string_view value)
 void LogLineWriter::put(std::size_t column, char value)
 {
     m_text[m_start + column - 1] = value;
+}
+
+void LogLineWriter::alignLeft(QsoRecord::Column column)
+{
+    const auto first = m_text.begin() + std::ptrdiff_t(m_start + column.start - 1);
+    const auto last = first + std::ptrdiff_t(column.width);
+    const auto value = std::find_if(first, last, [](char c) { return c != ' '; });
+    if (value != first)
+        std::fill(std::copy(value, last, first), last, ' ');
 }
 
 void LogLineWriter::end()

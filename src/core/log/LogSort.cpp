@@ -7,6 +7,7 @@
 #include "log/ListLine.h"
 #include "log/LogLineWriter.h"
 #include "log/QsoRecord.h"
+#include "log/Reference.h"
 
 #include <algorithm>
 #include <optional>
@@ -71,64 +72,92 @@ void orderWithinMinutes(std::vector<SortEntry>& entries, const std::vector<std::
     }
 }
 
-// A dated line as the list shows it, written back: fields trimmed, " ZUZ ", the reference
-// in its four-digit form, no repeat mark, the date and time rebuilt from their digits.
+// A dated line as the list shows it, written back: fields without leading blanks,
+// " ZUZ ", the reference in its four-digit form, no repeat mark, the date and time with
+// their separators.
 void appendRewritten(std::string& text, std::string_view logLine)
 {
-    using Field = LogLineWriter;
-    const std::string_view date = Field::field(logLine, QsoRecord::Date);
-    const std::string_view time = Field::field(logLine, QsoRecord::Time);
-    const char rebuiltDate[] = {date[0], date[1], '/', date[3], date[4], '/', date[6], date[7]};
-    const char rebuiltTime[] = {time[0], time[1], ':', time[3], time[4]};
-    const std::string reference =
-        ListLine::shownReference(Field::field(logLine, QsoRecord::ReferenceField));
-
-    LogLineWriter line(text);
-    line.put(QsoRecord::Callsign, Field::trimmedField(logLine, QsoRecord::Callsign));
-    line.put(QsoRecord::Filler, " ZUZ ");
-    line.put(QsoRecord::ReferenceField, columns::trimBlanks(reference));
-    line.put(QsoRecord::Date, std::string_view(rebuiltDate, sizeof rebuiltDate));
-    line.put(QsoRecord::Time, std::string_view(rebuiltTime, sizeof rebuiltTime));
-    for (const auto column : {QsoRecord::Mode, QsoRecord::Band, QsoRecord::RstReceived,
-                              QsoRecord::RstSent, QsoRecord::SiteName})
-        line.put(column, Field::trimmedField(logLine, column));
-    for (const auto column : {QsoRecord::QslReceivedColumn, QsoRecord::QslSentColumn})
-        line.put(column, columns::at(logLine, column));
+    using R = QsoRecord;
+    LogLineWriter line(text, logLine);
+    line.put(R::Filler, " ZUZ ");
+    for (const auto column :
+         {R::Callsign, R::Mode, R::Band, R::RstReceived, R::RstSent, R::SiteName})
+        line.alignLeft(column);
+    const std::string_view reference = LogLineWriter::field(logLine, R::ReferenceField);
+    if (reference.starts_with(' ') || !Reference::isNormalised(columns::trimBlanks(reference)))
+        line.put(R::ReferenceField, ListLine::shownReference(reference));
+    for (const std::size_t separator : {R::Date.start + 2, R::Date.start + 5})
+        line.put(separator, '/');
+    line.put(R::Time.start + 2, ':');
     line.end();
+}
+
+// The keys of the dated lines in log order, and the undated lines.
+struct SortEntries {
+    std::vector<SortEntry> dated;
+    std::vector<std::size_t> undated;
+};
+
+SortEntries sortEntries(const std::vector<std::string_view>& lines)
+{
+    SortEntries entries;
+    entries.dated.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (const auto key = sortKey(lines[i]))
+            entries.dated.push_back({*key, i});
+        else
+            entries.undated.push_back(i);
+    }
+    const auto earlier = [](const SortEntry& a, const SortEntry& b) {
+        return a.dateTime < b.dateTime;
+    };
+    // A log is mostly in order already: the entry window inserts by date.
+    if (!std::is_sorted(entries.dated.begin(), entries.dated.end(), earlier))
+        std::stable_sort(entries.dated.begin(), entries.dated.end(), earlier);
+    orderWithinMinutes(entries.dated, lines);
+    return entries;
+}
+
+// The sorted log, line after line, into `out`: a string, or a file replacement that
+// writes it as it fills.
+template <typename Output> void writeSorted(const std::vector<std::string_view>& lines, Output& out)
+{
+    const SortEntries entries = sortEntries(lines);
+    for (const SortEntry& entry : entries.dated) {
+        appendRewritten(out.text(), lines[entry.index]);
+        out.handOnIfFull();
+    }
+    for (const std::size_t index : entries.undated) {
+        out.text() += lines[index];
+        out.text() += textfile::LineEnd;
+        out.handOnIfFull();
+    }
 }
 
 } // namespace
 
 std::string LogSort::sortedText(const std::vector<std::string_view>& lines)
 {
-    std::vector<SortEntry> dated;
-    std::vector<std::size_t> undated;
-    dated.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (const auto key = sortKey(lines[i]))
-            dated.push_back({*key, i});
-        else
-            undated.push_back(i);
-    }
-    std::stable_sort(dated.begin(), dated.end(), [](const SortEntry& a, const SortEntry& b) {
-        return a.dateTime < b.dateTime;
-    });
-    orderWithinMinutes(dated, lines);
-
-    std::string text;
-    text.reserve(lines.size() * (QsoRecord::LineWidth + textfile::LineEnd.size()));
-    for (const SortEntry& entry : dated)
-        appendRewritten(text, lines[entry.index]);
-    for (const std::size_t index : undated) {
-        text += lines[index];
-        text += textfile::LineEnd;
-    }
-    return text;
+    textfile::TextOutput out;
+    out.text().reserve(lines.size() * (QsoRecord::LineWidth + textfile::LineEnd.size()));
+    writeSorted(lines, out);
+    return std::move(out.text());
 }
 
 std::vector<std::string> LogSort::sortedLines(const std::vector<std::string>& lines)
 {
     return textfile::splitLines(sortedText({lines.begin(), lines.end()}));
+}
+
+LogChange LogSort::writeSortedLog(const LogFile& log, const std::vector<std::string_view>& lines,
+                                  std::string_view current)
+{
+    // A log already sorted as the sort writes it is left alone: rewriting the same bytes
+    // would cost the replacement of the whole file for nothing.
+    auto out = log.replacement(current);
+    writeSorted(lines, out);
+    return out.finish() == textfile::FileReplacement::Result::Failed ? LogChange::Unwritable
+                                                                     : LogChange::Done;
 }
 
 LogChange LogSort::SortLog(const LogFile& log)
@@ -138,12 +167,7 @@ LogChange LogSort::SortLog(const LogFile& log)
     const auto content = log.readContent();
     if (!content)
         return LogChange::Unreadable;
-    const std::string sorted = sortedText(textfile::splitLineViews(*content));
-    // A log already sorted as the sort writes it is left alone: rewriting the same bytes
-    // would cost the replacement of the whole file for nothing.
-    if (sorted == *content)
-        return LogChange::Done;
-    return log.rewrite(sorted);
+    return writeSortedLog(log, textfile::splitLineViews(*content), *content);
 }
 
 } // namespace zuz

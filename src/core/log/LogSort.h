@@ -28,6 +28,10 @@ public:
     // The sorted log as file content, each line ended by CR LF.
     static std::string sortedText(const std::vector<std::string_view>& lines);
 
+    // Replaces the log with `lines` sorted, unless that gives `current`, the log's content.
+    static LogChange writeSortedLog(const LogFile& log, const std::vector<std::string_view>& lines,
+                                    std::string_view current);
+
     // Sorts the log file; the sorted log replaces it through its temporary file. A missing
     // log stays missing, and a log already sorted is not rewritten.
     static LogChange SortLog(const LogFile& log);

@@ -18,6 +18,13 @@ struct Reference {
     // The number left-padded with "0" to four digits; text without "-" is returned as is.
     static std::string NormaliseReference(std::string_view text);
 
+    // True when NormaliseReference gives `text` back as it is.
+    static bool isNormalised(std::string_view text)
+    {
+        const auto dash = text.find('-');
+        return dash == std::string_view::npos || text.size() - dash - 1 >= 4;
+    }
+
     // Same prefix as text and same numeric value of the number's leading digits.
     static bool sameSite(std::string_view a, std::string_view b);
 };

@@ -1,8 +1,6 @@
 #include "log/SiteNameRefresh.h"
 
-#include "common/FixedColumns.h"
 #include "common/TextFile.h"
-#include "common/Windows1252.h"
 #include "log/LogLineWriter.h"
 #include "log/QsoRecord.h"
 #include "sites/SiteNameBatch.h"
@@ -10,34 +8,51 @@
 namespace zuz {
 namespace {
 
-// The fields that keep their columns; 13 and 28 are left out, and so come out blank.
-constexpr QsoRecord::Column KeptFields[] = {
-    QsoRecord::Callsign, QsoRecord::FillerTag, QsoRecord::ReferenceField, QsoRecord::Date,
-    QsoRecord::Time,     QsoRecord::Mode,      QsoRecord::Band,           QsoRecord::RstReceived,
-    QsoRecord::RstSent,  QsoRecord::SiteName};
-
-bool blankName(std::string_view logLine)
-{
-    return LogLineWriter::trimmedField(logLine, QsoRecord::SiteName).empty();
-}
-
 std::string_view referenceOf(std::string_view logLine)
 {
-    return LogLineWriter::trimmedField(logLine, QsoRecord::ReferenceField);
+    return LogLineWriter::trimmedField(logLine, QsoRecord::SiteName).empty()
+               ? LogLineWriter::trimmedField(logLine, QsoRecord::ReferenceField)
+               : std::string_view{};
 }
 
-// The line with its fields in place and, when its name was blank, the name found.
-void appendRefreshed(std::string& text, std::string_view logLine,
-                     std::optional<std::string_view> foundName)
+// The names of the references of the lines whose name is blank.
+class WantedNames {
+public:
+    explicit WantedNames(const std::vector<std::string_view>& lines)
+        : m_wanted(lines.size())
+    {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (const auto reference = referenceOf(lines[i]); !reference.empty())
+                m_wanted[i] = m_names.want(reference);
+        }
+    }
+
+    // False when names are wanted and the site list cannot be read.
+    bool lookUp(const SiteList& sites) { return m_names.empty() || m_names.lookUp(sites); }
+
+    std::optional<std::string_view> nameOfLine(std::size_t line) const
+    {
+        return m_wanted[line] ? m_names.name(*m_wanted[line]) : std::nullopt;
+    }
+
+private:
+    SiteNameBatch m_names;
+    std::vector<std::optional<SiteNameBatch::Handle>> m_wanted;
+};
+
+// Every line with its fields in place (13 and 28 blank) and, when its name was blank,
+// the name found.
+template <typename Output>
+void writeRefreshed(const std::vector<std::string_view>& lines, const WantedNames& names,
+                    Output& out)
 {
-    LogLineWriter line(text);
-    for (const auto column : KeptFields)
-        line.put(column, LogLineWriter::field(logLine, column));
-    for (const auto column : {QsoRecord::QslReceivedColumn, QsoRecord::QslSentColumn})
-        line.put(column, columns::at(logLine, column));
-    if (foundName)
-        line.put(QsoRecord::SiteName, windows1252::toUpper(*foundName));
-    line.end();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        LogLineWriter line(out.text(), lines[i]);
+        if (const auto name = names.nameOfLine(i))
+            line.put(QsoRecord::SiteName, *name);
+        line.end();
+        out.handOnIfFull();
+    }
 }
 
 } // namespace
@@ -45,19 +60,12 @@ void appendRefreshed(std::string& text, std::string_view logLine,
 std::optional<std::string>
 SiteNameRefresh::refreshedText(const std::vector<std::string_view>& lines, const SiteList& sites)
 {
-    SiteNameBatch names;
-    std::vector<std::optional<SiteNameBatch::Handle>> wanted(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (blankName(lines[i]))
-            wanted[i] = names.want(referenceOf(lines[i]));
-    }
-    if (!names.empty() && !names.lookUp(sites))
+    WantedNames names(lines);
+    if (!names.lookUp(sites))
         return std::nullopt;
-    std::string text;
-    text.reserve(lines.size() * (QsoRecord::LineWidth + textfile::LineEnd.size()));
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        appendRefreshed(text, lines[i], wanted[i] ? names.name(*wanted[i]) : std::nullopt);
-    return text;
+    textfile::TextOutput out;
+    writeRefreshed(lines, names, out);
+    return std::move(out.text());
 }
 
 SiteNameRefresh::Outcome SiteNameRefresh::RefreshSiteNames(const LogFile& log,
@@ -66,14 +74,14 @@ SiteNameRefresh::Outcome SiteNameRefresh::RefreshSiteNames(const LogFile& log,
     const auto content = log.readContent();
     if (!content)
         return Outcome::LogUnreadable;
-    const auto refreshed = refreshedText(textfile::splitLineViews(*content), sites);
-    if (!refreshed)
+    const auto lines = textfile::splitLineViews(*content);
+    WantedNames names(lines);
+    if (!names.lookUp(sites))
         return Outcome::SiteListUnreadable;
-    if (*refreshed == *content)
-        return Outcome::Done;
-    const auto temporary = log.path().parent_path() / TemporaryName;
-    return textfile::writeAtomically(log.path(), temporary, *refreshed) ? Outcome::Done
-                                                                        : Outcome::LogUnwritable;
+    textfile::FileReplacement out(log.path(), log.path().parent_path() / TemporaryName, *content);
+    writeRefreshed(lines, names, out);
+    return out.finish() == textfile::FileReplacement::Result::Failed ? Outcome::LogUnwritable
+                                                                     : Outcome::Done;
 }
 
 } // namespace zuz

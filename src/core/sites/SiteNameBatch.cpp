@@ -1,13 +1,16 @@
 #include "sites/SiteNameBatch.h"
 
+#include "common/Windows1252.h"
+
 namespace zuz {
 
 SiteNameBatch::Handle SiteNameBatch::want(std::string_view reference)
 {
-    const auto [entry, added] = m_handles.try_emplace(std::string(reference), m_names.size());
-    if (added)
-        m_names.emplace_back();
-    return entry->second;
+    if (const auto found = m_handles.find(reference); found != m_handles.end())
+        return found->second;
+    m_handles.emplace(reference, m_names.size());
+    m_names.emplace_back();
+    return m_names.size() - 1;
 }
 
 bool SiteNameBatch::lookUp(const SiteList& list)
@@ -18,9 +21,9 @@ bool SiteNameBatch::lookUp(const SiteList& list)
     // Line 2 (the titles) takes part, as in the single lookup; the first line of a
     // reference wins.
     return list.scan(2, [&](std::string_view line) {
-        const auto found = m_handles.find(std::string(SiteList::column(line, 1)));
+        const auto found = m_handles.find(SiteList::column(line, 1));
         if (found != m_handles.end() && !m_names[found->second]) {
-            m_names[found->second] = std::string(SiteList::column(line, 3));
+            m_names[found->second] = windows1252::toUpper(SiteList::column(line, 3));
             --missing;
         }
         return missing == 0;

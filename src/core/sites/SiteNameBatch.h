@@ -12,8 +12,9 @@
 namespace zuz {
 
 // The site names of many references from one reading of the site list. Each name is the
-// one Nom_Site_Par_Reference gives for its reference; a whole log looked up line by line
-// would read the multi-megabyte list once per contact.
+// one Nom_Site_Par_Reference gives for its reference, in capitals of the code page as the
+// log holds every name the program fills in; a whole log looked up line by line would
+// read the multi-megabyte list once per contact.
 class SiteNameBatch {
 public:
     // What `want` gives for a reference, to ask for its name afterwards without looking
@@ -33,7 +34,16 @@ public:
     bool empty() const { return m_names.empty(); }
 
 private:
-    std::unordered_map<std::string, Handle> m_handles;
+    // Looked up with the views of the log and of the list, without a string for each.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const
+        {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+
+    std::unordered_map<std::string, Handle, Hash, std::equal_to<>> m_handles;
     std::vector<std::optional<std::string>> m_names;
 };
 

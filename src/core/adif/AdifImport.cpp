@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 
 namespace zuz {
@@ -54,43 +55,77 @@ constexpr std::string_view SlotNames[] = {"QSO_DATE", "TIME_ON",  "CALL", "MODE"
                                           "QSL_RCVD", "QSL_SENT", "SIG",  "SIG_INFO"};
 constexpr std::size_t SlotCount = std::size(SlotNames);
 
+// A name of at most eight characters as one number, letters in capitals: each field name
+// of a record is matched against the slots with a dozen integer comparisons.
+constexpr std::size_t PackedLength = sizeof(std::uint64_t);
+
+constexpr std::uint64_t packedName(std::string_view name)
+{
+    std::uint64_t key = 0;
+    for (const char c : name)
+        key = key << 8 | static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return key;
+}
+
+constexpr auto SlotKeys = [] {
+    std::array<std::uint64_t, SlotCount> keys{};
+    for (std::size_t slot = 0; slot < SlotCount; ++slot)
+        keys[slot] = packedName(SlotNames[slot]);
+    return keys;
+}();
+
 // The values of one record as the log takes them: in the code page, control characters
-// blanked, trimmed, in capitals. The first field of a name counts.
+// blanked, trimmed, in capitals. The first field of a name counts. One object reads every
+// record in turn, so that its buffers are reused rather than a string made per value.
 class RecordValues {
 public:
-    RecordValues(const std::vector<AdifReader::Field>& fields, bool utf8)
-        : m_fields(fields)
-        , m_utf8(utf8)
+    void read(const std::vector<AdifReader::Field>& fields, bool utf8)
     {
+        m_fields = &fields;
+        m_utf8 = utf8;
+        m_found.fill(false);
         for (const auto& field : fields) {
-            for (std::size_t slot = 0; slot < SlotCount; ++slot) {
-                if (!m_found[slot] && field.name.size() == SlotNames[slot].size() &&
-                    AdifReader::sameName(field.name, SlotNames[slot])) {
-                    m_values[slot] = field.value;
-                    m_found[slot] = true;
-                    break;
-                }
+            const auto slot = slotOf(field.name);
+            if (slot && !m_found[*slot]) {
+                clean(field.value, m_values[*slot]);
+                m_found[*slot] = true;
             }
+        }
+        for (std::size_t slot = 0; slot < SlotCount; ++slot) {
+            if (!m_found[slot])
+                m_values[slot].clear();
         }
     }
 
-    // The value of the field, empty when absent.
-    std::string operator[](Slot slot) const { return clean(m_values[slot]); }
+    // The value of the field, empty when absent; valid until the next record.
+    std::string_view operator[](Slot slot) const { return m_values[slot]; }
 
     // The first award reference among the fields "..._REF" that are not the operator's own.
-    std::string awardReferenceField() const
+    std::string_view awardReferenceField()
     {
-        for (const auto& field : m_fields) {
+        for (const auto& field : *m_fields) {
             if (!isReferenceField(field.name))
                 continue;
-            std::string value = clean(field.value);
-            if (AdifImport::isAwardReference(value))
-                return value;
+            clean(field.value, m_reference);
+            if (AdifImport::isAwardReference(m_reference))
+                return m_reference;
         }
         return {};
     }
 
 private:
+    static std::optional<Slot> slotOf(std::string_view name)
+    {
+        static_assert(
+            std::ranges::all_of(SlotNames, [](auto n) { return n.size() <= PackedLength; }));
+        if (name.empty() || name.size() > PackedLength)
+            return std::nullopt;
+        const auto found = std::find(SlotKeys.begin(), SlotKeys.end(), packedName(name));
+        if (found == SlotKeys.end())
+            return std::nullopt;
+        return Slot(found - SlotKeys.begin());
+    }
+
     static bool isReferenceField(std::string_view name)
     {
         return name.size() > 4 && AdifReader::sameName(name.substr(name.size() - 4), "_REF") &&
@@ -99,7 +134,7 @@ private:
 
     static bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
-    std::string clean(std::string_view value) const
+    void clean(std::string_view value, std::string& out) const
     {
         // Blanks and control characters around the value go first, so that only what
         // the log keeps is converted.
@@ -108,46 +143,50 @@ private:
         };
         const auto first = std::find_if(value.begin(), value.end(), kept);
         const auto last = std::find_if(value.rbegin(), value.rend(), kept).base();
+        out.clear();
         if (first >= last)
-            return {};
+            return;
         const std::string_view trimmed(&*first, std::size_t(last - first));
-        std::string bytes = windows1252::toUpper(m_utf8 ? windows1252::fromUtf8(trimmed) : trimmed);
-        std::replace_if(bytes.begin(), bytes.end(), isControl, ' ');
-        return bytes;
+        if (m_utf8)
+            out = windows1252::fromUtf8(trimmed);
+        else
+            out.assign(trimmed);
+        windows1252::makeUpper(out);
+        std::replace_if(out.begin(), out.end(), isControl, ' ');
     }
 
-    const std::vector<AdifReader::Field>& m_fields;
-    bool m_utf8;
-    std::array<std::string_view, SlotCount> m_values{};
+    const std::vector<AdifReader::Field>* m_fields = nullptr;
+    bool m_utf8 = false;
+    std::array<std::string, SlotCount> m_values;
     std::array<bool, SlotCount> m_found{};
+    std::string m_reference;
 };
 
 struct Site {
-    std::string reference;
-    std::string name;
+    std::string_view reference;
+    std::string_view name;
     bool lookUp = false;
 };
 
-std::optional<Site> siteOf(const RecordValues& values)
+std::optional<Site> siteOf(RecordValues& values)
 {
-    std::string sig = values[Sig];
-    std::string sigInfo = values[SigInfo];
+    const std::string_view sig = values[Sig];
+    const std::string_view sigInfo = values[SigInfo];
     Site site;
-    if (sig.find('-') != std::string::npos) {
-        const bool lookUp = sigInfo.empty();
-        site = {std::move(sig), std::move(sigInfo), lookUp};
-    } else if (AdifImport::isAwardReference(sigInfo)) {
-        site = {std::move(sigInfo), {}, true};
-    } else {
+    if (sig.find('-') != std::string_view::npos)
+        site = {sig, sigInfo, sigInfo.empty()};
+    else if (AdifImport::isAwardReference(sigInfo))
+        site = {sigInfo, {}, true};
+    else
         site = {values.awardReferenceField(), {}, true};
-    }
     if (!AdifImport::isAwardReference(site.reference))
         return std::nullopt;
     return site;
 }
+
 std::string dateOf(const RecordValues& values, std::vector<TextId>& defaults)
 {
-    const std::string date = values[QsoDate];
+    const std::string_view date = values[QsoDate];
     if (date.size() != 8 || !allDigits(date)) {
         defaults.push_back(TextId::AdifDateMissing);
         return std::string(DefaultDate);
@@ -158,8 +197,8 @@ std::string dateOf(const RecordValues& values, std::vector<TextId>& defaults)
 
 std::string timeOf(const RecordValues& values, std::vector<TextId>& defaults)
 {
-    const std::string time = values[TimeOn];
-    if (time.size() < 4 || !allDigits(std::string_view(time).substr(0, 4))) {
+    const std::string_view time = values[TimeOn];
+    if (time.size() < 4 || !allDigits(time.substr(0, 4))) {
         defaults.push_back(TextId::AdifTimeMissing);
         return std::string(DefaultTime);
     }
@@ -167,21 +206,21 @@ std::string timeOf(const RecordValues& values, std::vector<TextId>& defaults)
     return std::string(written, sizeof written);
 }
 
-std::string callsignOf(const RecordValues& values, std::vector<TextId>& defaults)
+std::string_view callsignOf(const RecordValues& values, std::vector<TextId>& defaults)
 {
-    std::string callsign = values[Call];
+    const std::string_view callsign = values[Call];
     if (callsign.empty()) {
         defaults.push_back(TextId::AdifCallsignMissing);
-        return std::string(DefaultCallsign);
+        return DefaultCallsign;
     }
     return callsign;
 }
 
 // The band name, else the whole megahertz of the frequency (its first five characters
 // up to the decimal point: 14.074 gives 14, 144.300 gives 144).
-std::string bandOf(const RecordValues& values, std::vector<TextId>& defaults)
+std::string_view bandOf(const RecordValues& values, std::vector<TextId>& defaults)
 {
-    std::string text = values[Band];
+    std::string_view text = values[Band];
     if (text.empty()) {
         text = values[Freq].substr(0, 5);
         text = text.substr(0, text.find('.'));
@@ -189,21 +228,21 @@ std::string bandOf(const RecordValues& values, std::vector<TextId>& defaults)
     const auto label = AdifBands::logBand(text);
     if (!label) {
         defaults.push_back(TextId::AdifBandMissing);
-        return std::string(DefaultBand);
+        return DefaultBand;
     }
-    return std::string(*label);
+    return *label;
 }
 
-std::string modeOf(const RecordValues& values)
+std::string_view modeOf(const RecordValues& values)
 {
-    const std::string mode = values[Mode];
-    return mode == "SSB" || mode == "CW" ? mode : std::string(UnknownMode);
+    const std::string_view mode = values[Mode];
+    return mode == "SSB" || mode == "CW" ? mode : UnknownMode;
 }
 
-std::string reportOf(const RecordValues& values, Slot slot)
+std::string_view reportOf(const RecordValues& values, Slot slot)
 {
-    const std::string report = values[slot];
-    return report.empty() ? std::string(UnknownReport) : report;
+    const std::string_view report = values[slot];
+    return report.empty() ? UnknownReport : report;
 }
 
 char received(const RecordValues& values)
@@ -214,6 +253,45 @@ char received(const RecordValues& values)
 char sent(const RecordValues& values)
 {
     return values[QslSent].starts_with('Y') ? '*' : ' ';
+}
+
+// What a converted record needed: the defaults used and, when the record gave no site
+// name, the reference whose name the site list must fill in.
+struct Contact {
+    std::vector<TextId> defaults;
+    std::string siteToLookUp;
+};
+
+// Appends the log line of the record read by `values` to `text`; nullopt, and nothing
+// appended, when the record is refused.
+std::optional<Contact> convert(RecordValues& values, std::string& text)
+{
+    const auto site = siteOf(values);
+    if (!site)
+        return std::nullopt;
+    Contact contact;
+    const std::string date = dateOf(values, contact.defaults);
+    const std::string time = timeOf(values, contact.defaults);
+    const std::string_view callsign = callsignOf(values, contact.defaults);
+    const std::string_view band = bandOf(values, contact.defaults);
+    if (site->lookUp)
+        contact.siteToLookUp = site->reference;
+
+    LogLineWriter line(text);
+    line.put(QsoRecord::Callsign, callsign);
+    line.put(QsoRecord::Filler, " ZUZ ");
+    line.put(QsoRecord::ReferenceField, site->reference);
+    line.put(QsoRecord::Date, date);
+    line.put(QsoRecord::Time, time);
+    line.put(QsoRecord::Mode, modeOf(values));
+    line.put(QsoRecord::Band, band);
+    line.put(QsoRecord::RstReceived, reportOf(values, RstRcvd));
+    line.put(QsoRecord::RstSent, reportOf(values, RstSent));
+    line.put(QsoRecord::SiteName, site->name);
+    line.put(QsoRecord::QslReceivedColumn, received(values));
+    line.put(QsoRecord::QslSentColumn, sent(values));
+    line.end();
+    return contact;
 }
 
 // Passes the progress of the reading on at every hundredth of the text, not at every
@@ -277,38 +355,6 @@ bool AdifImport::isAwardReference(std::string_view text)
            allDigits(number);
 }
 
-std::optional<AdifImport::Contact> AdifImport::convert(const std::vector<AdifReader::Field>& fields,
-                                                       bool utf8, std::string& text)
-{
-    const RecordValues values(fields, utf8);
-    const auto site = siteOf(values);
-    if (!site)
-        return std::nullopt;
-    Contact contact;
-    const std::string date = dateOf(values, contact.defaults);
-    const std::string time = timeOf(values, contact.defaults);
-    const std::string callsign = callsignOf(values, contact.defaults);
-    const std::string band = bandOf(values, contact.defaults);
-    if (site->lookUp)
-        contact.siteToLookUp = site->reference;
-
-    LogLineWriter line(text);
-    line.put(QsoRecord::Callsign, callsign);
-    line.put(QsoRecord::Filler, " ZUZ ");
-    line.put(QsoRecord::ReferenceField, site->reference);
-    line.put(QsoRecord::Date, date);
-    line.put(QsoRecord::Time, time);
-    line.put(QsoRecord::Mode, modeOf(values));
-    line.put(QsoRecord::Band, band);
-    line.put(QsoRecord::RstReceived, reportOf(values, RstRcvd));
-    line.put(QsoRecord::RstSent, reportOf(values, RstSent));
-    line.put(QsoRecord::SiteName, site->name);
-    line.put(QsoRecord::QslReceivedColumn, received(values));
-    line.put(QsoRecord::QslSentColumn, sent(values));
-    line.end();
-    return contact;
-}
-
 AdifImport::Conversion AdifImport::convertText(std::string_view text, const SiteList& sites,
                                                const DefaultUsed& defaultUsed,
                                                const Progress& progress)
@@ -318,10 +364,14 @@ AdifImport::Conversion AdifImport::convertText(std::string_view text, const Site
     Conversion result;
     std::vector<std::pair<std::size_t, std::string>> wanted;
     std::vector<AdifReader::Field> fields;
+    RecordValues values;
+    // A log line takes a little less than its record.
+    result.text.reserve(text.size());
     while (reader.next(fields)) {
         ++result.records;
         const std::size_t lineStart = result.text.size();
-        auto contact = convert(fields, reader.isUtf8(), result.text);
+        values.read(fields, reader.isUtf8());
+        auto contact = convert(values, result.text);
         if (!contact) {
             ++result.refused;
         } else {

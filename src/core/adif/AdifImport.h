@@ -38,13 +38,6 @@ public:
     // Told how far the reading has come (in bytes); false stops with nothing written.
     using Progress = std::function<bool(std::size_t done, std::size_t total)>;
 
-    // What a converted record needed: the defaults used and, when the record gave no site
-    // name, the reference whose name the site list must fill in.
-    struct Contact {
-        std::vector<TextId> defaults;
-        std::string siteToLookUp;
-    };
-
     // The log lines of the accepted records, each ended by CR LF, and the counts.
     struct Conversion {
         std::string text;
@@ -64,11 +57,6 @@ public:
     // A reference of this award: a programme prefix of letters and digits ending in "FF"
     // (a national prefix and "FF", at most five characters), "-", one to four digits.
     static bool isAwardReference(std::string_view text);
-
-    // Appends the log line of one record to `text`; nullopt, and nothing appended, when
-    // the record is refused.
-    static std::optional<Contact> convert(const std::vector<AdifReader::Field>& fields, bool utf8,
-                                          std::string& text);
 
     // Every record of `text` converted, site names looked up.
     static Conversion convertText(std::string_view text, const SiteList& sites,

@@ -53,13 +53,15 @@ bool AdifReader::nextSpecifier(std::size_t from, Specifier& specifier) const
         specifier = Specifier{m_text.substr(open + 1, pos - open - 1)};
         if (m_text[pos] == ':') {
             const std::size_t digits = ++pos;
-            while (pos < m_text.size() && columns::isDigit(m_text[pos]))
-                ++pos;
+            std::size_t length = 0;
+            for (; pos < m_text.size() && columns::isDigit(m_text[pos]); ++pos) {
+                // A length beyond the text reads to its end, however many digits it has.
+                length = std::min(length * 10 + std::size_t(m_text[pos] - '0'), m_text.size());
+            }
             if (pos == digits)
                 continue;
             specifier.hasLength = true;
-            specifier.length =
-                std::size_t(columns::leadingNumber(m_text.substr(digits, pos - digits)));
+            specifier.length = length;
             if (pos < m_text.size() && m_text[pos] == ':') {
                 ++pos;
                 while (pos < m_text.size() && isNameCharacter(m_text[pos]))

@@ -125,9 +125,14 @@ std::string fromUtf8(std::string_view utf8)
 std::string toUpper(std::string_view bytes)
 {
     std::string out(bytes);
-    for (char& c : out)
-        c = char(UpperCase[static_cast<unsigned char>(c)]);
+    makeUpper(out);
     return out;
+}
+
+void makeUpper(std::string& bytes)
+{
+    for (char& c : bytes)
+        c = char(UpperCase[static_cast<unsigned char>(c)]);
 }
 
 bool looksLikeUtf8(std::string_view text)

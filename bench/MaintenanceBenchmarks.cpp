@@ -39,7 +39,7 @@ constexpr const char* ImportingStation = "F4NEW";
 const std::vector<std::string> Operations{"PlainRead",        "SortLog",       "ExportAdif",
                                           "RefreshSiteNames", "PlainReadAdif", "ImportAdif"};
 const std::vector<std::string> Details{"SortSortedLog", "SortReversedLog", "ReplaceLogOnly",
-                                       "ConvertAdifOnly"};
+                                       "WriteAdifOnly", "ConvertAdifOnly"};
 
 // The real-size site list beside the project, read in place by the refresh.
 const SiteList RealSites(std::filesystem::path(ZUZ_SAMPLES_DIR));
@@ -287,6 +287,24 @@ void ReplaceLogOnly(benchmark::State& state)
     }
 }
 
+// The floor of the export: the exported file's content written to a new file
+// through the temporary file, as the export writes it.
+void WriteAdifOnly(benchmark::State& state)
+{
+    const Workload& w = workload(state);
+    const auto target = w.log->directory / "written.adi";
+    for (auto _ : state) {
+        if (!textfile::writeAtomically(target, w.log->directory / "Temporaire.txt",
+                                       w.adifContent)) {
+            state.SkipWithError("cannot write the file");
+            break;
+        }
+        state.PauseTiming();
+        std::filesystem::remove(target);
+        state.ResumeTiming();
+    }
+}
+
 void ConvertAdifOnly(benchmark::State& state)
 {
     const Workload& w = workload(state);
@@ -315,6 +333,7 @@ BENCHMARK(ImportAdif)->Apply(sizes);
 BENCHMARK(SortSortedLog)->Apply(sizes);
 BENCHMARK(SortReversedLog)->Apply(sizes);
 BENCHMARK(ReplaceLogOnly)->Apply(sizes);
+BENCHMARK(WriteAdifOnly)->Apply(sizes);
 BENCHMARK(ConvertAdifOnly)->Apply(sizes);
 
 // Prints, for 100,000 contacts, each tool against its target.

@@ -148,11 +148,9 @@ private:
             return;
         const std::string_view trimmed(&*first, std::size_t(last - first));
         if (m_utf8)
-            out = windows1252::fromUtf8(trimmed);
+            windows1252::appendUpperWithoutControls(out, windows1252::fromUtf8(trimmed));
         else
-            out.assign(trimmed);
-        windows1252::makeUpper(out);
-        std::replace_if(out.begin(), out.end(), isControl, ' ');
+            windows1252::appendUpperWithoutControls(out, trimmed);
     }
 
     const std::vector<AdifReader::Field>* m_fields = nullptr;

@@ -4,15 +4,26 @@
 #include "common/Windows1252.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zuz {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+// Letters, digits and "_", looked up in a table: every character of every field name of a
+// file goes through here.
+constexpr auto NameCharacters = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[std::size_t(c)] =
+            (c >= '0' && c <= '9') || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return table;
+}();
+
 bool isNameCharacter(char c)
 {
-    return columns::isDigit(c) || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return NameCharacters[static_cast<unsigned char>(c)];
 }
 
 bool isBlank(char c)

@@ -1,5 +1,6 @@
 #include "common/Windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -125,14 +126,19 @@ std::string fromUtf8(std::string_view utf8)
 std::string toUpper(std::string_view bytes)
 {
     std::string out(bytes);
-    makeUpper(out);
+    for (char& c : out)
+        c = char(UpperCase[static_cast<unsigned char>(c)]);
     return out;
 }
 
-void makeUpper(std::string& bytes)
+void appendUpperWithoutControls(std::string& out, std::string_view bytes)
 {
-    for (char& c : bytes)
-        c = char(UpperCase[static_cast<unsigned char>(c)]);
+    const std::size_t start = out.size();
+    out.resize(start + bytes.size());
+    std::transform(bytes.begin(), bytes.end(), out.begin() + std::ptrdiff_t(start), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F ? ' ' : char(UpperCase[byte]);
+    });
 }
 
 bool looksLikeUtf8(std::string_view text)

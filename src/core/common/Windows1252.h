@@ -19,8 +19,9 @@ std::string fromUtf8(std::string_view utf8);
 // (é to É, œ to Œ, ÿ to Ÿ), as the operator's system turns text to upper case. Letters
 // without a capital in the code page (ß, µ) stay as they are.
 std::string toUpper(std::string_view bytes);
-// The same, in place.
-void makeUpper(std::string& bytes);
+// The same, appended to `out`, with every control character (below 0x20, and 0x7F) made
+// a blank: a value taken from another program's file into a fixed-column line.
+void appendUpperWithoutControls(std::string& out, std::string_view bytes);
 
 // True when `text` holds at least one byte above 0x7F and all of them form valid UTF-8:
 // such text is UTF-8, since Windows-1252 accents alone almost never read as UTF-8.

@@ -18,6 +18,8 @@
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -140,6 +142,10 @@ bool restore(benchmark::State& state, const LogFile& log, const std::string& con
 {
     state.PauseTiming();
     const bool restored = log.rewrite(content) == LogChange::Done;
+    // The file system writes the restored log out before the tool starts, as a log
+    // written before the operator opens a menu is at rest: otherwise the writing of
+    // the previous iterations runs on during the timed one and slows it.
+    ::sync();
     state.ResumeTiming();
     if (!restored)
         state.SkipWithError("cannot restore the log");

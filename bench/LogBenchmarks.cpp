@@ -2,6 +2,7 @@
 // file. Every operation that changes the log ends with the reload the main window does
 // after it: read the lines, hand them to the list model, build the first screenful.
 
+#include "ListReload.h"
 #include "RatioReporter.h"
 #include "SampleLog.h"
 
@@ -29,7 +30,6 @@
 namespace zuz::bench {
 namespace {
 
-constexpr int ScreenRows = 40;
 const std::vector<std::string> Operations{"PlainRead", "LoadLog", "AppendAndReload",
                                           "InsertByDateAndReload", "DeleteAndReload"};
 const std::vector<std::string> Details{"ReadLinesOnly",    "SplitLinesOnly", "SetLogLinesOnly",
@@ -52,20 +52,9 @@ LogFile logFile(const SampleLog& log)
     return LogFile(log.directory, SampleLog::Callsign);
 }
 
-// What the main window does to show the log: every line into the model, then the display
-// text of the rows on screen.
 bool reload(const SampleLog& log, LogListModel& model)
 {
-    auto lines = logFile(log).readLogLines();
-    if (!lines)
-        return false;
-    model.setLogLines(std::move(*lines));
-    const int rows = std::min(ScreenRows, model.rowCount());
-    for (int row = 0; row < rows; ++row) {
-        QVariant shown = model.data(model.index(row), Qt::DisplayRole);
-        benchmark::DoNotOptimize(shown);
-    }
-    return true;
+    return reloadAsTheWindowDoes(logFile(log), model);
 }
 
 // A change of the log, timed with or without the reload that follows it in the window.

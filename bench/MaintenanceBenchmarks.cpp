@@ -3,6 +3,7 @@
 // the log, the whole ADIF import (read, convert, add, sort, reload) against the
 // ADIF file. Run by hand: build/default/bench/zuz_bench_maintenance
 
+#include "ListReload.h"
 #include "RatioReporter.h"
 #include "SampleLog.h"
 
@@ -36,7 +37,6 @@
 namespace zuz::bench {
 namespace {
 
-constexpr int ScreenRows = 40;
 constexpr const char* ImportingStation = "F4NEW";
 const std::vector<std::string> Operations{"PlainRead",        "SortLog",       "ExportAdif",
                                           "RefreshSiteNames", "PlainReadAdif", "ImportAdif"};
@@ -104,22 +104,6 @@ Workload::Workload(const std::filesystem::path& folder, int contacts)
     adifContent = textfile::readAll(adif).value();
     generated = textfile::readAll(log->logPath).value();
     blankNames = withBlankNames(generated);
-}
-
-// What the main window does to show the log after a change: every line into the
-// model, then the display text of the rows on screen.
-bool reload(const LogFile& log, LogListModel& model)
-{
-    auto lines = log.readLines();
-    if (!lines)
-        return false;
-    model.setLogLines(std::move(*lines));
-    const int rows = std::min(ScreenRows, model.rowCount());
-    for (int row = 0; row < rows; ++row) {
-        QVariant shown = model.data(model.index(row), Qt::DisplayRole);
-        benchmark::DoNotOptimize(shown);
-    }
-    return true;
 }
 
 void readWhole(benchmark::State& state, const std::filesystem::path& file)
@@ -237,7 +221,7 @@ void ImportAdif(benchmark::State& state)
         if (!restore(state, log, std::string()))
             break;
         const auto report = AdifImport::importFile(w.adif, log, noSites, {}, {});
-        if (report.outcome != AdifImport::Outcome::Done || !reload(log, model) ||
+        if (report.outcome != AdifImport::Outcome::Done || !reloadAsTheWindowDoes(log, model) ||
             model.rowCount() != w.log->contacts) {
             state.SkipWithError("the import failed");
             break;

@@ -195,16 +195,13 @@ FileReplacement::Result FileReplacement::finish()
 bool replaceAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
                        const std::vector<std::string>& lines)
 {
-    std::string content;
-    std::size_t size = 0;
-    for (const auto& line : lines)
-        size += line.size() + LineEnd.size();
-    content.reserve(size);
+    FileReplacement replacement(target, temporary);
     for (const auto& line : lines) {
-        content += line;
-        content += LineEnd;
+        replacement.text() += line;
+        replacement.text() += LineEnd;
+        replacement.handOnIfFull();
     }
-    return writeAtomically(target, temporary, content);
+    return replacement.finish() != FileReplacement::Result::Failed;
 }
 
 } // namespace zuz::textfile

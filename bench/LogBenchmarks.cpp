@@ -2,27 +2,18 @@
 // file. Every operation that changes the log ends with the reload the main window does
 // after it: read the lines, hand them to the list model, build the first screenful.
 
-#include "ListReload.h"
-#include "RatioReporter.h"
-#include "SampleLog.h"
+#include "BenchmarkRun.h"
 
 #include "LogListModel.h"
 #include "common/TextFile.h"
 #include "log/LogFile.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -36,25 +27,11 @@ const std::vector<std::string> Details{"ReadLinesOnly",    "SplitLinesOnly", "Se
                                        "FirstScreenOnly",  "RewriteOnly",    "AppendOnly",
                                        "InsertByDateOnly", "DeleteOnly"};
 
-std::map<int, std::unique_ptr<SampleLog>>& sampleLogs()
-{
-    static std::map<int, std::unique_ptr<SampleLog>> logs;
-    return logs;
-}
-
-const SampleLog& sampleLog(const benchmark::State& state)
-{
-    return *sampleLogs().at(int(state.range(0)));
-}
+PerLogSize<SampleLog> SampleLogs;
 
 LogFile logFile(const SampleLog& log)
 {
     return LogFile(log.directory, SampleLog::Callsign);
-}
-
-bool reload(const SampleLog& log, LogListModel& model)
-{
-    return reloadAsTheWindowDoes(logFile(log), model);
 }
 
 // A change of the log, timed with or without the reload that follows it in the window.
@@ -94,10 +71,11 @@ bool takeBack(Change change, const SampleLog& log)
 
 void timeChange(benchmark::State& state, Change change, bool withReload)
 {
-    const SampleLog& log = sampleLog(state);
+    const SampleLog& log = SampleLogs.at(state);
     LogListModel model;
     for (auto _ : state) {
-        if (make(change, log) != LogChange::Done || (withReload && !reload(log, model))) {
+        if (make(change, log) != LogChange::Done ||
+            (withReload && !reloadAsTheWindowDoes(logFile(log), model))) {
             state.SkipWithError("the change failed");
             break;
         }
@@ -116,26 +94,15 @@ void timeChange(benchmark::State& state, Change change, bool withReload)
 // The baseline: every byte of the file into one string, nothing else.
 void PlainRead(benchmark::State& state)
 {
-    const SampleLog& log = sampleLog(state);
-    for (auto _ : state) {
-        std::ifstream in(log.logPath, std::ios::binary | std::ios::ate);
-        std::string content(std::size_t(in.tellg()), '\0');
-        in.seekg(0);
-        in.read(content.data(), std::streamsize(content.size()));
-        if (!in) {
-            state.SkipWithError("cannot read the log");
-            break;
-        }
-        benchmark::DoNotOptimize(content.data());
-    }
+    timePlainRead(state, SampleLogs.at(state).logPath);
 }
 
 void LoadLog(benchmark::State& state)
 {
-    const SampleLog& log = sampleLog(state);
+    const SampleLog& log = SampleLogs.at(state);
     LogListModel model;
     for (auto _ : state) {
-        if (!reload(log, model)) {
+        if (!reloadAsTheWindowDoes(logFile(log), model)) {
             state.SkipWithError("cannot read the log");
             break;
         }
@@ -162,7 +129,7 @@ void DeleteAndReload(benchmark::State& state)
 
 void ReadLinesOnly(benchmark::State& state)
 {
-    const SampleLog& log = sampleLog(state);
+    const SampleLog& log = SampleLogs.at(state);
     for (auto _ : state) {
         auto lines = logFile(log).readLogLines();
         benchmark::DoNotOptimize(lines);
@@ -171,7 +138,7 @@ void ReadLinesOnly(benchmark::State& state)
 
 void SplitLinesOnly(benchmark::State& state)
 {
-    const SampleLog& log = sampleLog(state);
+    const SampleLog& log = SampleLogs.at(state);
     std::ifstream in(log.logPath, std::ios::binary);
     const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     for (auto _ : state) {
@@ -186,7 +153,7 @@ void SplitLinesOnly(benchmark::State& state)
 // Handing the lines to the model, the old lines it held being freed.
 void SetLogLinesOnly(benchmark::State& state)
 {
-    const SampleLog& log = sampleLog(state);
+    const SampleLog& log = SampleLogs.at(state);
     const auto lines = logFile(log).readLogLines().value();
     LogListModel model;
     model.setLogLines(lines);
@@ -200,21 +167,17 @@ void SetLogLinesOnly(benchmark::State& state)
 
 void FirstScreenOnly(benchmark::State& state)
 {
-    const SampleLog& log = sampleLog(state);
+    const SampleLog& log = SampleLogs.at(state);
     LogListModel model;
     model.setLogLines(logFile(log).readLogLines().value());
-    for (auto _ : state) {
-        for (int row = 0; row < ScreenRows; ++row) {
-            QVariant shown = model.data(model.index(row), Qt::DisplayRole);
-            benchmark::DoNotOptimize(shown);
-        }
-    }
+    for (auto _ : state)
+        showFirstScreen(model);
 }
 
 // Writing the whole log through the temporary file, as every change but an append does.
 void RewriteOnly(benchmark::State& state)
 {
-    const SampleLog& log = sampleLog(state);
+    const SampleLog& log = SampleLogs.at(state);
     const auto lines = logFile(log).readLines().value();
     const auto temporary = log.directory / "rewrite.tmp";
     for (auto _ : state) {
@@ -240,28 +203,42 @@ void DeleteOnly(benchmark::State& state)
     timeChange(state, Change::Delete, false);
 }
 
-void sizes(benchmark::internal::Benchmark* b)
-{
-    b->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
-    // Writing and renaming files makes single runs uneven; the median of five is kept.
-    b->Repetitions(5)->ReportAggregatesOnly(true);
-}
-
 // Registration order is run order: the plain read comes first so that every other time
 // can be shown against it.
-BENCHMARK(PlainRead)->Apply(sizes);
-BENCHMARK(LoadLog)->Apply(sizes);
-BENCHMARK(AppendAndReload)->Apply(sizes);
-BENCHMARK(InsertByDateAndReload)->Apply(sizes);
-BENCHMARK(DeleteAndReload)->Apply(sizes);
-BENCHMARK(ReadLinesOnly)->Apply(sizes);
-BENCHMARK(SplitLinesOnly)->Apply(sizes);
-BENCHMARK(SetLogLinesOnly)->Apply(sizes);
-BENCHMARK(FirstScreenOnly)->Apply(sizes);
-BENCHMARK(RewriteOnly)->Apply(sizes);
-BENCHMARK(AppendOnly)->Apply(sizes);
-BENCHMARK(InsertByDateOnly)->Apply(sizes);
-BENCHMARK(DeleteOnly)->Apply(sizes);
+BENCHMARK(PlainRead)->Apply(atEveryLogSize);
+BENCHMARK(LoadLog)->Apply(atEveryLogSize);
+BENCHMARK(AppendAndReload)->Apply(atEveryLogSize);
+BENCHMARK(InsertByDateAndReload)->Apply(atEveryLogSize);
+BENCHMARK(DeleteAndReload)->Apply(atEveryLogSize);
+BENCHMARK(ReadLinesOnly)->Apply(atEveryLogSize);
+BENCHMARK(SplitLinesOnly)->Apply(atEveryLogSize);
+BENCHMARK(SetLogLinesOnly)->Apply(atEveryLogSize);
+BENCHMARK(FirstScreenOnly)->Apply(atEveryLogSize);
+BENCHMARK(RewriteOnly)->Apply(atEveryLogSize);
+BENCHMARK(AppendOnly)->Apply(atEveryLogSize);
+BENCHMARK(InsertByDateOnly)->Apply(atEveryLogSize);
+BENCHMARK(DeleteOnly)->Apply(atEveryLogSize);
+
+// Prints, for the largest log, each operation over 3 times the plain read.
+void checkTargets(const RatioReporter& reporter)
+{
+    constexpr double Limit = 3.0;
+    const double baseline = reporter.milliseconds(Operations.front(), LargestLog);
+    if (baseline <= 0)
+        return;
+    bool within = true;
+    for (const auto& name : Operations) {
+        const double time = reporter.milliseconds(name, LargestLog);
+        if (time > Limit * baseline) {
+            within = false;
+            std::printf("%s at %d contacts: %.2fx the plain read, over %.0fx\n", name.c_str(),
+                        LargestLog, time / baseline, Limit);
+        }
+    }
+    if (within)
+        std::printf("Every operation at %d contacts is within %.0fx the plain read.\n", LargestLog,
+                    Limit);
+}
 
 } // namespace
 } // namespace zuz::bench
@@ -269,43 +246,5 @@ BENCHMARK(DeleteOnly)->Apply(sizes);
 int main(int argc, char** argv)
 {
     using namespace zuz::bench;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    QCoreApplication application(argc, argv); // the list model is a Qt object
-
-    const std::filesystem::path folder = makeTemporaryFolder("zuz_bench");
-    for (const int contacts : {1'000, 10'000, 100'000})
-        sampleLogs().emplace(
-            contacts, std::make_unique<SampleLog>(folder / std::to_string(contacts), contacts));
-
-    RatioReporter reporter(Operations.front());
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    reporter.printSummary(Operations);
-    reporter.printSummary(Details);
-
-    constexpr int Largest = 100'000;
-    constexpr double Limit = 3.0;
-    const double baseline = reporter.milliseconds(Operations.front(), Largest);
-    if (baseline > 0) {
-        bool within = true;
-        for (const auto& name : Operations) {
-            const double time = reporter.milliseconds(name, Largest);
-            if (time > Limit * baseline) {
-                within = false;
-                std::printf("%s at %d contacts: %.2fx the plain read, over %.0fx\n", name.c_str(),
-                            Largest, time / baseline, Limit);
-            }
-        }
-        if (within)
-            std::printf("Every operation at %d contacts is within %.0fx the plain read.\n", Largest,
-                        Limit);
-    }
-
-    sampleLogs().clear();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    return 0;
+    return runBenchmarks(argc, argv, "zuz_bench", SampleLogs, Operations, Details, checkTargets);
 }

@@ -3,9 +3,7 @@
 // the log, the whole ADIF import (read, convert, add, sort, reload) against the
 // ADIF file. Run by hand: build/default/bench/zuz_bench_maintenance
 
-#include "ListReload.h"
-#include "RatioReporter.h"
-#include "SampleLog.h"
+#include "BenchmarkRun.h"
 
 #include "LogListModel.h"
 #include "adif/AdifExport.h"
@@ -17,8 +15,6 @@
 #include "log/SiteNameRefresh.h"
 #include "sites/SiteList.h"
 
-#include <QCoreApplication>
-
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -26,12 +22,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace zuz::bench {
@@ -62,16 +55,7 @@ struct Workload {
     Workload(const std::filesystem::path& folder, int contacts);
 };
 
-std::map<int, std::unique_ptr<Workload>>& workloads()
-{
-    static std::map<int, std::unique_ptr<Workload>> all;
-    return all;
-}
-
-const Workload& workload(const benchmark::State& state)
-{
-    return *workloads().at(int(state.range(0)));
-}
+PerLogSize<Workload> Workloads;
 
 LogFile logOf(const std::filesystem::path& folder, const char* callsign = SampleLog::Callsign)
 {
@@ -106,21 +90,6 @@ Workload::Workload(const std::filesystem::path& folder, int contacts)
     blankNames = withBlankNames(generated);
 }
 
-void readWhole(benchmark::State& state, const std::filesystem::path& file)
-{
-    for (auto _ : state) {
-        std::ifstream in(file, std::ios::binary | std::ios::ate);
-        std::string content(std::size_t(in.tellg()), '\0');
-        in.seekg(0);
-        in.read(content.data(), std::streamsize(content.size()));
-        if (!in) {
-            state.SkipWithError("cannot read the file");
-            break;
-        }
-        benchmark::DoNotOptimize(content.data());
-    }
-}
-
 // Puts `content` back as the log of `folder`, outside the timed region.
 bool restore(benchmark::State& state, const LogFile& log, const std::string& content)
 {
@@ -139,12 +108,12 @@ bool restore(benchmark::State& state, const LogFile& log, const std::string& con
 // The baselines: every byte of the file into one string, nothing else.
 void PlainRead(benchmark::State& state)
 {
-    readWhole(state, workload(state).log->logPath);
+    timePlainRead(state, Workloads.at(state).log->logPath);
 }
 
 void PlainReadAdif(benchmark::State& state)
 {
-    readWhole(state, workload(state).adif);
+    timePlainRead(state, Workloads.at(state).adif);
 }
 
 // Sorts the log of `folder` after putting `content` back as that log.
@@ -166,7 +135,7 @@ void sortFrom(benchmark::State& state, const std::filesystem::path& folder,
 // rewritten in the sort's form, so the whole log is replaced.
 void SortLog(benchmark::State& state)
 {
-    const Workload& w = workload(state);
+    const Workload& w = Workloads.at(state);
     sortFrom(state, w.log->directory, w.generated);
 }
 
@@ -174,7 +143,7 @@ void SortLog(benchmark::State& state)
 // does.
 void ExportAdif(benchmark::State& state)
 {
-    const Workload& w = workload(state);
+    const Workload& w = Workloads.at(state);
     const auto folder = w.log->directory;
     for (auto _ : state) {
         const auto outcome = AdifExport::exportLog(logOf(folder), folder, "export.adi",
@@ -197,7 +166,7 @@ void RefreshSiteNames(benchmark::State& state)
         state.SkipWithError("the real-size site list is not beside the project");
         return;
     }
-    const Workload& w = workload(state);
+    const Workload& w = Workloads.at(state);
     const LogFile log = logOf(w.refreshFolder);
     for (auto _ : state) {
         if (!restore(state, log, w.blankNames))
@@ -213,7 +182,7 @@ void RefreshSiteNames(benchmark::State& state)
 // ends it.
 void ImportAdif(benchmark::State& state)
 {
-    const Workload& w = workload(state);
+    const Workload& w = Workloads.at(state);
     const LogFile log = logOf(w.importFolder, ImportingStation);
     const SiteList noSites(w.importFolder);
     LogListModel model;
@@ -234,7 +203,7 @@ void ImportAdif(benchmark::State& state)
 // The same log sorted once more: nothing changes, so nothing is written.
 void SortSortedLog(benchmark::State& state)
 {
-    const Workload& w = workload(state);
+    const Workload& w = Workloads.at(state);
     const LogFile log = logOf(w.refreshFolder);
     if (log.rewrite(LogSort::sortedText(textfile::splitLineViews(w.generated))) !=
         LogChange::Done) {
@@ -252,7 +221,7 @@ void SortSortedLog(benchmark::State& state)
 // The sort of a log in reverse order, where every line moves.
 void SortReversedLog(benchmark::State& state)
 {
-    const Workload& w = workload(state);
+    const Workload& w = Workloads.at(state);
     auto lines = textfile::splitLineViews(w.generated);
     std::reverse(lines.begin(), lines.end());
     std::string reversed;
@@ -267,7 +236,7 @@ void SortReversedLog(benchmark::State& state)
 // the temporary file and renamed over the log.
 void ReplaceLogOnly(benchmark::State& state)
 {
-    const Workload& w = workload(state);
+    const Workload& w = Workloads.at(state);
     const LogFile log = logOf(w.log->directory);
     for (auto _ : state) {
         if (log.rewrite(w.generated) != LogChange::Done) {
@@ -281,7 +250,7 @@ void ReplaceLogOnly(benchmark::State& state)
 // through the temporary file, as the export writes it.
 void WriteAdifOnly(benchmark::State& state)
 {
-    const Workload& w = workload(state);
+    const Workload& w = Workloads.at(state);
     const auto target = w.log->directory / "written.adi";
     for (auto _ : state) {
         if (!textfile::writeAtomically(target, w.log->directory / "Temporaire.txt",
@@ -297,7 +266,7 @@ void WriteAdifOnly(benchmark::State& state)
 
 void ConvertAdifOnly(benchmark::State& state)
 {
-    const Workload& w = workload(state);
+    const Workload& w = Workloads.at(state);
     const SiteList noSites(w.importFolder);
     for (auto _ : state) {
         auto conversion = AdifImport::convertText(w.adifContent, noSites, {}, {});
@@ -305,31 +274,22 @@ void ConvertAdifOnly(benchmark::State& state)
     }
 }
 
-void sizes(benchmark::internal::Benchmark* b)
-{
-    b->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
-    // Writing and renaming files makes single runs uneven; the median of five is
-    // kept.
-    b->Repetitions(5)->ReportAggregatesOnly(true);
-}
-
 // The plain read first, so that every other time can be shown against it.
-BENCHMARK(PlainRead)->Apply(sizes);
-BENCHMARK(SortLog)->Apply(sizes);
-BENCHMARK(ExportAdif)->Apply(sizes);
-BENCHMARK(RefreshSiteNames)->Apply(sizes);
-BENCHMARK(PlainReadAdif)->Apply(sizes);
-BENCHMARK(ImportAdif)->Apply(sizes);
-BENCHMARK(SortSortedLog)->Apply(sizes);
-BENCHMARK(SortReversedLog)->Apply(sizes);
-BENCHMARK(ReplaceLogOnly)->Apply(sizes);
-BENCHMARK(WriteAdifOnly)->Apply(sizes);
-BENCHMARK(ConvertAdifOnly)->Apply(sizes);
+BENCHMARK(PlainRead)->Apply(atEveryLogSize);
+BENCHMARK(SortLog)->Apply(atEveryLogSize);
+BENCHMARK(ExportAdif)->Apply(atEveryLogSize);
+BENCHMARK(RefreshSiteNames)->Apply(atEveryLogSize);
+BENCHMARK(PlainReadAdif)->Apply(atEveryLogSize);
+BENCHMARK(ImportAdif)->Apply(atEveryLogSize);
+BENCHMARK(SortSortedLog)->Apply(atEveryLogSize);
+BENCHMARK(SortReversedLog)->Apply(atEveryLogSize);
+BENCHMARK(ReplaceLogOnly)->Apply(atEveryLogSize);
+BENCHMARK(WriteAdifOnly)->Apply(atEveryLogSize);
+BENCHMARK(ConvertAdifOnly)->Apply(atEveryLogSize);
 
 // Prints, for 100,000 contacts, each tool against its target.
 void checkTargets(const RatioReporter& reporter)
 {
-    constexpr int Largest = 100'000;
     struct Target {
         const char* name;
         const char* baseline;
@@ -339,10 +299,10 @@ void checkTargets(const RatioReporter& reporter)
                                   {"ExportAdif", "PlainRead", 5},
                                   {"RefreshSiteNames", "PlainRead", 5},
                                   {"ImportAdif", "PlainReadAdif", 50}};
-    std::printf("\nAt %d contacts:\n", Largest);
+    std::printf("\nAt %d contacts:\n", LargestLog);
     for (const Target& target : Targets) {
-        const double time = reporter.milliseconds(target.name, Largest);
-        const double baseline = reporter.milliseconds(target.baseline, Largest);
+        const double time = reporter.milliseconds(target.name, LargestLog);
+        const double baseline = reporter.milliseconds(target.baseline, LargestLog);
         if (time <= 0 || baseline <= 0)
             continue;
         const double ratio = time / baseline;
@@ -357,26 +317,6 @@ void checkTargets(const RatioReporter& reporter)
 int main(int argc, char** argv)
 {
     using namespace zuz::bench;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    QCoreApplication application(argc, argv); // the list model is a Qt object
-
-    const std::filesystem::path folder = makeTemporaryFolder("zuz_bench_maintenance");
-    for (const int contacts : {1'000, 10'000, 100'000})
-        workloads().emplace(
-            contacts, std::make_unique<Workload>(folder / std::to_string(contacts), contacts));
-
-    RatioReporter reporter(Operations.front());
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    reporter.printSummary(Operations);
-    reporter.printSummary(Details);
-    checkTargets(reporter);
-
-    workloads().clear();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    return 0;
+    return runBenchmarks(argc, argv, "zuz_bench_maintenance", Workloads, Operations, Details,
+                         checkTargets);
 }

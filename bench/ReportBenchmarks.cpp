@@ -3,8 +3,7 @@
 // from reading the log to the first screenful of its list, and a search of the main list.
 // Run by hand: build/default/bench/zuz_bench_reports
 
-#include "RatioReporter.h"
-#include "SampleLog.h"
+#include "BenchmarkRun.h"
 
 #include "LogListModel.h"
 #include "TextLinesModel.h"
@@ -14,24 +13,15 @@
 #include "search/QsoSearch.h"
 #include "sites/SiteList.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace zuz::bench {
 namespace {
 
-constexpr int ScreenRows = 40;
 const std::vector<std::string> Operations{"PlainRead", "OpenContactedSites", "OpenPrefixes",
                                           "SearchByCallsign"};
 const std::vector<std::string> Details{"ReadSiteListOnly", "ContactedSitesRuleOnly",
@@ -40,16 +30,7 @@ const std::vector<std::string> Details{"ReadSiteListOnly", "ContactedSitesRuleOn
 // The real-size site list beside the project; the prefix lookups read it in place.
 const SiteList RealSites(std::filesystem::path(ZUZ_SAMPLES_DIR));
 
-std::map<int, std::unique_ptr<SampleLog>>& sampleLogs()
-{
-    static std::map<int, std::unique_ptr<SampleLog>> logs;
-    return logs;
-}
-
-const SampleLog& sampleLog(const benchmark::State& state)
-{
-    return *sampleLogs().at(int(state.range(0)));
-}
+PerLogSize<SampleLog> SampleLogs;
 
 std::vector<std::string> logLines(const SampleLog& log)
 {
@@ -60,11 +41,7 @@ std::vector<std::string> logLines(const SampleLog& log)
 void show(TextLinesModel& model, std::vector<std::string> lines)
 {
     model.setLines(std::move(lines));
-    const int rows = std::min(ScreenRows, model.rowCount());
-    for (int row = 0; row < rows; ++row) {
-        QVariant shown = model.data(model.index(row), Qt::DisplayRole);
-        benchmark::DoNotOptimize(shown);
-    }
+    showFirstScreen(model);
 }
 
 bool siteListPresent(benchmark::State& state)
@@ -77,20 +54,13 @@ bool siteListPresent(benchmark::State& state)
 
 void PlainRead(benchmark::State& state)
 {
-    const SampleLog& log = sampleLog(state);
-    for (auto _ : state) {
-        std::ifstream in(log.logPath, std::ios::binary | std::ios::ate);
-        std::string content(std::size_t(in.tellg()), '\0');
-        in.seekg(0);
-        in.read(content.data(), std::streamsize(content.size()));
-        benchmark::DoNotOptimize(content.data());
-    }
+    timePlainRead(state, SampleLogs.at(state).logPath);
 }
 
 // The window Aff_Contacte opening: read the log, build the list, show it.
 void OpenContactedSites(benchmark::State& state)
 {
-    const SampleLog& log = sampleLog(state);
+    const SampleLog& log = SampleLogs.at(state);
     TextLinesModel model;
     for (auto _ : state)
         show(model, ContactedSites::Charger_Sites_Contactes(logLines(log)));
@@ -101,7 +71,7 @@ void OpenPrefixes(benchmark::State& state)
 {
     if (!siteListPresent(state))
         return;
-    const SampleLog& log = sampleLog(state);
+    const SampleLog& log = SampleLogs.at(state);
     TextLinesModel model;
     for (auto _ : state)
         show(model, PrefixList::build(logLines(log), RealSites));
@@ -110,7 +80,7 @@ void OpenPrefixes(benchmark::State& state)
 // A search by part of a callsign over the whole main list, which builds each list line.
 void SearchByCallsign(benchmark::State& state)
 {
-    const SampleLog& log = sampleLog(state);
+    const SampleLog& log = SampleLogs.at(state);
     LogListModel list;
     list.setLogLines(logLines(log));
     const auto listLine = [&list](std::size_t row) {
@@ -139,7 +109,7 @@ void ReadSiteListOnly(benchmark::State& state)
 
 void ContactedSitesRuleOnly(benchmark::State& state)
 {
-    const auto lines = logLines(sampleLog(state));
+    const auto lines = logLines(SampleLogs.at(state));
     for (auto _ : state) {
         auto sites = ContactedSites::Charger_Sites_Contactes(lines);
         benchmark::DoNotOptimize(sites);
@@ -150,27 +120,21 @@ void PrefixesRuleOnly(benchmark::State& state)
 {
     if (!siteListPresent(state))
         return;
-    const auto lines = logLines(sampleLog(state));
+    const auto lines = logLines(SampleLogs.at(state));
     for (auto _ : state) {
         auto prefixes = PrefixList::build(lines, RealSites);
         benchmark::DoNotOptimize(prefixes);
     }
 }
 
-void sizes(benchmark::internal::Benchmark* b)
-{
-    b->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
-    b->Repetitions(5)->ReportAggregatesOnly(true);
-}
-
 // The plain read first, so that every other time can be shown against it.
-BENCHMARK(PlainRead)->Apply(sizes);
-BENCHMARK(OpenContactedSites)->Apply(sizes);
-BENCHMARK(OpenPrefixes)->Apply(sizes);
-BENCHMARK(SearchByCallsign)->Apply(sizes);
-BENCHMARK(ReadSiteListOnly)->Apply(sizes);
-BENCHMARK(ContactedSitesRuleOnly)->Apply(sizes);
-BENCHMARK(PrefixesRuleOnly)->Apply(sizes);
+BENCHMARK(PlainRead)->Apply(atEveryLogSize);
+BENCHMARK(OpenContactedSites)->Apply(atEveryLogSize);
+BENCHMARK(OpenPrefixes)->Apply(atEveryLogSize);
+BENCHMARK(SearchByCallsign)->Apply(atEveryLogSize);
+BENCHMARK(ReadSiteListOnly)->Apply(atEveryLogSize);
+BENCHMARK(ContactedSitesRuleOnly)->Apply(atEveryLogSize);
+BENCHMARK(PrefixesRuleOnly)->Apply(atEveryLogSize);
 
 } // namespace
 } // namespace zuz::bench
@@ -178,24 +142,5 @@ BENCHMARK(PrefixesRuleOnly)->Apply(sizes);
 int main(int argc, char** argv)
 {
     using namespace zuz::bench;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    QCoreApplication application(argc, argv); // the list models are Qt objects
-
-    const std::filesystem::path folder = makeTemporaryFolder("zuz_bench_reports");
-    for (const int contacts : {1'000, 10'000, 100'000})
-        sampleLogs().emplace(
-            contacts, std::make_unique<SampleLog>(folder / std::to_string(contacts), contacts));
-
-    RatioReporter reporter(Operations.front());
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    reporter.printSummary(Operations);
-    reporter.printSummary(Details);
-
-    sampleLogs().clear();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    return 0;
+    return runBenchmarks(argc, argv, "zuz_bench_reports", SampleLogs, Operations, Details);
 }

@@ -39,6 +39,10 @@ struct MainFixture {
     {
         main = std::make_unique<Main>(context);
         main->start();
+        // Keys go to the focus widget of the active window, as on a desktop.
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main.get()))
+            qWarning("the main window did not become active");
         return *main;
     }
 

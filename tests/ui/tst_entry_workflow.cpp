@@ -2,6 +2,7 @@
 // and deleting them.
 
 #include "MainFixture.h"
+#include "UserInput.h"
 #include "log/ListLine.h"
 #include "log/QsoRecord.h"
 
@@ -13,6 +14,7 @@
 
 using namespace zuz;
 using test::MainFixture;
+namespace keyboard = test::keyboard;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -46,37 +48,40 @@ struct EntryFixture : MainFixture {
         start();
     }
 
-    QWidget* field(const char* name) const
+    // Types `text` over what the field holds and presses Enter, as the operator does.
+    [[nodiscard]] bool enter(const char* name, const QString& text)
     {
-        QWidget* w = find(name);
-        if (auto* combo = qobject_cast<QComboBox*>(w))
-            return combo->lineEdit();
-        return w;
+        return keyboard::replaceAndEnter(find(name), text);
     }
 
-    // Types `text` into a field (replacing what it holds) and presses Enter.
-    void enter(const char* name, const QString& text)
+    [[nodiscard]] bool press(const char* name, Qt::Key key = Qt::Key_Return)
     {
-        if (auto* edit = qobject_cast<QLineEdit*>(field(name)))
-            edit->clear();
-        QTest::keyClicks(field(name), text);
-        QTest::keyClick(field(name), Qt::Key_Return);
+        return keyboard::press(find(name), key);
     }
-
-    void press(const char* name) { QTest::keyClick(field(name), Qt::Key_Return); }
 
     // Walks a new contact through the chain up to the save button.
-    void typeContact(const QString& callsign, const QString& prefix, const QString& number)
+    [[nodiscard]] bool typeContact(const QString& callsign, const QString& prefix,
+                                   const QString& number)
     {
-        enter("Ind_A", callsign);
-        enter("Ref_A", prefix);
-        enter("Num_A", number);
-        if (!main->realTimeMode()) {
-            enter("Date_A", "01/01/15");
-            enter("Heure_A", "07:30");
-        }
+        if (!typeContactUpTo("Mode_A", callsign, prefix, number))
+            return false;
         for (const char* name : {"Mode_A", "Bande_A", "RST_A", "RST_B", "Rem_A", "QSL_A", "QSLE_A"})
-            press(name);
+            if (!press(name))
+                return false;
+        return keyboard::focusIsOn(find("Valide_A"));
+    }
+
+    // Types a new contact's callsign, reference and, in deferred entry, date and time: the
+    // focus is then in the mode.
+    [[nodiscard]] bool typeContactUpTo(const char* mode, const QString& callsign = "F5XYZ",
+                                       const QString& prefix = "FFF",
+                                       const QString& number = "0025")
+    {
+        if (!enter("Ind_A", callsign) || !enter("Ref_A", prefix) || !enter("Num_A", number))
+            return false;
+        if (!main->realTimeMode() && (!enter("Date_A", "01/01/15") || !enter("Heure_A", "07:30")))
+            return false;
+        return keyboard::focusIsOn(find(mode));
     }
 
     QString text(const char* name) const
@@ -88,6 +93,16 @@ struct EntryFixture : MainFixture {
 
     Lines logLines() const { return *LogFile(context.programDirectory, "F4ABC").readLines(); }
     QListView* list() const { return find<QListView>("Liste_WCA"); }
+
+    void clickRow(int row) const { test::mouse::click(list()->viewport(), rowCentre(row)); }
+    void doubleClickRow(int row) const
+    {
+        test::mouse::doubleClick(list()->viewport(), rowCentre(row));
+    }
+    QPoint rowCentre(int row) const
+    {
+        return list()->visualRect(list()->model()->index(row, 0)).center();
+    }
     QColor colour(const char* name) const { return find(name)->palette().color(QPalette::Base); }
 };
 
@@ -103,13 +118,13 @@ private slots:
     void realTimeEntry_walksTheChainAndAppends()
     {
         EntryFixture f({contact("F1AAA", "IFF-0001", "01/01/17")});
-        f.enter("Ind_A", "f5xyz/p");
+        QVERIFY(f.enter("Ind_A", "f5xyz/p"));
         QCOMPARE(f.text("Ind_A"), QStringLiteral("F5XYZ/P"));
         QCOMPARE(f.main->focusWidget(), f.find("Ref_A"));
         QCOMPARE(f.colour("Ind_A"), Yellow);
         QCOMPARE(f.colour("Ref_A"), Green);
-        f.enter("Ref_A", "fff");
-        f.enter("Num_A", "0025");
+        QVERIFY(f.enter("Ref_A", "fff"));
+        QVERIFY(f.enter("Num_A", "0025"));
 
         // The clock gives date and time, the site list the name; the focus jumps to the mode.
         QCOMPARE(f.text("Date_A"), QStringLiteral("03/04/16"));
@@ -119,22 +134,23 @@ private slots:
         QCOMPARE(f.main->focusWidget(), f.find("Mode_A"));
         QCOMPARE(f.colour("Mode_A"), Green);
 
-        f.find<QComboBox>("Mode_A")->lineEdit()->clear();
-        f.enter("Mode_A", "cw");
+        QVERIFY(f.enter("Mode_A", "cw"));
         QCOMPARE(f.text("RST_A"), QStringLiteral("599"));
         QCOMPARE(f.text("RST_B"), QStringLiteral("599"));
         QCOMPARE(f.store->read("Setup F4ABC", "Mode Utilise", ""), std::string("1"));
-        f.find<QComboBox>("Bande_A")->setCurrentIndex(4);
+        // 1.8, 3.5, 7.0, 10, 14 Mhz: four steps down the list.
+        for (int step = 0; step < 4; ++step)
+            QVERIFY(f.press("Bande_A", Qt::Key_Down));
         for (const char* name : {"Bande_A", "RST_A", "RST_B", "Rem_A"})
-            f.press(name);
-        QTest::keyClick(f.find("QSL_A"), Qt::Key_Space);
-        f.press("QSL_A");
-        f.press("QSLE_A");
+            QVERIFY(f.press(name));
+        QVERIFY(f.press("QSL_A", Qt::Key_Space));
+        QVERIFY(f.press("QSL_A"));
+        QVERIFY(f.press("QSLE_A"));
         QVERIFY(f.find("Valide_A")->isEnabled());
         QCOMPARE(f.main->focusWidget(), f.find("Valide_A"));
 
         f.prompt.answers.enqueue(true);
-        f.press("Valide_A");
+        QVERIFY(f.press("Valide_A"));
         QCOMPARE(f.prompt.shown.last(), QStringLiteral("Voulez vous enregistrer ces données ?"));
         const Lines lines = f.logLines();
         QCOMPARE(lines.size(), std::size_t(2));
@@ -161,18 +177,18 @@ private slots:
         EntryFixture f(
             {contact("F1AAA", "IFF-0001", "01/01/16"), contact("F1BBB", "IFF-0002", "01/01/17")});
         f.find<QAction>("Mnu_Date_Auto_Non")->trigger();
-        f.enter("Ind_A", "F5XYZ");
-        f.enter("Ref_A", "FFF");
-        f.enter("Num_A", "0025");
+        QVERIFY(f.enter("Ind_A", "F5XYZ"));
+        QVERIFY(f.enter("Ref_A", "FFF"));
+        QVERIFY(f.enter("Num_A", "0025"));
         QCOMPARE(f.main->focusWidget(), f.find("Date_A"));
         QVERIFY(f.text("Date_A").isEmpty());
-        f.enter("Date_A", "01/06/16");
-        f.enter("Heure_A", "07:30");
+        QVERIFY(f.enter("Date_A", "01/06/16"));
+        QVERIFY(f.enter("Heure_A", "07:30"));
         QCOMPARE(f.main->focusWidget(), f.find("Mode_A"));
         for (const char* name : {"Mode_A", "Bande_A", "RST_A", "RST_B", "Rem_A", "QSL_A", "QSLE_A"})
-            f.press(name);
+            QVERIFY(f.press(name));
         f.prompt.answers.enqueue(true);
-        f.press("Valide_A");
+        QVERIFY(f.press("Valide_A"));
         const Lines lines = f.logLines();
         QCOMPARE(lines.size(), std::size_t(3));
         QVERIFY(lines[1].starts_with("F5XYZ"));
@@ -182,18 +198,18 @@ private slots:
     void alreadyContactedSite_isToldAndMarked()
     {
         EntryFixture f({contact("F1AAA", "FFF-25", "12/03/16")});
-        f.typeContact("F5XYZ", "FFF", "0025");
+        QVERIFY(f.typeContact("F5XYZ", "FFF", "0025"));
         QCOMPARE(f.prompt.shown.value(0), QStringLiteral("Site deja contacté le 12/03/16"));
         f.prompt.answers.enqueue(true);
-        f.press("Valide_A");
+        QVERIFY(f.press("Valide_A"));
         QCOMPARE(f.logLines().back()[27], '*');
 
         // Another site: no message, no mark.
         f.prompt.shown.clear();
-        f.typeContact("F5XYZ", "IFF", "0001");
+        QVERIFY(f.typeContact("F5XYZ", "IFF", "0001"));
         QVERIFY(f.prompt.shown.isEmpty());
         f.prompt.answers.enqueue(true);
-        f.press("Valide_A");
+        QVERIFY(f.press("Valide_A"));
         QCOMPARE(f.logLines().back()[27], ' ');
     }
 
@@ -201,9 +217,9 @@ private slots:
     {
         const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16")};
         EntryFixture f(log);
-        f.typeContact("F5XYZ", "FFF", "0025");
+        QVERIFY(f.typeContact("F5XYZ", "FFF", "0025"));
         f.prompt.answers.enqueue(false);
-        f.press("Valide_A");
+        QVERIFY(f.press("Valide_A"));
         QCOMPARE(f.logLines(), log);
         QVERIFY(f.text("Ind_A").isEmpty());
         QVERIFY(!f.find("Ref_A")->isEnabled());
@@ -214,15 +230,15 @@ private slots:
     {
         EntryFixture f;
         f.find<QAction>("Mnu_Anglais")->trigger();
-        f.enter("Ind_A", "F4ABCDEFGHIJK");
+        QVERIFY(f.enter("Ind_A", "F4ABCDEFGHIJK"));
         QCOMPARE(f.prompt.shown, QStringList{"12 characters max for the call sign"});
         QCOMPARE(f.main->focusWidget(), f.find("Ind_A"));
         QCOMPARE(f.text("Ind_A"), QStringLiteral("F4ABCDEFGHIJK"));
         QVERIFY(!f.find("Ref_A")->isEnabled());
 
         f.prompt.shown.clear();
-        f.enter("Ind_A", "F4ABC");
-        f.enter("Ref_A", "ABCDEF");
+        QVERIFY(f.enter("Ind_A", "F4ABC"));
+        QVERIFY(f.enter("Ref_A", "ABCDEF"));
         QCOMPARE(f.prompt.shown,
                  QStringList{"5 characters max for the Prefix: the reference must fit in 10 "
                              "characters"});
@@ -232,12 +248,12 @@ private slots:
     void numberWarnsOfLettersButTakesThem()
     {
         EntryFixture f;
-        f.enter("Ind_A", "F4ABC");
-        f.enter("Ref_A", "FFF");
-        QTest::keyClicks(f.find("Num_A"), QStringLiteral("12A4"));
+        QVERIFY(f.enter("Ind_A", "F4ABC"));
+        QVERIFY(f.enter("Ref_A", "FFF"));
+        QVERIFY(keyboard::type(f.find("Num_A"), QStringLiteral("12A4")));
         QCOMPARE(f.prompt.shown, QStringList{"Que des chiffres"});
         QCOMPARE(f.text("Num_A"), QStringLiteral("12A4"));
-        f.press("Num_A");
+        QVERIFY(f.press("Num_A"));
         QCOMPARE(f.main->focusWidget(), f.find("Mode_A"));
     }
 
@@ -246,42 +262,119 @@ private slots:
         EntryFixture f;
         f.find<QAction>("Mnu_Sep_Oui")->trigger();
         f.find<QAction>("Mnu_Date_Auto_Non")->trigger();
-        f.enter("Ind_A", "F4ABC");
-        f.enter("Ref_A", "FFF");
-        f.enter("Num_A", "0025");
-        QTest::keyClicks(f.find("Date_A"), QStringLiteral("010116"));
+        QVERIFY(f.enter("Ind_A", "F4ABC"));
+        QVERIFY(f.enter("Ref_A", "FFF"));
+        QVERIFY(f.enter("Num_A", "0025"));
+        QVERIFY(keyboard::type(f.find("Date_A"), QStringLiteral("010116")));
         QCOMPARE(f.text("Date_A"), QStringLiteral("01/01/16"));
         // Backspace removes the last character wherever the caret stands.
-        f.find<QLineEdit>("Date_A")->setCursorPosition(0);
-        QTest::keyClick(f.find("Date_A"), Qt::Key_Backspace);
+        QVERIFY(f.press("Date_A", Qt::Key_Home));
+        QVERIFY(f.press("Date_A", Qt::Key_Backspace));
         QCOMPARE(f.text("Date_A"), QStringLiteral("01/01/1"));
-        QTest::keyClicks(f.find("Date_A"), QStringLiteral("6"));
-        f.press("Date_A");
-        QTest::keyClicks(f.find("Heure_A"), QStringLiteral("3112"));
+        QVERIFY(keyboard::type(f.find("Date_A"), QStringLiteral("6")));
+        QVERIFY(f.press("Date_A"));
+        QVERIFY(keyboard::type(f.find("Heure_A"), QStringLiteral("3112")));
         QCOMPARE(f.text("Heure_A"), QStringLiteral("31:12"));
-        f.press("Heure_A");
+        QVERIFY(f.press("Heure_A"));
         QCOMPARE(f.prompt.shown, QStringList{"Le format de l'heure doit etre HH:MM"});
     }
 
     void modeAndBand_presetReportsAndStoreIndexes()
     {
         EntryFixture f;
-        f.enter("Ind_A", "F4ABC");
-        f.enter("Ref_A", "FFF");
-        f.enter("Num_A", "0025");
-        f.enter("Mode_A", "CW");
+        QVERIFY(f.enter("Ind_A", "F4ABC"));
+        QVERIFY(f.enter("Ref_A", "FFF"));
+        QVERIFY(f.enter("Num_A", "0025"));
+        QVERIFY(f.enter("Mode_A", "CW"));
         QCOMPARE(f.text("RST_A"), QStringLiteral("599"));
-        f.enter("Mode_A", "SSB");
+        // Back to the mode (Shift+Tab), SSB, Enter: the reports follow.
+        QVERIFY(keyboard::press(f.find("Bande_A"), Qt::Key_Tab, Qt::ShiftModifier));
+        QVERIFY(f.enter("Mode_A", "SSB"));
         QCOMPARE(f.text("RST_A"), QStringLiteral("59"));
         QCOMPARE(f.text("RST_B"), QStringLiteral("59"));
-        f.enter("Bande_A", "2m");
-        QCOMPARE(f.text("Bande_A"), QStringLiteral("2M"));
-        QCOMPARE(f.store->read("Setup F4ABC", "bande Utilisee", ""), std::string("-1"));
-        QCOMPARE(f.main->focusWidget(), f.find("RST_A"));
 
-        // At the next reset the band field is empty.
-        f.find<QPushButton>("Efface_A")->click();
+        // At the next reset a band typed by hand leaves the band field empty.
+        QVERIFY(f.enter("Bande_A", "2m"));
+        QTest::mouseClick(f.find("Efface_A"), Qt::LeftButton);
         QVERIFY(f.text("Bande_A").isEmpty());
+    }
+
+    // Each combo box of the chain, reached in each entry mode, passed with Enter whether its
+    // entry is kept, typed over or picked from its drop-down list.
+    void comboBox_passesToTheNextField_data()
+    {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("entryMode");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("expectedText");
+        QTest::addColumn<QString>("storedIndex");
+        struct Combo {
+            const char* name;
+            const char* typed;
+            const char* expectedTyped;
+            const char* typedIndex;
+            const char* picked; // the third entry of the list
+        };
+        const Combo combos[] = {{"Mode_A", "cw", "CW", "1", "FM"},
+                                {"Bande_A", "2m", "2M", "-1", "7.0 Mhz"}};
+        for (const Combo& c : combos) {
+            for (const char* mode : {"real time", "deferred", "modification"}) {
+                // A new contact keeps the stored entry (the first); a modification, the
+                // contact's own (SSB, 14 Mhz).
+                const bool modifying = QByteArray(mode) == "modification";
+                const bool isMode = QByteArray(c.name) == "Mode_A";
+                const QString kept = isMode ? "SSB" : modifying ? "14 Mhz" : "1.8 Mhz";
+                const QString keptIndex = isMode || !modifying ? "0" : "4";
+                const QByteArray row = QByteArray(c.name) + ", " + mode + ", ";
+                QTest::newRow(row + "kept") << c.name << mode << "kept" << kept << keptIndex;
+                QTest::newRow(row + "typed")
+                    << c.name << mode << "typed" << c.expectedTyped << c.typedIndex;
+                QTest::newRow(row + "picked") << c.name << mode << "picked" << c.picked << "2";
+            }
+        }
+    }
+
+    void comboBox_passesToTheNextField()
+    {
+        QFETCH(QString, combo);
+        QFETCH(QString, entryMode);
+        QFETCH(QString, way);
+        QFETCH(QString, expectedText);
+        QFETCH(QString, storedIndex);
+        EntryFixture f({contact("F1AAA", "IFF-0001", "01/01/16")});
+        if (entryMode == "deferred")
+            f.find<QAction>("Mnu_Date_Auto_Non")->trigger();
+        if (entryMode == "modification") {
+            f.doubleClickRow(0);
+            for (const char* name : {"Ind_A", "Ref_A", "Num_A", "Date_A", "Heure_A"})
+                QVERIFY(f.press(name));
+        } else {
+            QVERIFY(f.typeContactUpTo("Mode_A"));
+        }
+        if (combo == "Bande_A")
+            QVERIFY(f.press("Mode_A"));
+
+        auto* box = f.find<QComboBox>(combo.toLatin1().constData());
+        if (way == "typed") {
+            QVERIFY(keyboard::press(box, Qt::Key_A, Qt::ControlModifier));
+            QVERIFY(keyboard::type(box, expectedText.toLower()));
+        } else if (way == "picked") {
+            QVERIFY(keyboard::press(box, Qt::Key_F4));
+            QVERIFY(keyboard::press(box->view(), Qt::Key_Home));
+            QVERIFY(keyboard::press(box->view(), Qt::Key_Down));
+            QVERIFY(keyboard::press(box->view(), Qt::Key_Down));
+            QVERIFY(keyboard::press(box->view(), Qt::Key_Return));
+        }
+        QVERIFY(keyboard::press(box));
+
+        QCOMPARE(box->currentText(), expectedText);
+        QVERIFY(keyboard::focusIsOn(f.find(combo == "Mode_A" ? "Bande_A" : "RST_A")));
+        const char* key = combo == "Mode_A" ? "Mode Utilise" : "bande Utilisee";
+        QCOMPARE(QString::fromStdString(f.store->read("Setup F4ABC", key, "")), storedIndex);
+        QCOMPARE(f.colour(combo.toLatin1().constData()), Yellow);
+        if (combo == "Mode_A" && entryMode != "modification")
+            QCOMPARE(f.text("RST_A"), expectedText == "CW" ? "599" : "59");
+        QVERIFY(f.prompt.shown.isEmpty());
     }
 
     void click_showsTheContact()
@@ -289,9 +382,9 @@ private slots:
         const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16"),
                            contact("F1BBB", "FFF-25", "02/01/16", "11:45")};
         EntryFixture f(log);
-        f.list()->setCurrentIndex(f.list()->model()->index(0, 0));
+        f.clickRow(0);
         QCOMPARE(f.text("Ind_A"), QStringLiteral("F1AAA"));
-        f.list()->setCurrentIndex(f.list()->model()->index(1, 0));
+        f.clickRow(1);
         QCOMPARE(f.text("Ind_A"), QStringLiteral("F1BBB"));
         QCOMPARE(f.text("Ref_A"), QStringLiteral("FFF"));
         QCOMPARE(f.text("Num_A"), QStringLiteral("0025"));
@@ -321,9 +414,7 @@ private slots:
         QFETCH(QString, stored);
         const std::string other = contact("F1AAA", "IFF-0001", "01/01/16");
         EntryFixture f({stored.toStdString(), other});
-        const QModelIndex first = f.list()->model()->index(0, 0);
-        f.list()->setCurrentIndex(first);
-        emit f.list()->doubleClicked(first);
+        f.doubleClickRow(0);
         QVERIFY(f.main->editMode());
         QVERIFY(f.find("Valide_A")->isEnabled());
         QVERIFY(!f.find("Annule_Saisie")->isEnabled());
@@ -331,14 +422,14 @@ private slots:
         QCOMPARE(f.main->focusWidget(), f.find("Ind_A"));
 
         // In modification the reference brings no message and the date is typed.
-        f.enter("Ind_A", "F1BBB");
-        f.enter("Ref_A", "FFF");
-        f.enter("Num_A", "0025");
+        QVERIFY(f.enter("Ind_A", "F1BBB"));
+        QVERIFY(f.enter("Ref_A", "FFF"));
+        QVERIFY(f.enter("Num_A", "0025"));
         QVERIFY(f.prompt.shown.isEmpty());
         QCOMPARE(f.main->focusWidget(), f.find("Date_A"));
         QCOMPARE(f.text("Rem_A"), QStringLiteral("MARAIS DE LA VILAINE"));
         f.prompt.answers.enqueue(true);
-        f.find<QPushButton>("Valide_A")->click();
+        QTest::mouseClick(f.find("Valide_A"), Qt::LeftButton);
 
         const Lines lines = f.logLines();
         QCOMPARE(lines.size(), std::size_t(2));
@@ -355,16 +446,15 @@ private slots:
     {
         const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16")};
         EntryFixture f(log);
-        const QModelIndex first = f.list()->model()->index(0, 0);
-        emit f.list()->doubleClicked(first);
+        f.doubleClickRow(0);
         QVERIFY(f.main->editMode());
-        f.find<QPushButton>("Efface_A")->click();
+        QTest::mouseClick(f.find("Efface_A"), Qt::LeftButton);
         QVERIFY(!f.main->editMode());
         QVERIFY(!f.find("Valide_A")->isEnabled());
 
-        f.typeContact("F5NEW", "FFF", "0025");
+        QVERIFY(f.typeContact("F5NEW", "FFF", "0025"));
         f.prompt.answers.enqueue(true);
-        f.press("Valide_A");
+        QVERIFY(f.press("Valide_A"));
         const Lines lines = f.logLines();
         QCOMPARE(lines.size(), std::size_t(2));
         QCOMPARE(lines[0], log[0]);
@@ -385,9 +475,9 @@ private slots:
                            contact("F1BBB", "FFF-25", "02/01/16"),
                            contact("F1AAA", "IFF-0001", "01/01/16")};
         EntryFixture f(log);
-        f.list()->setCurrentIndex(f.list()->model()->index(0, 0));
+        f.clickRow(0);
         f.prompt.answers.enqueue(confirmed);
-        f.find<QPushButton>("Annule_Saisie")->click();
+        QTest::mouseClick(f.find("Annule_Saisie"), Qt::LeftButton);
         QCOMPARE(f.prompt.shown, QStringList{"Voulez vous Supprimer ce QSO ?"});
         // Every identical copy goes; the last line is then shown.
         const Lines expected = confirmed ? Lines{log[1]} : log;
@@ -402,7 +492,7 @@ private slots:
         EntryFixture f;
         f.find<QAction>("Mnu_Italien")->trigger();
         f.find<QPushButton>("Annule_Saisie")->setEnabled(true);
-        f.find<QPushButton>("Annule_Saisie")->click();
+        QTest::mouseClick(f.find("Annule_Saisie"), Qt::LeftButton);
         QCOMPARE(f.prompt.shown, QStringList{"Cliccare su una linea per annullarla"});
     }
 };

@@ -52,13 +52,13 @@ EntryChain::EntryChain(MainForm& ui, Main& main, AppContext& context)
         watch(widget(Field(f)), Field(f));
 }
 
+// Keys reach the control that holds the focus. An editable combo box keeps the focus
+// itself and hands each key to its line edit by a direct call, so it is the combo box that
+// is watched, never its line edit.
 void EntryChain::watch(QWidget* control, Field field)
 {
-    QObject* target = control;
-    if (auto* combo = qobject_cast<QComboBox*>(control))
-        target = combo->lineEdit();
-    m_fields[target] = field;
-    target->installEventFilter(this);
+    m_fields[control] = field;
+    control->installEventFilter(this);
 }
 
 QWidget* EntryChain::widget(Field field) const
@@ -131,6 +131,9 @@ bool EntryChain::filterKey(Field field, QKeyEvent* event)
         enter(field);
         return true;
     }
+    // A key held with Ctrl or Alt is a shortcut (select all, a menu), not a character.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
     QLineEdit* edit = lineEditOf(widget(field));
     const QString typed = event->text();
     if (!edit || typed.size() != 1)

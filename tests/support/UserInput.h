@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+namespace zuz::test {
+
+// Keys and clicks as an operator gives them.
+//
+// Keys are sent as a keyboard sends them: to the widget that holds the application's focus.
+// Every call first checks that the focus is on the control the operator expects and, when
+// it is not, says where it is and sends nothing; so no test can type into a widget that a
+// keyboard never reaches (the line edit inside an editable combo box, say). Use them as
+// QVERIFY(keyboard::type(field, "F4ABC")).
+namespace keyboard {
+
+inline QString describe(const QWidget* widget)
+{
+    if (!widget)
+        return QStringLiteral("nothing");
+    const QString name = widget->objectName();
+    return QString::fromLatin1(widget->metaObject()->className()) +
+           (name.isEmpty() ? QString() : u' ' + name);
+}
+
+// True when `expected` holds the application's focus; otherwise warns where it is.
+[[nodiscard]] inline bool focusIsOn(const QWidget* expected)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == expected && expected)
+        return true;
+    qWarning("the focus is on %s, not on %s", qPrintable(describe(focus)),
+             qPrintable(describe(expected)));
+    return false;
+}
+
+// Types `text` key by key into `expected`, which must hold the focus.
+[[nodiscard]] inline bool type(const QWidget* expected, const QString& text)
+{
+    if (!focusIsOn(expected))
+        return false;
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    return true;
+}
+
+// Presses one key (Enter by default) in `expected`, which must hold the focus.
+[[nodiscard]] inline bool press(const QWidget* expected, Qt::Key key = Qt::Key_Return,
+                                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    if (!focusIsOn(expected))
+        return false;
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    return true;
+}
+
+// Selects what `expected` holds (Ctrl+A), types `text` over it and presses Enter.
+[[nodiscard]] inline bool replaceAndEnter(const QWidget* expected, const QString& text)
+{
+    return press(expected, Qt::Key_A, Qt::ControlModifier) && type(expected, text) &&
+           press(expected);
+}
+
+} // namespace keyboard
+
+// Clicks go through the window system, as the platform delivers them: a double click is a
+// press, a release and a second press soon after, which the application turns into a
+// double click, so a view sees the first press before it.
+namespace mouse {
+
+inline void click(QWidget* widget, QPoint position)
+{
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, position));
+}
+
+inline void doubleClick(QWidget* widget, QPoint position)
+{
+    QWidget* window = widget->window();
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, position));
+}
+
+} // namespace mouse
+} // namespace zuz::test

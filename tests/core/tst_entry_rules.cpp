@@ -8,6 +8,7 @@
 
 using namespace zuz;
 using entry::Field;
+using FieldTexts = QMap<int, QString>; // a field (as int) and its text
 
 Q_DECLARE_METATYPE(zuz::entry::Field)
 Q_DECLARE_METATYPE(zuz::Language)
@@ -113,6 +114,44 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         QCOMPARE(refusalText(field, text, Language::Francais), message);
+    }
+
+    // The save checks every field as Enter does and names the first refused, in chain order.
+    void firstRefusal_data()
+    {
+        QTest::addColumn<FieldTexts>("changed"); // over a valid contact
+        QTest::addColumn<int>("field");          // -1: every field passes
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all valid") << FieldTexts{} << -1 << "";
+        QTest::newRow("date typed with doubled separators")
+            << FieldTexts{{int(Field::Date_A), "5//4//24"}} << int(Field::Date_A)
+            << "Le format de la date doit etre JJ/MM/AA";
+        QTest::newRow("first in chain order")
+            << FieldTexts{{int(Field::RST_B), "69"}, {int(Field::Heure_A), "24:00"}}
+            << int(Field::Heure_A) << "Le format de l'heure doit etre HH:MM";
+        QTest::newRow("emptied callsign")
+            << FieldTexts{{int(Field::Ind_A), ""}} << int(Field::Ind_A) << "Entrez un indicatif";
+        QTest::newRow("site name too long")
+            << FieldTexts{{int(Field::Rem_A), QString(61, 'S')}} << int(Field::Rem_A)
+            << "60 caracteres maxi pour le nom du Site";
+    }
+
+    void firstRefusal()
+    {
+        QFETCH(FieldTexts, changed);
+        QFETCH(int, field);
+        QFETCH(QString, message);
+        const FieldTexts valid = {{int(Field::Ind_A), "F4ABC"},    {int(Field::Ref_A), "FFF"},
+                                  {int(Field::Num_A), "0025"},     {int(Field::Date_A), "03/04/16"},
+                                  {int(Field::Heure_A), "18:38"},  {int(Field::Mode_A), "CW"},
+                                  {int(Field::Bande_A), "14 Mhz"}, {int(Field::RST_A), "599"},
+                                  {int(Field::RST_B), "599"},      {int(Field::Rem_A), ""}};
+        const auto refusal = entry::firstRefusal(
+            [&](Field f) { return changed.value(int(f), valid.value(int(f))).toStdString(); });
+        QCOMPARE(refusal ? int(refusal->field) : -1, field);
+        if (refusal)
+            QCOMPARE(QString::fromUtf8(zuz::text(refusal->message, Language::Francais).data()),
+                     message);
     }
 
     void messagesInEachLanguage_data()

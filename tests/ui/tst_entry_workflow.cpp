@@ -104,6 +104,18 @@ struct EntryFixture : MainFixture {
         return list()->visualRect(list()->model()->index(row, 0)).center();
     }
     QColor colour(const char* name) const { return find(name)->palette().color(QPalette::Base); }
+
+    // The entry controls painted as waiting for input; one at most, the focused one.
+    QStringList waitingFields() const
+    {
+        QStringList waiting;
+        for (const char* name :
+             {"Ind_A", "Ref_A", "Num_A", "Date_A", "Heure_A", "Mode_A", "Bande_A", "RST_A", "RST_B",
+              "Rem_A", "QSL_A", "QSLE_A", "Valide_A"})
+            if (colour(name) == QColor(192, 255, 192))
+                waiting << name;
+        return waiting;
+    }
 };
 
 const QColor Green(192, 255, 192);
@@ -440,6 +452,64 @@ private slots:
         QCOMPARE(saved.repeatMark, ' ');
         QCOMPARE(saved.siteName.substr(0, 20), std::string("MARAIS DE LA VILAINE"));
         QVERIFY(!f.main->editMode());
+    }
+
+    // Only the field that waits for input is green, however the operator moves.
+    void waitingColour_followsTheFocus()
+    {
+        EntryFixture f({contact("F1AAA", "IFF-0001", "01/01/16")});
+        f.find<QAction>("Mnu_Date_Auto_Non")->trigger();
+        QVERIFY(f.enter("Ind_A", "F5XYZ"));
+        QVERIFY(f.enter("Ref_A", "FFF"));
+        QVERIFY(f.enter("Num_A", "0025"));
+        QCOMPARE(f.waitingFields(), QStringList{"Date_A"});
+
+        // A double click in the middle of the chain opens a contact: the callsign waits.
+        f.doubleClickRow(0);
+        QCOMPARE(f.waitingFields(), QStringList{"Ind_A"});
+
+        // Moving on with Enter, then back with Shift+Tab, then with a click.
+        for (const char* name : {"Ind_A", "Ref_A", "Num_A", "Date_A", "Heure_A", "Mode_A"})
+            QVERIFY(f.press(name));
+        QCOMPARE(f.waitingFields(), QStringList{"Bande_A"});
+        QVERIFY(keyboard::press(f.find("Bande_A"), Qt::Key_Tab, Qt::ShiftModifier));
+        QCOMPARE(f.waitingFields(), QStringList{"Mode_A"});
+        test::mouse::click(f.find("Rem_A"), f.find("Rem_A")->rect().center());
+        QVERIFY(keyboard::focusIsOn(f.find("Rem_A")));
+        QCOMPARE(f.waitingFields(), QStringList{"Rem_A"});
+
+        // A single click shows a contact: nothing waits.
+        f.clickRow(0);
+        QCOMPARE(f.waitingFields(), QStringList{});
+    }
+
+    // A field changed without Enter is checked at the save: refused, nothing is written.
+    void saveChecksEveryField()
+    {
+        const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16")};
+        EntryFixture f(log);
+        f.find<QAction>("Mnu_Sep_Oui")->trigger();
+        f.doubleClickRow(0);
+        for (const char* name : {"Ind_A", "Ref_A", "Num_A"})
+            QVERIFY(f.press(name));
+        // 5/4/24 typed with the separators on gives 5//4//24.
+        QVERIFY(keyboard::press(f.find("Date_A"), Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(keyboard::type(f.find("Date_A"), "5/4/24"));
+        QCOMPARE(f.text("Date_A"), QStringLiteral("5//4//24"));
+        test::mouse::click(f.find("Valide_A"), f.find("Valide_A")->rect().center());
+
+        QCOMPARE(f.prompt.shown, QStringList{"Le format de la date doit etre JJ/MM/AA"});
+        QCOMPARE(f.logLines(), log);
+        QVERIFY(keyboard::focusIsOn(f.find("Date_A")));
+        QCOMPARE(f.waitingFields(), QStringList{"Date_A"});
+        QVERIFY(f.main->editMode());
+
+        // Mended, the same save goes through.
+        QVERIFY(f.enter("Date_A", "050424"));
+        f.prompt.answers.enqueue(true);
+        test::mouse::click(f.find("Valide_A"), f.find("Valide_A")->rect().center());
+        QCOMPARE(QsoRecord::fromLine(f.logLines().at(0)).date, std::string("05/04/24"));
+        QVERIFY(f.prompt.unexpected.isEmpty());
     }
 
     void clearDuringModification_leavesTheOpenedContact()

@@ -153,6 +153,15 @@ std::optional<TextId> refusalOnEnter(Field field, std::string_view text)
     return std::nullopt;
 }
 
+std::optional<Refusal> firstRefusal(const std::function<std::string(Field)>& textOf)
+{
+    for (int f = int(Field::Ind_A); f < int(Field::Valide_A); ++f) {
+        if (const auto message = refusalOnEnter(Field(f), textOf(Field(f))))
+            return Refusal{Field(f), *message};
+    }
+    return std::nullopt;
+}
+
 Field nextField(Field field, bool editMode, bool realTimeMode)
 {
     if (field == Field::Num_A && !editMode && realTimeMode)

@@ -2,6 +2,7 @@
 
 #include "texts/Texts.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,17 @@ int Controle_Heure(std::string_view text);
 
 // The message that refuses `text` when Enter is pressed in `field`; nullopt accepts it.
 std::optional<TextId> refusalOnEnter(Field field, std::string_view text);
+
+// A field that Enter would refuse, and the message that says why.
+struct Refusal {
+    Field field;
+    TextId message;
+};
+
+// The first field of a contact, in the order of the chain, whose text Enter would refuse;
+// `textOf` gives each field's text. The save checks every field again, since the operator
+// may have changed one without passing it with Enter.
+std::optional<Refusal> firstRefusal(const std::function<std::string(Field)>& textOf);
 
 // The field that comes after `field` once it is accepted. A new contact in real-time entry
 // takes its date and time from the clock and goes from the number straight to the mode.

@@ -325,6 +325,8 @@ void Main::openForModification()
 
 void Main::saveContact()
 {
+    if (!m_entry->acceptsEveryField())
+        return;
     if (m_context.prompt.confirm(std::string(text(TextId::SaveConfirmation, m_language))))
         storeContact(m_entry->record().toLine());
     selectLastLine();

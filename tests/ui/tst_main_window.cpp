@@ -2,6 +2,7 @@
 // menus, the station change and the captions in three languages.
 
 #include "MainFixture.h"
+#include "UserInput.h"
 #include "log/ListLine.h"
 #include "log/QsoRecord.h"
 
@@ -15,6 +16,7 @@
 
 using namespace zuz;
 using test::MainFixture;
+namespace keyboard = test::keyboard;
 
 namespace {
 
@@ -87,13 +89,14 @@ private slots:
         f.prompt.afterInform = [] {
             test::answerStationWindow("F4ABC");
         };
-        QTest::keyClicks(f.find("Ind_A"), QStringLiteral("F"));
+        QVERIFY(keyboard::type(f.find("Ind_A"), QStringLiteral("F")));
         QCOMPARE(f.prompt.shown.size(), 2);
         QCOMPARE(main.stationCallsign(), std::string("F4ABC"));
         QCOMPARE(f.find<QLineEdit>("Ind_A")->text(), QStringLiteral("F"));
 
         // Once a station exists, keys are just typed.
-        QTest::keyClicks(f.find("Ind_A"), QStringLiteral("5"));
+        QVERIFY(keyboard::waitActive(f.main.get()));
+        QVERIFY(keyboard::type(f.find("Ind_A"), QStringLiteral("5")));
         QCOMPARE(f.prompt.shown.size(), 2);
     }
 
@@ -329,8 +332,9 @@ private slots:
         f.find<QAction>("Mnu_New_Indicatif")->trigger();
         QCOMPARE(main.findChildren<QDialog*>(QStringLiteral("Station")).size(), 1);
 
-        QTest::keyClicks(station->findChild<QLineEdit*>(QStringLiteral("New_Indicatif")),
-                         QStringLiteral("f5xyz/p"));
+        QVERIFY(keyboard::waitActive(station));
+        QVERIFY(keyboard::type(station->findChild<QLineEdit*>(QStringLiteral("New_Indicatif")),
+                               QStringLiteral("f5xyz/p")));
         station->findChild<QPushButton*>(QStringLiteral("Validation"))->click();
         QCOMPARE(main.stationCallsign(), std::string("F5XYZ_P"));
         QCOMPARE(f.find<QLabel>("I_Station")->text(), QStringLiteral("F5XYZ/P"));

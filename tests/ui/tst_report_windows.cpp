@@ -2,6 +2,7 @@
 // each language, and the save and print of the contacted-sites list.
 
 #include "RecordingPrinter.h"
+#include "UserInput.h"
 #include "WindowFixture.h"
 #include "log/QsoRecord.h"
 #include "reports/Aff_Contacte.h"
@@ -19,6 +20,7 @@
 
 using namespace zuz;
 using test::child;
+namespace keyboard = test::keyboard;
 
 Q_DECLARE_METATYPE(zuz::Language)
 
@@ -73,7 +75,8 @@ QString textOf(const QWidget* window, const char* name)
 template <typename Window, typename... Args> QPointer<Window> open(Args&&... args)
 {
     QPointer<Window> window = new Window(std::forward<Args>(args)...);
-    window->show();
+    if (!keyboard::showActive(window))
+        qWarning("the window did not become active");
     return window;
 }
 
@@ -155,7 +158,8 @@ private slots:
         f.writeLog(Log);
         test::RecordingPrinter printer;
         auto window = open<Aff_Contacte>(f.context, printer, Language::Francais, f.Station);
-        QTest::keyClick(child(window, "Enregistrer"), Qt::Key_Return);
+        QVERIFY(keyboard::tabTo(child(window, "Enregistrer")));
+        QVERIFY(keyboard::press(child(window, "Enregistrer")));
         const QString name = QStringLiteral("F4ABC_Sites_ZUZ_Contactes_03_04_2016.txt");
         QCOMPARE(f.prompt.shown,
                  QStringList{QStringLiteral("Le fichier a été enregistré sous le nom : ") + name});
@@ -201,7 +205,8 @@ private slots:
         test::RecordingPrinter printer;
         printer.answer = answer;
         auto window = open<Aff_Contacte>(f.context, printer, Language::Anglais, f.Station);
-        QTest::keyClick(child(window, "Imprimer"), Qt::Key_Enter);
+        QVERIFY(keyboard::tabTo(child(window, "Imprimer")));
+        QVERIFY(keyboard::press(child(window, "Imprimer"), Qt::Key_Enter));
         QCOMPARE(printer.requests, 1);
         QCOMPARE(f.prompt.shown, messages);
         if (answer == ReportPrinter::Outcome::Printed) {
@@ -218,7 +223,8 @@ private slots:
         test::WindowFixture f;
         test::RecordingPrinter printer;
         auto window = open<Aff_Contacte>(f.context, printer, Language::Francais, f.Station);
-        QTest::keyClick(child(window, "Quitter"), Qt::Key_Return);
+        QVERIFY(keyboard::tabTo(child(window, "Quitter")));
+        QVERIFY(keyboard::press(child(window, "Quitter")));
         QTRY_VERIFY(window.isNull());
     }
 
@@ -250,9 +256,9 @@ private slots:
         auto window = open<Score_ZUZ>(f.context, language, f.Station);
         QCOMPARE(window->windowTitle(), QStringLiteral("Scores"));
         QCOMPARE(textOf(window, "Afficher"), afficher);
-        QTest::keyClicks(child(window, "Pref_X"), QStringLiteral("fff"));
+        QVERIFY(keyboard::type(child(window, "Pref_X"), QStringLiteral("fff")));
         QCOMPARE(textOf(window, "Pref_X"), QStringLiteral("FFF"));
-        QTest::keyClick(child(window, "Pref_X"), Qt::Key_Return);
+        QVERIFY(keyboard::press(child(window, "Pref_X")));
         QCOMPARE(textOf(window, "ZUZ_Cont"), QStringLiteral("2"));
         QCOMPARE(textOf(window, "ZUZ_Conf"), QStringLiteral("1"));
         QCOMPARE(textOf(window, "Label2"), contacted);
@@ -265,8 +271,9 @@ private slots:
         test::WindowFixture f;
         f.writeLog(Log);
         auto window = open<Score_ZUZ>(f.context, Language::Francais, f.Station);
-        QTest::keyClicks(child(window, "Pref_X"), QStringLiteral("ONFF"));
-        QTest::keyClick(child(window, "Afficher"), Qt::Key_Return);
+        QVERIFY(keyboard::type(child(window, "Pref_X"), QStringLiteral("ONFF")));
+        QVERIFY(keyboard::tabTo(child(window, "Afficher")));
+        QVERIFY(keyboard::press(child(window, "Afficher")));
         QCOMPARE(textOf(window, "ZUZ_Cont"), QStringLiteral("1"));
         QCOMPARE(textOf(window, "ZUZ_Conf"), QStringLiteral("1"));
 

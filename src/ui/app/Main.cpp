@@ -441,6 +441,8 @@ void Main::openStation(bool modal)
     if (modal) {
         m_station->exec();
         delete m_station;
+        // The keys go on into the entry, whatever the window manager does on a close.
+        activateWindow();
     } else {
         m_station->setAttribute(Qt::WA_DeleteOnClose);
         m_station->show();

@@ -115,14 +115,10 @@ bool EntryChain::eventFilter(QObject* watched, QEvent* event)
         markWaiting(found->second);
     if (event->type() != QEvent::KeyPress)
         return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (found->second == Field::Valide_A) {
-        // Outside dialogs a push button answers only Space; the operator presses Enter.
-        if (isEnter(key))
-            m_ui.Valide_A->click();
-        return isEnter(key);
-    }
-    return filterKey(found->second, key);
+    // The save button takes its Enter itself, as every button of the window does.
+    if (found->second == Field::Valide_A)
+        return false;
+    return filterKey(found->second, static_cast<QKeyEvent*>(event));
 }
 
 // True when the key was handled here and must not reach the field.

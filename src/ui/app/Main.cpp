@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "DialogReportPrinter.h"
+#include "EnterClicks.h"
 #include "EntryChain.h"
 #include "FieldColours.h"
 #include "LogListModel.h"
@@ -35,7 +36,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -110,10 +110,9 @@ void Main::connectControls()
     connect(m_ui.Liste_WCA, &QListView::clicked, this, &Main::showSelectedContact);
     connect(m_ui.Liste_WCA, &QListView::doubleClicked, this, &Main::openForModification);
     m_ui.Liste_WCA->viewport()->installEventFilter(this);
-    // Outside dialogs push buttons answer only Space; the operators press Enter.
     for (QPushButton* button :
-         {m_ui.Efface_A, m_ui.Annule_Saisie, m_ui.Rechercher, m_ui.Detail_du_Site})
-        button->installEventFilter(this);
+         {m_ui.Valide_A, m_ui.Efface_A, m_ui.Annule_Saisie, m_ui.Rechercher, m_ui.Detail_du_Site})
+        EnterClicks::install(button);
 }
 
 void Main::connectTools()
@@ -394,14 +393,6 @@ bool Main::separatorsOn() const
 bool Main::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
-    if (type == QEvent::KeyPress) {
-        auto* button = qobject_cast<QPushButton*>(watched);
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            button->click();
-            return true;
-        }
-    }
     // A click or double click on the list where no line is selected.
     if (watched == m_ui.Liste_WCA->viewport() &&
         (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)) {

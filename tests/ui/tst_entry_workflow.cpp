@@ -479,6 +479,7 @@ private slots:
         f.prompt.answers.enqueue(confirmed);
         QTest::mouseClick(f.find("Annule_Saisie"), Qt::LeftButton);
         QCOMPARE(f.prompt.shown, QStringList{"Voulez vous Supprimer ce QSO ?"});
+        QCOMPARE(f.prompt.defaultAnswers, QList{UserPrompt::Answer::No});
         // Every identical copy goes; the last line is then shown.
         const Lines expected = confirmed ? Lines{log[1]} : log;
         QCOMPARE(f.logLines(), expected);

@@ -352,7 +352,9 @@ void Main::deleteContact()
         return;
     }
     m_ui.Label7->setText(toQString(text(TextId::Label7_Deletion, m_language)));
-    if (m_context.prompt.confirm(std::string(text(TextId::DeleteConfirmation, m_language)))) {
+    // An Enter meant for the entry must not delete a contact.
+    if (m_context.prompt.confirm(std::string(text(TextId::DeleteConfirmation, m_language)),
+                                 UserPrompt::Answer::No)) {
         reportFailure(logFile().DeleteLogLine(m_selectedLogLine));
         LoadLog();
     }

@@ -217,9 +217,11 @@ private slots:
         const Run run = f.run(f.withStation({"contacted-sites", "--save"}));
         const QString name =
             "F4ABC_Sites_ZUZ_Contactes_" + QDate::currentDate().toString("dd_MM_yyyy") + ".txt";
+        const auto path = f.folder / name.toStdString();
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.err, "Le fichier a été enregistré sous le nom : " + name + "\n");
-        const QByteArray report = test::readBytes(f.folder / name.toStdString());
+        QCOMPARE(run.err, "Le fichier a été enregistré sous le nom : " +
+                              QString::fromStdString(path.string()) + "\n");
+        const QByteArray report = test::readBytes(path);
         QVERIFY(report.contains(" Sites ZUZ contact\xE9s par F4ABC au "));
         QVERIFY(report.contains("FFF-0025   F1AAA"));
 

@@ -205,8 +205,8 @@ private slots:
             folder(), heading(Language::Francais), sites);
         QVERIFY(saved.written);
         QCOMPARE(ContactedSitesReport::savedMessage(Language::Francais, saved),
-                 std::string("Le fichier a été enregistré sous le nom : "
-                             "CALL_Sites_ZUZ_Contactes_06_12_2026.txt"));
+                 "Le fichier a été enregistré sous le nom : " +
+                     (folder() / "CALL_Sites_ZUZ_Contactes_06_12_2026.txt").string());
         const QByteArray expected = test::joinedWithCrLf(
             {Twenty + " Sites ZUZ contact\xE9s par CALL au 06/12/2026 par ordre alphanumerique", "",
              "        R\xE9"

@@ -127,6 +127,19 @@ private slots:
         QCOMPARE(test::readBytes(f.log).count("\r\n"), 4);
     }
 
+    void importAdif_printsEachDefaultOnceWithItsCount()
+    {
+        Fixture f;
+        const Run run = f.run(f.withStation(
+            {"import-adif",
+             QString::fromStdString((ImportCases / "missing_fields" / "input.adi").string())}));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.err.endsWith("Date absente, remplacée par 01/01/2000 (2 QSO concernés)\n"
+                                 "Heure absente, remplacée par 00:00 (2 QSO concernés)\n"
+                                 "Indicatif absent, remplacé par FXXXX (2 QSO concernés)\n"
+                                 "Bande absente, remplacée par 1.8 Mhz (2 QSO concernés)\n"));
+    }
+
     void refreshNames_fillsTheNames()
     {
         Fixture f;

@@ -189,7 +189,7 @@ void ImportAdif(benchmark::State& state)
     for (auto _ : state) {
         if (!restore(state, log, std::string()))
             break;
-        const auto report = AdifImport::importFile(w.adif, log, noSites, {}, {});
+        const auto report = AdifImport::importFile(w.adif, log, noSites, {});
         if (report.outcome != AdifImport::Outcome::Done || !reloadAsTheWindowDoes(log, model) ||
             model.rowCount() != w.log->contacts) {
             state.SkipWithError("the import failed");
@@ -269,7 +269,7 @@ void ConvertAdifOnly(benchmark::State& state)
     const Workload& w = Workloads.at(state);
     const SiteList noSites(w.importFolder);
     for (auto _ : state) {
-        auto conversion = AdifImport::convertText(w.adifContent, noSites, {}, {});
+        auto conversion = AdifImport::convertText(w.adifContent, noSites, {});
         benchmark::DoNotOptimize(conversion.text.data());
     }
 }

@@ -127,6 +127,19 @@ private slots:
         QCOMPARE(test::readBytes(f.log).count("\r\n"), 4);
     }
 
+    void importAdif_printsEachDefaultOnceWithItsCount()
+    {
+        Fixture f;
+        const Run run = f.run(f.withStation(
+            {"import-adif",
+             QString::fromStdString((ImportCases / "missing_fields" / "input.adi").string())}));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.err.endsWith("Date absente, remplacée par 01/01/2000 (2 QSO concernés)\n"
+                                 "Heure absente, remplacée par 00:00 (2 QSO concernés)\n"
+                                 "Indicatif absent, remplacé par FXXXX (2 QSO concernés)\n"
+                                 "Bande absente, remplacée par 1.8 Mhz (2 QSO concernés)\n"));
+    }
+
     void refreshNames_fillsTheNames()
     {
         Fixture f;
@@ -217,9 +230,11 @@ private slots:
         const Run run = f.run(f.withStation({"contacted-sites", "--save"}));
         const QString name =
             "F4ABC_Sites_ZUZ_Contactes_" + QDate::currentDate().toString("dd_MM_yyyy") + ".txt";
+        const auto path = f.folder / name.toStdString();
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.err, "Le fichier a été enregistré sous le nom : " + name + "\n");
-        const QByteArray report = test::readBytes(f.folder / name.toStdString());
+        QCOMPARE(run.err, "Le fichier a été enregistré sous le nom : " +
+                              QString::fromStdString(path.string()) + "\n");
+        const QByteArray report = test::readBytes(path);
         QVERIFY(report.contains(" Sites ZUZ contact\xE9s par F4ABC au "));
         QVERIFY(report.contains("FFF-0025   F1AAA"));
 

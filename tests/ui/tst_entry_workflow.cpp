@@ -7,8 +7,10 @@
 #include "log/QsoRecord.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 
@@ -512,6 +514,42 @@ private slots:
         QVERIFY(f.prompt.unexpected.isEmpty());
     }
 
+    // A sorted log, one contact modified through the whole chain: the contacted-sites list
+    // keeps its alphanumeric order and counts the modified contact's site once.
+    void modifiedContact_keepsItsPlaceInTheContactedSites()
+    {
+        Lines log;
+        for (const auto& [callsign, reference] :
+             {std::pair{"F1AAA", "FFF-0025"}, {"F1BBB", "IFF-0001"}, {"F1CCC", "FFF-0025"}}) {
+            QsoRecord sorted = QsoRecord::fromLine(contact(callsign, reference, "01/01/16"));
+            sorted.filler = " ZUZ ";
+            log.push_back(sorted.toLine());
+        }
+        EntryFixture f(log);
+        f.doubleClickRow(2);
+        for (const char* field : {"Ind_A", "Ref_A", "Num_A", "Date_A", "Heure_A", "Mode_A",
+                                  "Bande_A", "RST_A", "RST_B", "Rem_A", "QSL_A", "QSLE_A"})
+            QVERIFY(f.press(field));
+        f.prompt.answers.enqueue(true);
+        QVERIFY(f.press("Valide_A"));
+        QCOMPARE(f.logLines().size(), std::size_t(3));
+
+        f.find<QAction>("Mnu_Site_Contacte")->trigger();
+        QWidget* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Aff_Contacte") && w->isVisible())
+                window = w;
+        QVERIFY(window);
+        const auto* sites = window->findChild<QListView*>("Liste_ZUZ_Contacte")->model();
+        QStringList shown;
+        for (int row = 0; row < sites->rowCount(); ++row)
+            shown << sites->index(row, 0).data().toString().mid(6, 28).simplified();
+        QCOMPARE(shown, (QStringList{"ZUZ FFF-0025 F1AAA", "ZUZ IFF-0001 F1BBB"}));
+        QCOMPARE(window->findChild<QGroupBox*>("Frame2")->title(),
+                 QStringLiteral(" 2 sites contactés"));
+        window->close();
+    }
+
     void clearDuringModification_leavesTheOpenedContact()
     {
         const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16")};
@@ -549,6 +587,7 @@ private slots:
         f.prompt.answers.enqueue(confirmed);
         QTest::mouseClick(f.find("Annule_Saisie"), Qt::LeftButton);
         QCOMPARE(f.prompt.shown, QStringList{"Voulez vous Supprimer ce QSO ?"});
+        QCOMPARE(f.prompt.defaultAnswers, QList{UserPrompt::Answer::No});
         // Every identical copy goes; the last line is then shown.
         const Lines expected = confirmed ? Lines{log[1]} : log;
         QCOMPARE(f.logLines(), expected);

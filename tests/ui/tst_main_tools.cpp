@@ -61,7 +61,7 @@ private slots:
     void cleanup()
     {
         const QWidgetList windows = QApplication::topLevelWidgets();
-        for (const QPointer<QWidget> window :
+        for (const QPointer<QWidget>& window :
              QList<QPointer<QWidget>>(windows.begin(), windows.end()))
             delete window.data(); // null when its parent window took it along
     }

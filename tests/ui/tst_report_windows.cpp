@@ -160,10 +160,11 @@ private slots:
         auto window = open<Aff_Contacte>(f.context, printer, Language::Francais, f.Station);
         QVERIFY(keyboard::tabTo(child(window, "Enregistrer")));
         QVERIFY(keyboard::press(child(window, "Enregistrer")));
-        const QString name = QStringLiteral("F4ABC_Sites_ZUZ_Contactes_03_04_2016.txt");
+        const auto path = f.context.programDirectory / "F4ABC_Sites_ZUZ_Contactes_03_04_2016.txt";
         QCOMPARE(f.prompt.shown,
-                 QStringList{QStringLiteral("Le fichier a été enregistré sous le nom : ") + name});
-        const QByteArray report = test::readBytes(f.context.programDirectory / name.toStdString());
+                 QStringList{QStringLiteral("Le fichier a été enregistré sous le nom : ") +
+                             QString::fromStdString(path.string())});
+        const QByteArray report = test::readBytes(path);
         QVERIFY(report.startsWith(QByteArray(20, ' ') +
                                   " Sites ZUZ contact\xE9s par F4ABC au 03/04/2016 par ordre "
                                   "alphanumerique\r\n\r\n"));

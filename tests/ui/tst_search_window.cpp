@@ -2,6 +2,7 @@
 // criteria, the remembered band and the return to the chosen contact.
 
 #include "LogListModel.h"
+#include "UserInput.h"
 #include "WindowFixture.h"
 #include "log/QsoRecord.h"
 #include "search/Recherche_Indicatif.h"
@@ -18,6 +19,7 @@
 
 using namespace zuz;
 using test::child;
+namespace keyboard = test::keyboard;
 
 Q_DECLARE_METATYPE(zuz::Language)
 
@@ -59,7 +61,9 @@ struct SearchFixture : test::WindowFixture {
         delete window;
         window = new Recherche_Indicatif(context, model, language, Station);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Keys go to the focus widget of the active window, as on a desktop.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
     }
 
     QLineEdit* indica() const { return child<QLineEdit>(window, "Indica"); }
@@ -204,18 +208,68 @@ private slots:
         QCOMPARE(f.found(), QStringList{});
     }
 
+    // Enter in a field the operator came back to without typing searches by the option
+    // last chosen.
     void enterInOneField_searchesByTheSelectedOption()
     {
         SearchFixture f;
+        QVERIFY(keyboard::type(f.indica(), QStringLiteral("F5")));
         f.option(2)->click();
-        QTest::keyClicks(f.refa(), QStringLiteral("ONFF-0123"));
-        f.typeAndEnter(f.indica(), QStringLiteral("F5"));
+        QVERIFY(keyboard::type(f.refa(), QStringLiteral("ONFF-0123")));
+        QVERIFY(keyboard::press(f.refa(), Qt::Key_Backtab));
+        QVERIFY(keyboard::press(f.indica()));
         QCOMPARE(f.found(), QStringList{"2"});
 
         // Option 2 with an empty reference ends the search at its message.
-        f.typeAndEnter(f.indica(), QStringLiteral("F5"));
+        QVERIFY(keyboard::type(f.indica(), QStringLiteral("F5")));
+        f.option(2)->click();
+        QVERIFY(keyboard::press(f.refa(), Qt::Key_Backtab));
+        QVERIFY(keyboard::press(f.indica()));
         QCOMPARE(f.prompt.shown, QStringList{"Entrez une Reference"});
         QCOMPARE(f.indica()->text(), QStringLiteral("F5"));
+    }
+
+    void typingIntoAField_selectsItsCriterion_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("reference") << "Refa" << 1 << "fff-0025" << 2 << QStringList{"1", "3"};
+        QTest::newRow("band") << "Banda" << 2 << "14 mhz" << 3 << QStringList{"1", "4"};
+    }
+
+    // The operator tabs from the callsign to another field and types: Enter searches by
+    // that field, with no message.
+    void typingIntoAField_selectsItsCriterion()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, tabs);
+        QFETCH(QString, typed);
+        QFETCH(int, option);
+        QFETCH(QStringList, found);
+        SearchFixture f;
+        auto* target = child(f.window, field.toUtf8().constData());
+        QWidget* from = f.indica();
+        for (int tab = 0; tab < tabs; ++tab, from = QApplication::focusWidget())
+            QVERIFY(keyboard::press(from, Qt::Key_Tab));
+        if (auto* band = qobject_cast<QComboBox*>(target))
+            QVERIFY(keyboard::press(band, Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(keyboard::type(target, typed));
+        QVERIFY(f.option(option)->isChecked());
+        QVERIFY(keyboard::press(target));
+        QCOMPARE(f.prompt.shown, QStringList{});
+        QCOMPARE(f.found(), found);
+
+        // Typing into the callsign afterwards brings its own criterion back.
+        QVERIFY(keyboard::press(target, Qt::Key_Backtab));
+        for (int tab = 1; tab < tabs; ++tab)
+            QVERIFY(keyboard::press(QApplication::focusWidget(), Qt::Key_Backtab));
+        QVERIFY(keyboard::type(f.indica(), QStringLiteral("dl1")));
+        QVERIFY(f.option(1)->isChecked());
+        QVERIFY(keyboard::press(f.indica()));
+        QCOMPARE(f.found(), QStringList{"4"});
     }
 
     void band_isRememberedForTheNextOpening()

@@ -30,7 +30,8 @@ enum class Field {
 // the log line.
 inline constexpr std::size_t MaxStoredPrefixLength = 5;
 
-// 0 for a date DD/MM/YY (day at most 31, month at most 12), 1 otherwise.
+// 0 for a date DD/MM/YY that exists (no 31/04, no 29/02 outside leap years, no day or
+// month 00), 1 otherwise.
 int Controle_Date(std::string_view text);
 
 // 0 for a time HH:MM (hours at most 23, minutes at most 59), 1 otherwise.

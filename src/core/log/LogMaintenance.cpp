@@ -101,11 +101,14 @@ LogMaintenance::Result LogMaintenance::importAdif()
 LogMaintenance::Result LogMaintenance::importFile(const std::filesystem::path& file)
 {
     const LogFile log(m_directory, m_callsign);
-    const auto report = AdifImport::importFile(
-        file, log, SiteList(m_directory), [this](TextId message) { tell(message); }, m_progress);
+    const auto report = AdifImport::importFile(file, log, SiteList(m_directory), m_progress);
     switch (report.outcome) {
     case AdifImport::Outcome::Done:
         logChanged();
+        // One message per kind of default, not one per record: a file of thousands of
+        // records without a band would otherwise ask for thousands of clicks.
+        for (const auto& count : report.defaults)
+            m_prompt.inform(AdifImport::defaultMessage(count, m_language));
         if (report.refused > 0) {
             m_prompt.inform(std::to_string(report.refused) +
                             std::string(text(TextId::AdifRefused, m_language)));

@@ -89,7 +89,7 @@ std::string ContactedSitesReport::savedMessage(Language language, const Saved& s
 {
     if (!saved.written)
         return std::string(text(TextId::ReportNotWritten, language)) + saved.path.string();
-    return std::string(text(TextId::ReportSaved, language)) + saved.path.filename().string();
+    return std::string(text(TextId::ReportSaved, language)) + saved.path.string();
 }
 
 ReportPrinter::Outcome

@@ -507,6 +507,10 @@ Translations translations(TextId id)
         return same("Indicatif absent, remplacé par FXXXX");
     case TextId::AdifBandMissing:
         return same("Bande absente, remplacée par 1.8 Mhz");
+    case TextId::AdifDefaultOneContact:
+        return {"1 QSO concerné", "1 QSO interessato", "1 QSO concerned"};
+    case TextId::AdifDefaultContacts:
+        return {" QSO concernés", " QSO interessati", " QSOs concerned"};
     case TextId::AdifRefused:
         return {" QSO non importé(s), référence(s) invalide(s)",
                 " QSO non importato(i), referenza(e) non valida(e)",

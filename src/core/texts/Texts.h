@@ -210,6 +210,8 @@ enum class TextId {
     AdifTimeMissing,
     AdifCallsignMissing,
     AdifBandMissing,
+    AdifDefaultOneContact,
+    AdifDefaultContacts,
     AdifRefused,
     AdifImporting,
     AdifImportCancelled,

@@ -353,7 +353,9 @@ void Main::deleteContact()
         return;
     }
     m_ui.Label7->setText(toQString(text(TextId::Label7_Deletion, m_language)));
-    if (m_context.prompt.confirm(std::string(text(TextId::DeleteConfirmation, m_language)))) {
+    // An Enter meant for the entry must not delete a contact.
+    if (m_context.prompt.confirm(std::string(text(TextId::DeleteConfirmation, m_language)),
+                                 UserPrompt::Answer::No)) {
         reportFailure(logFile().DeleteLogLine(m_selectedLogLine));
         LoadLog();
     }
@@ -481,19 +483,23 @@ void Main::Mise_A_Jour_Liste_Sites()
 {
     const SiteList list(m_context.programDirectory);
     const auto url = services::address(m_settings, Service::SiteList, services::SiteListPath);
-    if (url)
-        Download(*url, list.path());
-    else
+    if (!url) {
         inform(TextId::NoInternetAccess);
+        return;
+    }
+    // A failed download has told its failure; the local list says nothing about the server.
+    if (!Download(*url, list.path()))
+        return;
 
     const std::string stored = m_settings.station(m_stationCallsign, keys::SiteListRevision,
                                                   std::string(revision::Default));
     const std::string current = revision::compared(revision::firstLine(list.path()));
+    const std::string shown = windows1252::toUtf8(revision::readable(current));
     if (current == stored) {
-        inform(TextId::ListIsLastRevision, windows1252::toUtf8(current) + ")");
+        inform(TextId::ListIsLastRevision, shown + ")");
         return;
     }
-    inform(TextId::ListUpdated, windows1252::toUtf8(current));
+    inform(TextId::ListUpdated, shown);
     m_settings.setStation(m_stationCallsign, keys::SiteListRevision, current);
 }
 

@@ -130,6 +130,12 @@ void Recherche_Indicatif::connectControls()
     connect(m_byCallsign, &QRadioButton::clicked, m_callsign, qOverload<>(&QWidget::setFocus));
     connect(m_byReference, &QRadioButton::clicked, m_reference, qOverload<>(&QWidget::setFocus));
     connect(m_band, &QComboBox::activated, m_byBand, [this] { m_byBand->setChecked(true); });
+    // Typing into a criterion's field chooses that criterion, so its Enter searches by what
+    // was just typed. Only the operator's edits count: the search empties the fields itself.
+    const std::pair<QLineEdit*, QRadioButton*> typedFields[] = {
+        {m_callsign, m_byCallsign}, {m_reference, m_byReference}, {m_band->lineEdit(), m_byBand}};
+    for (const auto& [field, option] : typedFields)
+        connect(field, &QLineEdit::textEdited, option, [option] { option->setChecked(true); });
     connect(m_list, &QListView::doubleClicked, this, &Recherche_Indicatif::returnToLog);
     connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
     // The found rows name lines of the main list: when it is rebuilt, find them again.

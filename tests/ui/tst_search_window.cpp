@@ -63,7 +63,7 @@ struct SearchFixture : test::WindowFixture {
         window->show();
         // Keys go to the focus widget of the active window, as on a desktop.
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(keyboard::waitActive(window));
     }
 
     QLineEdit* indica() const { return child<QLineEdit>(window, "Indica"); }
@@ -84,11 +84,19 @@ struct SearchFixture : test::WindowFixture {
         return numbers;
     }
 
-    void typeAndEnter(QWidget* field, const QString& typed)
+    [[nodiscard]] bool typeAndEnter(QWidget* field, const QString& typed)
     {
-        QTest::keyClicks(field, typed);
-        QTest::keyClick(field, Qt::Key_Return);
+        return keyboard::type(field, typed) && keyboard::press(field);
     }
+
+    // Clicks an option as the operator does; options 1 and 2 hand the focus to their field.
+    void choose(int index) const
+    {
+        test::mouse::click(option(index), option(index)->rect().center());
+    }
+
+    // Clicks into the text of the band field, which takes the focus.
+    void clickIntoBand() const { test::mouse::click(banda(), QPoint(8, banda()->height() / 2)); }
 
     int storedBand() { return Settings(store).stationIndex(Station, keys::SearchBand); }
 };
@@ -138,10 +146,12 @@ private slots:
     void callsignPart_findsInListOrder_andEmptiesTheFields()
     {
         SearchFixture f;
-        QTest::keyClicks(f.refa(), QStringLiteral("x"));
-        QTest::keyClicks(f.indica(), QStringLiteral("f5"));
+        f.choose(2);
+        QVERIFY(keyboard::type(f.refa(), QStringLiteral("x")));
+        f.choose(1);
+        QVERIFY(keyboard::type(f.indica(), QStringLiteral("f5")));
         QCOMPARE(f.indica()->text(), QStringLiteral("F5"));
-        QTest::keyClick(f.indica(), Qt::Key_Return);
+        QVERIFY(keyboard::press(f.indica()));
         QCOMPARE(f.found(), (QStringList{"1", "3"}));
         QCOMPARE(f.indica()->text(), QString());
         QCOMPARE(f.refa()->text(), QString());
@@ -180,7 +190,7 @@ private slots:
         SearchFixture f;
         auto* edit = child<QLineEdit>(f.window, field.toUtf8().constData());
         QTest::mouseClick(edit, Qt::LeftButton);
-        f.typeAndEnter(edit, typed);
+        QVERIFY(f.typeAndEnter(edit, typed));
         QCOMPARE(f.prompt.shown, messages);
         QCOMPARE(edit->text(), remaining);
         QCOMPARE(f.found(), QStringList{});
@@ -191,19 +201,19 @@ private slots:
         SearchFixture f;
         QTest::mouseClick(f.refa(), Qt::LeftButton);
         QVERIFY(f.option(2)->isChecked());
-        f.typeAndEnter(f.refa(), QStringLiteral("fff-0025"));
+        QVERIFY(f.typeAndEnter(f.refa(), QStringLiteral("fff-0025")));
         QCOMPARE(f.found(), (QStringList{"1", "3"}));
 
-        f.typeAndEnter(f.refa(), QStringLiteral("DLFFF-0001"));
+        QVERIFY(f.typeAndEnter(f.refa(), QStringLiteral("DLFFF-0001")));
         QCOMPARE(f.prompt.shown, QStringList{"Pas de QSO trouvé"});
     }
 
     void shortNumber_findsNothing_inEveryLanguage()
     {
         SearchFixture f(Language::Anglais);
-        f.option(2)->click();
+        f.choose(2);
         QCOMPARE(f.window->focusWidget(), f.refa());
-        f.typeAndEnter(f.refa(), QStringLiteral("FFF-25"));
+        QVERIFY(f.typeAndEnter(f.refa(), QStringLiteral("FFF-25")));
         QCOMPARE(f.prompt.shown, QStringList{"Pas de QSO trouvé"});
         QCOMPARE(f.found(), QStringList{});
     }
@@ -214,7 +224,7 @@ private slots:
     {
         SearchFixture f;
         QVERIFY(keyboard::type(f.indica(), QStringLiteral("F5")));
-        f.option(2)->click();
+        f.choose(2);
         QVERIFY(keyboard::type(f.refa(), QStringLiteral("ONFF-0123")));
         QVERIFY(keyboard::press(f.refa(), Qt::Key_Backtab));
         QVERIFY(keyboard::press(f.indica()));
@@ -222,7 +232,7 @@ private slots:
 
         // Option 2 with an empty reference ends the search at its message.
         QVERIFY(keyboard::type(f.indica(), QStringLiteral("F5")));
-        f.option(2)->click();
+        f.choose(2);
         QVERIFY(keyboard::press(f.refa(), Qt::Key_Backtab));
         QVERIFY(keyboard::press(f.indica()));
         QCOMPARE(f.prompt.shown, QStringList{"Entrez une Reference"});
@@ -275,10 +285,12 @@ private slots:
     void band_isRememberedForTheNextOpening()
     {
         SearchFixture f;
+        f.choose(3);
+        f.clickIntoBand();
         for (int entry = 0; entry < 10; ++entry) // down the list to its last band
-            QTest::keyClick(f.banda(), Qt::Key_Down);
+            QVERIFY(keyboard::press(f.banda(), Qt::Key_Down));
         QVERIFY(f.option(3)->isChecked());
-        QTest::keyClick(f.banda(), Qt::Key_Return);
+        QVERIFY(keyboard::press(f.banda()));
         QCOMPARE(f.found(), QStringList{"3"});
         QCOMPARE(f.storedBand(), 10);
         f.reopen();
@@ -303,9 +315,10 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, nextOpening);
         SearchFixture f;
-        f.option(3)->click();
-        f.banda()->clearEditText();
-        f.typeAndEnter(f.banda(), typed);
+        f.choose(3);
+        f.clickIntoBand();
+        QVERIFY(keyboard::press(f.banda(), Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(f.typeAndEnter(f.banda(), typed));
         QCOMPARE(f.banda()->currentText(), typed.toUpper());
         QCOMPARE(f.banda()->count(), 11);
         QCOMPARE(f.found(), found);
@@ -317,9 +330,11 @@ private slots:
     void emptyBand_isRefused()
     {
         SearchFixture f;
-        f.option(3)->click();
-        f.banda()->clearEditText();
-        QTest::keyClick(f.banda(), Qt::Key_Return);
+        f.choose(3);
+        f.clickIntoBand();
+        QVERIFY(keyboard::press(f.banda(), Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(keyboard::press(f.banda(), Qt::Key_Delete));
+        QVERIFY(keyboard::press(f.banda()));
         QCOMPARE(f.prompt.shown, QStringList{"Entrez une Bande"});
     }
 
@@ -327,7 +342,7 @@ private slots:
     {
         SearchFixture f;
         QSignalSpy chosen(f.window.data(), &Recherche_Indicatif::contactChosen);
-        f.typeAndEnter(f.indica(), QStringLiteral("DL1"));
+        QVERIFY(f.typeAndEnter(f.indica(), QStringLiteral("DL1")));
         auto* list = child<QListView>(f.window, "QSO_Effectues");
         const QRect line = list->visualRect(list->model()->index(0, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
@@ -340,7 +355,7 @@ private slots:
     void rebuiltMainList_findsTheLinesAgain()
     {
         SearchFixture f;
-        f.typeAndEnter(f.indica(), QStringLiteral("F5"));
+        QVERIFY(f.typeAndEnter(f.indica(), QStringLiteral("F5")));
         QCOMPARE(f.found(), (QStringList{"1", "3"}));
         std::vector<std::string> longer = Log;
         longer.insert(longer.begin(), contact("F5NEW", "FFF-0001", "14 Mhz"));

@@ -253,8 +253,7 @@ void WriteAdifOnly(benchmark::State& state)
     const Workload& w = Workloads.at(state);
     const auto target = w.log->directory / "written.adi";
     for (auto _ : state) {
-        if (!textfile::writeAtomically(target, w.log->directory / "Temporaire.txt",
-                                       w.adifContent)) {
+        if (!textfile::writeAtomically(target, w.adifContent)) {
             state.SkipWithError("cannot write the file");
             break;
         }

@@ -1,6 +1,7 @@
 // The log file: record and list-line layouts, references, and the routines that find,
 // append, insert, replace and delete lines without ever losing one.
 
+#include "FileFaults.h"
 #include "TestFiles.h"
 #include "log/ListLine.h"
 #include "log/LogFile.h"
@@ -47,13 +48,15 @@ private:
     LogFile log() const { return LogFile(folder(), "F4ABC"); }
     void writeLog(const Lines& lines) const { test::writeLines(log().path(), lines); }
     QByteArray logBytes() const { return test::readBytes(log().path()); }
+    // A rewrite leaves nothing of its own beside the log.
+    void onlyTheLogIsLeft() const
+    {
+        QCOMPARE(test::entriesOf(folder()), QStringList{"F4ABC_ZUZ.log"});
+    }
 
 private slots:
-    void init()
-    {
-        std::filesystem::remove(log().path());
-        std::filesystem::remove(folder() / "Temporaire.txt");
-    }
+    void init() { std::filesystem::remove(log().path()); }
+
 
     void recordLine_hasFixedColumns()
     {
@@ -245,7 +248,7 @@ private slots:
         Lines expected = before;
         expected.insert(expected.begin() + expectedPlace, added);
         QCOMPARE(logBytes(), test::joinedWithCrLf(expected));
-        QVERIFY(!std::filesystem::exists(folder() / "Temporaire.txt"));
+        onlyTheLogIsLeft();
     }
 
     void replaceAndRemove_data()
@@ -278,7 +281,7 @@ private slots:
         writeLog(lines);
         QCOMPARE(log().DeleteLogLine(target), LogChange::Done);
         QCOMPARE(logBytes(), test::joinedWithCrLf({other, other}));
-        QVERIFY(!std::filesystem::exists(folder() / "Temporaire.txt"));
+        onlyTheLogIsLeft();
     }
 
     void failedRewrite_leavesTheLogAsItWas()
@@ -287,18 +290,15 @@ private slots:
                              contact("F1BBB", "FFF-0002", "02/01/16")};
         writeLog(lines);
         const QByteArray before = logBytes();
-        // A temporary file on a full disk: every write to it fails.
-        const auto diskFull = [this] {
-            std::filesystem::create_symlink("/dev/full", folder() / "Temporaire.txt");
-        };
-        diskFull();
+        // A disk that fills up before the new log is written whole.
+        const test::FileSizeLimit diskFull(100);
         QCOMPARE(log().InsertLogLineByDate(contact("F1CCC", "FFF-0003", "01/01/17")),
                  LogChange::Unwritable);
         QCOMPARE(logBytes(), before);
-        QVERIFY(!std::filesystem::exists(folder() / "Temporaire.txt"));
-        diskFull();
+        onlyTheLogIsLeft();
         QCOMPARE(log().DeleteLogLine(lines[0]), LogChange::Unwritable);
         QCOMPARE(logBytes(), before);
+        onlyTheLogIsLeft();
     }
 
     void unreadableLog_isNotRewritten()

@@ -1,6 +1,7 @@
 // The contacted-sites, score and prefixes windows on real widgets: what they show in
 // each language, and the save and print of the contacted-sites list.
 
+#include "FileFaults.h"
 #include "RecordingPrinter.h"
 #include "UserInput.h"
 #include "WindowFixture.h"
@@ -183,7 +184,7 @@ private slots:
         QCOMPARE(f.prompt.shown, QStringList{"The list could not be saved; no file was written: " +
                                              QString::fromStdString(target.string())});
         QVERIFY(std::filesystem::is_directory(target));
-        QVERIFY(!std::filesystem::exists(target.string() + ".tmp"));
+        QCOMPARE(test::entriesOf(f.context.programDirectory).filter(".tmp"), QStringList{});
         delete window;
     }
 

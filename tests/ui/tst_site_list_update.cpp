@@ -1,5 +1,6 @@
 // Downloading the site list from a local server and telling whether its revision changed.
 
+#include "FileFaults.h"
 #include "LocalHttpServer.h"
 #include "MainFixture.h"
 #include "web/ServiceAddresses.h"
@@ -97,7 +98,7 @@ private slots:
         f.update();
         QCOMPARE(f.prompt.shown, QStringList{"Attention pas d'acces à Internet"});
         QCOMPARE(test::readBytes(f.listPath()), OldList);
-        QVERIFY(!std::filesystem::exists(f.listPath().string() + ".tmp"));
+        QCOMPARE(test::entriesOf(f.listPath().parent_path()).filter(".tmp"), QStringList{});
         QCOMPARE(f.store->read("Setup F4ABC", "Revision_Liste", "unset"), std::string("unset"));
     }
 

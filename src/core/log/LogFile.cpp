@@ -13,7 +13,6 @@ namespace zuz {
 namespace {
 
 constexpr std::string_view LogSuffix = "_ZUZ.log";
-constexpr std::string_view TemporaryName = "Temporaire.txt";
 
 std::optional<long long> insertionKey(std::string_view line)
 {
@@ -35,7 +34,6 @@ bool lacksFinalLineEnd(const std::filesystem::path& path)
 
 LogFile::LogFile(const std::filesystem::path& directory, std::string_view callsign)
     : m_path(directory / fileName(callsign))
-    , m_temporary(directory / TemporaryName)
 {
 }
 
@@ -146,19 +144,17 @@ std::optional<std::string> LogFile::FindContactedSite(std::string_view reference
 
 LogChange LogFile::rewrite(const std::vector<std::string>& lines) const
 {
-    return textfile::replaceAtomically(m_path, m_temporary, lines) ? LogChange::Done
-                                                                   : LogChange::Unwritable;
+    return textfile::replaceAtomically(m_path, lines) ? LogChange::Done : LogChange::Unwritable;
 }
 
 LogChange LogFile::rewrite(std::string_view content) const
 {
-    return textfile::writeAtomically(m_path, m_temporary, content) ? LogChange::Done
-                                                                   : LogChange::Unwritable;
+    return textfile::writeAtomically(m_path, content) ? LogChange::Done : LogChange::Unwritable;
 }
 
 textfile::FileReplacement LogFile::replacement(std::optional<std::string_view> current) const
 {
-    return textfile::FileReplacement(m_path, m_temporary, current);
+    return textfile::FileReplacement(m_path, current);
 }
 
 } // namespace zuz

@@ -78,7 +78,7 @@ SiteNameRefresh::Outcome SiteNameRefresh::RefreshSiteNames(const LogFile& log,
     WantedNames names(lines);
     if (!names.lookUp(sites))
         return Outcome::SiteListUnreadable;
-    textfile::FileReplacement out(log.path(), log.path().parent_path() / TemporaryName, *content);
+    textfile::FileReplacement out(log.path(), *content);
     writeRefreshed(lines, names, out);
     return out.finish() == textfile::FileReplacement::Result::Failed ? Outcome::LogUnwritable
                                                                      : Outcome::Done;

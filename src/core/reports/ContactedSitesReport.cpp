@@ -80,8 +80,7 @@ ContactedSitesReport::Enregistrer_Sites_Contactes(const std::filesystem::path& d
 {
     const std::string name = fileName(heading);
     Saved saved{directory / name, false};
-    saved.written = textfile::replaceAtomically(saved.path, directory / (name + ".tmp"),
-                                                fileLines(heading, siteLines));
+    saved.written = textfile::replaceAtomically(saved.path, fileLines(heading, siteLines));
     return saved;
 }
 

@@ -470,9 +470,7 @@ bool Main::Download(const std::string& url, const std::filesystem::path& saveAs)
         inform(TextId::NoInternetAccess);
         return false;
     }
-    std::filesystem::path temporary = saveAs;
-    temporary += ".tmp";
-    if (!textfile::writeAtomically(saveAs, temporary, response.body)) {
+    if (!textfile::writeAtomically(saveAs, response.body)) {
         inform(TextId::SiteListNotWritten, saveAs.string());
         return false;
     }

@@ -1,5 +1,5 @@
 // The refresh of blank site names from the site list: only blank names, in capitals, cut
-// to 60, columns 13 and 28 blanked, the log replaced through Temporaire1.log.
+// to 60, columns 13 and 28 blanked, the log replaced whole.
 
 #include "FileFaults.h"
 #include "TestFiles.h"

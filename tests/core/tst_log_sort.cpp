@@ -217,7 +217,7 @@ private slots:
 
         QCOMPARE(LogSort::SortLog(log), LogChange::Done);
         QCOMPARE(test::readBytes(log.path()), test::joinedWithCrLf(LogSort::sortedLines(lines)));
-        QCOMPARE(test::entriesOf(folder), QStringList{"F4ABC_ZUZ.log"});
+        QCOMPARE(test::entriesOf(folder), (QStringList{"F4ABC_ZUZ.log", "F4ABC_ZUZ.log.lock"}));
     }
 
     void SortLog_leavesTheLogAsItWasWhenItCannotWrite()
@@ -231,7 +231,7 @@ private slots:
 
         QCOMPARE(LogSort::SortLog(log), LogChange::Unwritable);
         QCOMPARE(test::readBytes(log.path()), before);
-        QCOMPARE(test::entriesOf(folder), QStringList{"F4ABC_ZUZ.log"});
+        QCOMPARE(test::entriesOf(folder), (QStringList{"F4ABC_ZUZ.log", "F4ABC_ZUZ.log.lock"}));
     }
 
     void SortLog_leavesAMissingLogMissing()

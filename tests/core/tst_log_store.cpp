@@ -5,13 +5,18 @@
 #include "TestFiles.h"
 #include "log/ListLine.h"
 #include "log/LogFile.h"
+#include "log/LogLock.h"
 #include "log/QsoRecord.h"
 #include "log/Reference.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zuz;
 using Lines = std::vector<std::string>;
@@ -51,12 +56,11 @@ private:
     // A rewrite leaves nothing of its own beside the log.
     void onlyTheLogIsLeft() const
     {
-        QCOMPARE(test::entriesOf(folder()), QStringList{"F4ABC_ZUZ.log"});
+        QCOMPARE(test::entriesOf(folder()).filter(".tmp"), QStringList{});
     }
 
 private slots:
     void init() { std::filesystem::remove(log().path()); }
-
 
     void recordLine_hasFixedColumns()
     {
@@ -299,6 +303,47 @@ private slots:
         QCOMPARE(log().DeleteLogLine(lines[0]), LogChange::Unwritable);
         QCOMPARE(logBytes(), before);
         onlyTheLogIsLeft();
+    }
+
+    // While another program holds the log, a change waits, then gives up and changes nothing.
+    void heldLog_isLeftAlone()
+    {
+        const Lines lines = {contact("F1AAA", "FFF-0001", "01/01/16")};
+        writeLog(lines);
+        const QByteArray before = logBytes();
+        {
+            const auto held = LogLock::acquire(log().path());
+            QVERIFY(held);
+            QVERIFY(!LogLock::acquire(log().path(), std::chrono::milliseconds(50)));
+            QCOMPARE(log().AppendLogLine(lines[0]), LogChange::Busy);
+            QCOMPARE(log().DeleteLogLine(lines[0]), LogChange::Busy);
+            QCOMPARE(logBytes(), before);
+        }
+        QCOMPARE(log().DeleteLogLine(lines[0]), LogChange::Done);
+    }
+
+    // The lock ends with the program that held it, even a killed one.
+    void lockOfAKilledProgram_isGone()
+    {
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const auto held = LogLock::acquire(log().path());
+            const char byte = held ? 'y' : 'n';
+            (void)::write(ready[1], &byte, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char byte = 0;
+        QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+        QCOMPARE(byte, 'y');
+        QVERIFY(!LogLock::acquire(log().path(), std::chrono::milliseconds(50)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        QVERIFY(LogLock::acquire(log().path(), std::chrono::milliseconds(0)));
     }
 
     void unreadableLog_isNotRewritten()

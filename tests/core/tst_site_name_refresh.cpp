@@ -108,7 +108,8 @@ private slots:
         QCOMPARE(once, test::joinedWithCrLf(
                            {contact("FFF-0025", "R\xC9SERVE DU MARAIS"), contact("FFF-0999", "")}));
         QCOMPARE(test::entriesOf(folder()),
-                 (QStringList{"F4ABC_ZUZ.log", QString::fromStdString(sites().path().filename())}));
+                 (QStringList{"F4ABC_ZUZ.log", "F4ABC_ZUZ.log.lock",
+                              QString::fromStdString(sites().path().filename())}));
 
         // A second run finds nothing more to do.
         QCOMPARE(SiteNameRefresh::RefreshSiteNames(log, sites()), SiteNameRefresh::Outcome::Done);

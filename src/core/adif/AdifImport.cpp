@@ -5,6 +5,7 @@
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
 #include "log/LogLineWriter.h"
+#include "log/LogLock.h"
 #include "log/LogSort.h"
 #include "log/QsoRecord.h"
 #include "sites/SiteNameBatch.h"
@@ -426,6 +427,12 @@ AdifImport::Report AdifImport::importFile(const std::filesystem::path& file, con
     const auto text = textfile::readAll(file);
     if (!text) {
         report.outcome = Outcome::FileUnreadable;
+        return report;
+    }
+    // The log is held from its reading to its replacement, conversion included.
+    const auto held = LogLock::acquire(log.path());
+    if (!held) {
+        report.outcome = Outcome::LogBusy;
         return report;
     }
     const auto logContent = log.readContent();

@@ -31,7 +31,15 @@ namespace zuz {
 // written in capitals, as every name the program fills in.
 class AdifImport {
 public:
-    enum class Outcome { Done, FileUnreadable, NoRecord, LogUnreadable, LogUnwritable, Cancelled };
+    enum class Outcome {
+        Done,
+        FileUnreadable,
+        NoRecord,
+        LogUnreadable,
+        LogUnwritable,
+        LogBusy,
+        Cancelled
+    };
 
     // Told how far the reading has come (in bytes); false stops with nothing written.
     using Progress = std::function<bool(std::size_t done, std::size_t total)>;

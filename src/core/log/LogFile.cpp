@@ -1,5 +1,7 @@
 #include "log/LogFile.h"
 
+#include "log/LogLock.h"
+
 #include "common/FixedColumns.h"
 #include "common/TextFile.h"
 #include "log/DateTimeKey.h"
@@ -79,6 +81,9 @@ std::optional<std::string> LogFile::readContent() const
 
 LogChange LogFile::AppendLogLine(std::string_view line) const
 {
+    const auto held = LogLock::acquire(m_path);
+    if (!held)
+        return LogChange::Busy;
     // A last line without its line end would otherwise be glued to the new one.
     if (lacksFinalLineEnd(m_path) && !textfile::appendLine(m_path, ""))
         return LogChange::Unwritable;
@@ -87,6 +92,9 @@ LogChange LogFile::AppendLogLine(std::string_view line) const
 
 LogChange LogFile::InsertLogLineByDate(std::string_view line) const
 {
+    const auto held = LogLock::acquire(m_path);
+    if (!held)
+        return LogChange::Busy;
     auto lines = readLines();
     if (!lines)
         return LogChange::Unreadable;
@@ -105,6 +113,9 @@ LogChange LogFile::InsertLogLineByDate(std::string_view line) const
 
 LogChange LogFile::ReplaceLogLine(std::string_view newLine, std::string_view oldLine) const
 {
+    const auto held = LogLock::acquire(m_path);
+    if (!held)
+        return LogChange::Busy;
     auto lines = readLines();
     if (!lines)
         return LogChange::Unreadable;
@@ -122,6 +133,9 @@ LogChange LogFile::ReplaceLogLine(std::string_view newLine, std::string_view old
 
 LogChange LogFile::DeleteLogLine(std::string_view line) const
 {
+    const auto held = LogLock::acquire(m_path);
+    if (!held)
+        return LogChange::Busy;
     auto lines = readLines();
     if (!lines)
         return LogChange::Unreadable;

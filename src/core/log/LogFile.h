@@ -12,7 +12,8 @@
 namespace zuz {
 
 // Outcome of a change of the log file. On failure the file is exactly as it was before.
-enum class LogChange { Done, Unreadable, Unwritable };
+// Busy: another program held the log for longer than a writer waits (LogLock).
+enum class LogChange { Done, Unreadable, Unwritable, Busy };
 
 // The log of one station: "<callsign>_ZUZ.log" in the program directory, one contact per
 // line. Every call opens the file for one pass and closes it; nothing is kept open.

@@ -55,6 +55,9 @@ LogMaintenance::Result LogMaintenance::SortLog()
     case LogChange::Unwritable:
         tell(TextId::LogUnwritable, log.path().string());
         return Result::Failed;
+    case LogChange::Busy:
+        tell(TextId::LogBusy, log.path().string());
+        return Result::Failed;
     }
     return Result::Failed;
 }
@@ -126,6 +129,9 @@ LogMaintenance::Result LogMaintenance::importFile(const std::filesystem::path& f
     case AdifImport::Outcome::LogUnwritable:
         tell(TextId::LogUnwritable, log.path().string());
         return Result::Failed;
+    case AdifImport::Outcome::LogBusy:
+        tell(TextId::LogBusy, log.path().string());
+        return Result::Failed;
     case AdifImport::Outcome::Cancelled:
         tell(TextId::AdifImportCancelled);
         return Result::Cancelled;
@@ -152,6 +158,9 @@ LogMaintenance::Result LogMaintenance::RefreshSiteNames()
         return Result::Failed;
     case SiteNameRefresh::Outcome::LogUnwritable:
         tell(TextId::LogUnwritable, log.path().string());
+        return Result::Failed;
+    case SiteNameRefresh::Outcome::LogBusy:
+        tell(TextId::LogBusy, log.path().string());
         return Result::Failed;
     }
     return Result::Failed;

@@ -2,6 +2,7 @@
 
 #include "common/TextFile.h"
 #include "log/LogLineWriter.h"
+#include "log/LogLock.h"
 #include "log/QsoRecord.h"
 #include "sites/SiteNameBatch.h"
 
@@ -71,6 +72,9 @@ SiteNameRefresh::refreshedText(const std::vector<std::string_view>& lines, const
 SiteNameRefresh::Outcome SiteNameRefresh::RefreshSiteNames(const LogFile& log,
                                                            const SiteList& sites)
 {
+    const auto held = LogLock::acquire(log.path());
+    if (!held)
+        return Outcome::LogBusy;
     const auto content = log.readContent();
     if (!content)
         return Outcome::LogUnreadable;

@@ -18,7 +18,7 @@ namespace zuz {
 // blank in column 13 and in column 28 (the repeat mark), other columns as they were.
 class SiteNameRefresh {
 public:
-    enum class Outcome { Done, LogUnreadable, SiteListUnreadable, LogUnwritable };
+    enum class Outcome { Done, LogUnreadable, SiteListUnreadable, LogUnwritable, LogBusy };
 
     // The refreshed log as file content; nullopt when the site list cannot be read.
     static std::optional<std::string> refreshedText(const std::vector<std::string_view>& lines,

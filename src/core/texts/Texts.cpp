@@ -597,6 +597,10 @@ Translations translations(TextId id)
         return {"Le log n'a pas pu être enregistré ; il reste tel qu'il était : ",
                 "Impossibile registrare il log; resta com'era: ",
                 "The log could not be written; it stays as it was: "};
+    case TextId::LogBusy:
+        return {"Le log est utilisé par un autre programme ; rien n'a été changé : ",
+                "Il log è usato da un altro programma; non è stato cambiato niente: ",
+                "The log is in use by another program; nothing was changed: "};
     case TextId::LogNotCreated:
         return {"Le log de cet indicatif n'a pas pu être créé : ",
                 "Impossibile creare il log di questo nominativo: ",

@@ -233,6 +233,7 @@ enum class TextId {
     // Failures of the log file.
     LogUnreadable,
     LogUnwritable,
+    LogBusy,
     LogNotCreated,
 };
 

@@ -378,6 +378,8 @@ void Main::reportFailure(LogChange change)
         inform(TextId::LogUnreadable, logFile().path().string());
     else if (change == LogChange::Unwritable)
         inform(TextId::LogUnwritable, logFile().path().string());
+    else if (change == LogChange::Busy)
+        inform(TextId::LogBusy, logFile().path().string());
 }
 
 void Main::Efface_QSO()

@@ -1,6 +1,7 @@
 // The main window: start-up, first installation, the log list, the clock, the option
 // menus, the station change and the captions in three languages.
 
+#include "ListHeaderCheck.h"
 #include "MainFixture.h"
 #include "log/ListLine.h"
 #include "log/QsoRecord.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QScrollBar>
 
 using namespace zuz;
 using test::MainFixture;
@@ -33,6 +35,25 @@ std::string contact(const std::string& callsign, const std::string& reference,
     r.siteName = "FORET DE RAMBOUILLET";
     r.qslSent = '*';
     return r.toLine();
+}
+
+// True when `field` (a line edit or an editable combo box) shows `text` whole: with the
+// cursor at the end of the text its line edit has not scrolled the start out of view.
+bool showsWhole(QWidget* field, const QString& text)
+{
+    const auto cursorLeft = [](const QLineEdit* edit) {
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    auto* combo = qobject_cast<QComboBox*>(field);
+    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(field);
+    edit->setText(text);
+    edit->setCursorPosition(0);
+    edit->grab(); // a line edit scrolls its text as it paints
+    const int start = cursorLeft(edit);
+    edit->setCursorPosition(int(text.size()));
+    edit->grab();
+    edit->setCursorPosition(0);
+    return cursorLeft(edit) == start;
 }
 
 const QString FrenchHeader = QStringLiteral(
@@ -139,6 +160,63 @@ private slots:
         QCOMPARE(f.find<QLineEdit>("RST_A")->text(), QStringLiteral("599"));
         QCOMPARE(f.find<QLineEdit>("RST_B")->text(), QStringLiteral("599"));
         QVERIFY(f.prompt.shown.isEmpty());
+    }
+
+    void listHeader_titlesStandOverTheirColumns()
+    {
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        test::writeLines(f.logPath("F4ABC"), {contact("F1AAA", "FFF-0001", "01/01/16")});
+        Main& main = f.start();
+        auto* list = f.find<QListView>("Liste_WCA");
+        auto* header = f.find<ListHeaderLabel>("Label_Liste_WCA");
+        // "N°" over the number's five columns, every other title over its field's text.
+        const QString line = list->model()->index(0, 0).data().toString();
+        QList<int> columns{1};
+        for (const char* field :
+             {"F1AAA", "FFF-0001", "01/01/16", "10:15", "CW", "7.0 Mhz", "599", "579", "FORET"})
+            columns << line.indexOf(QLatin1String(field)) + 1;
+
+        for (const QSize size : {QSize(1600, 800), QSize(1, 1)}) {
+            main.resize(size);
+            QTRY_VERIFY(test::titlesStandOver(header, list, 0, columns));
+            main.grab().save(QStringLiteral("/tmp/main_%1.png").arg(size.width()));
+        }
+        // The smallest window shows part of the line; the titles scroll with it.
+        QScrollBar* sideways = list->horizontalScrollBar();
+        QTRY_VERIFY(sideways->maximum() > 0);
+        sideways->setValue(sideways->maximum() / 2);
+        main.grab().save(QStringLiteral("/tmp/main_scrolled.png"));
+        QVERIFY(test::titlesStandOver(header, list, 0, columns));
+    }
+
+    void smallestWindow_showsEveryFieldWhole_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("widest");
+        QTest::newRow("callsign") << QByteArray("Ind_A") << QString(12, u'W');
+        QTest::newRow("prefix") << QByteArray("Ref_A") << QString(7, u'W');
+        QTest::newRow("number") << QByteArray("Num_A") << "0000";
+        QTest::newRow("date") << QByteArray("Date_A") << "20/05/24";
+        QTest::newRow("time") << QByteArray("Heure_A") << "23:59";
+        QTest::newRow("mode") << QByteArray("Mode_A") << "WWW";
+        QTest::newRow("band label") << QByteArray("Bande_A") << "432 Mhz";
+        QTest::newRow("band, widest") << QByteArray("Bande_A") << QString(7, u'W');
+        QTest::newRow("report received") << QByteArray("RST_A") << "599";
+        QTest::newRow("report sent") << QByteArray("RST_B") << "599";
+        QTest::newRow("site name") << QByteArray("Rem_A") << QString(60, u'W');
+    }
+
+    void smallestWindow_showsEveryFieldWhole()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, widest);
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        Main& main = f.start();
+        main.resize(1, 1);
+        QCOMPARE(main.size(), main.minimumSizeHint());
+        QVERIFY(showsWhole(f.find(field), widest));
     }
 
     void unreadableLog_isReportedAndTheWindowGoesOn()

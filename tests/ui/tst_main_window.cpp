@@ -321,6 +321,34 @@ private slots:
         QTEST(QCoreApplication::translate("QPlatformTheme", "&Yes"), "yes");
     }
 
+    void entryModeCaption_followsTheModeInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("deferred");
+        QTest::newRow("Italien") << "Mnu_Italien"
+                                 << "in differisce";
+        QTest::newRow("Anglais") << "Mnu_Anglais"
+                                 << "in deferred";
+        QTest::newRow("Francais") << "Mnu_Francais"
+                                  << "En Differé";
+    }
+
+    void entryModeCaption_followsTheModeInEveryLanguage()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, deferred);
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStation("F4ABC", keys::Language, "Italien");
+        Main& main = f.start();
+        f.find<QAction>("Mnu_Date_Auto_Non")->trigger();
+        f.find<QAction>(entry.toLatin1())->trigger();
+
+        QVERIFY(!main.realTimeMode());
+        QVERIFY(f.find<QAction>("Mnu_Date_Auto_Non")->isChecked());
+        QCOMPARE(f.find<QLabel>("Label13")->text(), deferred);
+    }
+
     void language_isRestoredAtTheNextStart()
     {
         MainFixture f;

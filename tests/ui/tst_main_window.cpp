@@ -3,6 +3,7 @@
 
 #include "ListHeaderCheck.h"
 #include "MainFixture.h"
+#include "UserInput.h"
 #include "log/ListLine.h"
 #include "log/QsoRecord.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 
 using namespace zuz;
@@ -35,6 +37,36 @@ std::string contact(const std::string& callsign, const std::string& reference,
     r.siteName = "FORET DE RAMBOUILLET";
     r.qslSent = '*';
     return r.toLine();
+}
+
+// A menu caption as the menu shows it: without the "&" before its access key.
+QString shown(QString caption)
+{
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        if (caption[i] == u'&')
+            caption.remove(i, 1); // of "&&", the second "&" stays
+    return caption;
+}
+
+// The entries of `actions` (those of a menu bar or a menu, with their submenus) that have
+// no access key or share theirs with another entry of the same menu.
+QStringList accessKeyFaults(const QList<QAction*>& actions)
+{
+    QStringList faults;
+    QList<QKeySequence> keys;
+    for (QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        if (key.isEmpty())
+            faults << action->text() + ": no access key";
+        else if (keys.contains(key))
+            faults << action->text() + ": " + key.toString() + " again";
+        keys << key;
+        if (action->menu())
+            faults << accessKeyFaults(action->menu()->actions());
+    }
+    return faults;
 }
 
 // True when `field` (a line edit or an editable combo box) shows `text` whole: with the
@@ -303,14 +335,14 @@ private slots:
         f.find<QAction>(entry.toLatin1())->trigger();
 
         QTEST(f.find<QLabel>("Label_Liste_WCA")->text(), "header");
-        QTEST(f.find<QAction>("Mnu_Quitter")->text(), "quit");
-        QTEST(f.find<QAction>("Mnu_Score_ZUZ")->text(), "score");
-        QTEST(f.find<QMenu>("Mnu_Option")->title(), "options");
+        QTEST(shown(f.find<QAction>("Mnu_Quitter")->text()), "quit");
+        QTEST(shown(f.find<QAction>("Mnu_Score_ZUZ")->text()), "score");
+        QTEST(shown(f.find<QMenu>("Mnu_Option")->title()), "options");
         QTEST(f.find<QLabel>("Label2")->text(), "station");
         QTEST(f.find<QLabel>("Label13")->text(), "realTime");
         // Texts that stay French in every language.
         QCOMPARE(f.find<QLabel>("Label41")->text(), QStringLiteral("RST R"));
-        QCOMPARE(f.find<QAction>("Mnu_Cluster")->text(), QStringLiteral("Cluster"));
+        QCOMPARE(shown(f.find<QAction>("Mnu_Cluster")->text()), QStringLiteral("Cluster"));
         QCOMPARE(f.find("Valide_A")->toolTip(), QStringLiteral("Valide la saisie du QSO en cours"));
 
         for (const char* other : {"Mnu_Francais", "Mnu_Italien", "Mnu_Anglais"})
@@ -349,6 +381,60 @@ private slots:
         QCOMPARE(f.find<QLabel>("Label13")->text(), deferred);
     }
 
+    void menus_haveAccessKeysAndOpenWithAlt_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Francais") << "Francais";
+        QTest::newRow("Italien") << "Italien";
+        QTest::newRow("Anglais") << "Anglais";
+        QTest::newRow("unknown, design captions") << "Deutsch";
+    }
+
+    void menus_haveAccessKeysAndOpenWithAlt()
+    {
+        QFETCH(QString, language);
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStation("F4ABC", keys::Language, language.toStdString());
+        Main& main = f.start();
+        const QStringList faults = accessKeyFaults(main.menuBar()->actions());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+        // The Cluster entry opens a window of its own, not a menu.
+        QWidget* callsign = f.find("Ind_A");
+        for (QAction* entry : main.menuBar()->actions()) {
+            if (!entry->menu())
+                continue;
+            const QKeyCombination key = QKeySequence::mnemonic(entry->text())[0];
+            QVERIFY(test::keyboard::press(callsign, key.key(), key.keyboardModifiers()));
+            QTRY_COMPARE(QApplication::activePopupWidget(), entry->menu());
+            // Escape closes the menu and leaves the menu bar for the entry again.
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            if (QApplication::focusWidget() == main.menuBar())
+                QTest::keyClick(main.menuBar(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QTRY_COMPARE(QApplication::focusWidget(), callsign);
+        }
+    }
+
+    void escape_clearsTheEntryInProgress()
+    {
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.start();
+        auto* callsign = f.find<QLineEdit>("Ind_A");
+        auto* prefix = f.find<QLineEdit>("Ref_A");
+        QVERIFY(test::keyboard::type(callsign, "F1AAA"));
+        QVERIFY(test::keyboard::press(callsign));
+        QVERIFY(test::keyboard::type(prefix, "FFF"));
+
+        QVERIFY(test::keyboard::press(prefix, Qt::Key_Escape));
+        QTRY_COMPARE(QApplication::focusWidget(), callsign);
+        QVERIFY(callsign->text().isEmpty());
+        QVERIFY(prefix->text().isEmpty());
+        QVERIFY(!prefix->isEnabled());
+    }
+
     void language_isRestoredAtTheNextStart()
     {
         MainFixture f;
@@ -361,7 +447,7 @@ private slots:
         QCOMPARE(main.language(), Language::Italien);
         QVERIFY(f.find<QAction>("Mnu_Italien")->isChecked());
         QVERIFY(!f.find<QAction>("Mnu_Francais")->isChecked());
-        QCOMPARE(f.find<QMenu>("Mnu_Option")->title(), QStringLiteral("opzioni"));
+        QCOMPARE(shown(f.find<QMenu>("Mnu_Option")->title()), QStringLiteral("opzioni"));
         QCOMPARE(f.find<QGroupBox>("L_Sites")->title(),
                  QStringLiteral("Un clic su un QSO per visualizzare o eliminarlo, doppio clic "
                                 "per modificarlo"));
@@ -375,7 +461,7 @@ private slots:
         Main& main = f.start();
         QCOMPARE(main.language(), Language::Francais);
         QVERIFY(f.find<QAction>("Mnu_Francais")->isChecked());
-        QCOMPARE(f.find<QAction>("Mnu_Quitter")->text(), QStringLiteral("Quitter QOR_ZUZ"));
+        QCOMPARE(shown(f.find<QAction>("Mnu_Quitter")->text()), QStringLiteral("Quitter QOR_ZUZ"));
         QCOMPARE(f.store->read("Setup F4ABC", "Language", ""), std::string("Deutsch"));
     }
 

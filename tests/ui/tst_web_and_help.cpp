@@ -2,6 +2,7 @@
 
 #include "LocalHttpServer.h"
 #include "MainFixture.h"
+#include "UserInput.h"
 #include "WebPage.h"
 #include "web/ServiceAddresses.h"
 
@@ -107,6 +108,15 @@ private slots:
         QTRY_VERIFY(!f.window("Cluster"));
         f.find<QAction>("Mnu_Cluster")->trigger();
         QCOMPARE(f.page("Cluster")->requested().toString(), f.server.host() + path);
+    }
+
+    void clusterEntry_opensWithAltAndItsLetter()
+    {
+        WebFixture f;
+        const QKeyCombination key =
+            QKeySequence::mnemonic(f.find<QAction>("Mnu_Cluster")->text())[0];
+        QVERIFY(test::keyboard::press(f.find("Ind_A"), key.key(), key.keyboardModifiers()));
+        QTRY_VERIFY(f.window("Cluster"));
     }
 
     void webWindows_existOnce()

@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "ListHeaderLabel.h"
+#include "MainCaptions.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -152,6 +154,7 @@ void MainForm::setupUi(QMainWindow* window)
 
     window->setCentralWidget(central);
     setupMenus(window);
+    markDesignMnemonics(*window);
     window->resize(1240, 720);
 }
 
@@ -249,6 +252,10 @@ void MainForm::setupEntry(QWidget* parent)
         buttons->addWidget(b);
     buttons->addStretch();
     grid->addLayout(buttons, 5, 0, 1, column + 1);
+    // Escape clears the entry in progress. A button's own shortcut would not do: every
+    // caption set on it replaces its shortcut by the caption's access key.
+    auto* clearKey = new QShortcut(QKeySequence::Cancel, Frame3);
+    QObject::connect(clearKey, &QShortcut::activated, Efface_A, &QPushButton::animateClick);
 
     for (QWidget* field :
          std::initializer_list<QWidget*>{Ref_A, Num_A, Date_A, Heure_A, Mode_A, Bande_A, RST_A,

@@ -3,11 +3,13 @@
 
 #include "FileFaults.h"
 #include "TestFiles.h"
+#include "log/ListHeaderTitles.h"
 #include "log/ListLine.h"
 #include "log/LogFile.h"
 #include "log/LogLock.h"
 #include "log/QsoRecord.h"
 #include "log/Reference.h"
+#include "texts/Texts.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,8 +22,12 @@
 
 using namespace zuz;
 using Lines = std::vector<std::string>;
+using Header = ListHeaderTitles::Header;
 
 Q_DECLARE_METATYPE(Lines)
+Q_DECLARE_METATYPE(Header)
+Q_DECLARE_METATYPE(TextId)
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -159,6 +165,60 @@ private slots:
         QCOMPARE(line.siteName(), record.siteName);
         QCOMPARE(line.qslReceived(), record.qslReceived);
         QCOMPARE(line.qslSent(), record.qslSent);
+    }
+
+    void listHeaderTitles_data()
+    {
+        QTest::addColumn<Header>("header");
+        QTest::addColumn<TextId>("caption");
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("titles"); // title@column, separated by "|"
+        const QString french = "N°@1|Indicatif@8|Référence@26|Date@37|QTR@47|Mode@54|Bande@59|"
+                               "RstR@68|RstE@73|Nom du Site@78";
+        const QString italian = "N°@1|Nominativo@8|Referenza@26|Data@37|QTR@47|Modo@54|Banda@59|"
+                                "RstR@68|RstT@73|Nome del Sito@78";
+        const QString english = "N°@1|Call sign@8|Reference@26|Date@37|QTR@47|Mode@54|Band@59|"
+                                "RstR@68|RstS@73|Site name@78";
+        const auto row = [](const char* name, Header header, TextId caption, Language language,
+                            const QString& titles) {
+            QTest::newRow(name) << header << caption << language << titles;
+        };
+        row("main list, French", Header::Fields, TextId::Label_Liste_WCA, Language::Francais,
+            french);
+        row("main list, Italian", Header::Fields, TextId::Label_Liste_WCA, Language::Italien,
+            italian);
+        row("main list, English", Header::Fields, TextId::Label_Liste_WCA, Language::Anglais,
+            english);
+        row("search, French", Header::Fields, TextId::Recherche_Indicatif_Label13,
+            Language::Francais, french);
+        row("search, Italian", Header::Fields, TextId::Recherche_Indicatif_Label13,
+            Language::Italien, italian);
+        row("search, English", Header::Fields, TextId::Recherche_Indicatif_Label13,
+            Language::Anglais, english);
+        row("QSL flags, French", Header::QslFlags, TextId::Recherche_Indicatif_Label1,
+            Language::Francais, "R@140|E@143");
+        row("QSL flags, English (one blank more)", Header::QslFlags,
+            TextId::Recherche_Indicatif_Label1, Language::Anglais, "R@140|S@143");
+        row("QSL", Header::Qsl, TextId::QslCaption, Language::Francais, "QSL@140");
+    }
+
+    void listHeaderTitles()
+    {
+        QFETCH(Header, header);
+        QFETCH(TextId, caption);
+        QFETCH(Language, language);
+        QFETCH(QString, titles);
+        const auto split = ListHeaderTitles::split(header, text(caption, language));
+        QStringList shown;
+        for (const auto& title : split)
+            shown << QString::fromStdString(title.text) + u'@' + QString::number(title.column);
+        QCOMPARE(shown.join(u'|'), titles);
+
+        // No title reaches the column of the next one.
+        for (std::size_t i = 0; i + 1 < split.size(); ++i)
+            QVERIFY2(split[i].column + std::size_t(QString::fromStdString(split[i].text).size()) <
+                         split[i + 1].column,
+                     split[i].text.c_str());
     }
 
     void findContactedSite_data()

@@ -1,9 +1,11 @@
 // The search window on real widgets: its fields and their checks on Enter, the three
 // criteria, the remembered band and the return to the chosen contact.
 
+#include "ListHeaderCheck.h"
 #include "LogListModel.h"
 #include "UserInput.h"
 #include "WindowFixture.h"
+#include "log/ListLine.h"
 #include "log/QsoRecord.h"
 #include "search/Recherche_Indicatif.h"
 #include "station/Settings.h"
@@ -14,6 +16,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -141,6 +144,38 @@ private slots:
         QCOMPARE(f.window->focusWidget(), f.indica());
         QCOMPARE(f.banda()->count(), 11);
         QCOMPARE(f.banda()->currentText(), QStringLiteral("1.8 Mhz"));
+    }
+
+    void header_titlesStandOverTheirColumns()
+    {
+        SearchFixture f;
+        f.indica()->setText(QStringLiteral("F5ABC"));
+        f.window->Rechercher_QSO();
+        auto* list = child<QListView>(f.window, "QSO_Effectues");
+        QCOMPARE(list->model()->rowCount(), 1);
+        using L = ListLine;
+        const QList<int> fields{L::Number.start,  L::Callsign.start,    L::ReferenceField.start,
+                                L::Date.start,    L::Time.start,        L::Mode.start,
+                                L::Band.start,    L::RstReceived.start, L::RstSent.start,
+                                L::SiteName.start};
+        const QList<int> flags{L::QslReceivedColumn, L::QslSentColumn};
+        const auto standOver = [&] {
+            return test::titlesStandOver(child<ListHeaderLabel>(f.window, "Label13"), list, 0,
+                                         fields) &&
+                   test::titlesStandOver(child<ListHeaderLabel>(f.window, "Label1"), list, 0,
+                                         flags) &&
+                   test::titlesStandOver(child<ListHeaderLabel>(f.window, "Label2"), list, 0,
+                                         {L::QslReceivedColumn});
+        };
+
+        for (const QSize size : {QSize(1400, 700), QSize(1, 1)}) {
+            f.window->resize(size);
+            QTRY_VERIFY(standOver());
+        }
+        QScrollBar* sideways = list->horizontalScrollBar();
+        QTRY_VERIFY(sideways->maximum() > 0);
+        sideways->setValue(sideways->maximum());
+        QVERIFY(standOver());
     }
 
     void callsignPart_findsInListOrder_andEmptiesTheFields()

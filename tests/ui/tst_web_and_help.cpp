@@ -113,6 +113,15 @@ private slots:
         QCOMPARE(f.page("Cluster")->requested().toString(), f.server.host() + path);
     }
 
+    void clusterEntry_opensWithAltAndItsLetter()
+    {
+        WebFixture f;
+        const QKeyCombination key =
+            QKeySequence::mnemonic(f.find<QAction>("Mnu_Cluster")->text())[0];
+        QVERIFY(test::keyboard::press(f.find("Ind_A"), key.key(), key.keyboardModifiers()));
+        QTRY_VERIFY(f.window("Cluster"));
+    }
+
     void webWindows_existOnce()
     {
         WebFixture f;

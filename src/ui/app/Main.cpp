@@ -215,6 +215,9 @@ void Main::translateQtTexts()
 void Main::retranslate()
 {
     applyMainCaptions(*this, m_language);
+    // The captions name real-time entry; deferred entry must go on saying so.
+    if (!m_realTimeMode)
+        setRealTimeMode(false);
 }
 
 void Main::Historique_Versions()

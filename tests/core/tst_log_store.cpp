@@ -245,14 +245,16 @@ private slots:
                   contact("F1BBB", "FFF-0025", "03/02/16"),
                   contact("F1BBB", "DLFF-0007", "05/02/16")});
         const auto found = log().FindContactedSite(reference.toStdString());
-        QCOMPARE(QString::fromStdString(found.value_or("")), date);
+        QVERIFY(found.logReadable);
+        QCOMPARE(QString::fromStdString(found.date.value_or("")), date);
     }
 
     void missingLog_readsEmptyAndAppendCreatesIt()
     {
         QVERIFY(!log().exists());
         QCOMPARE(log().readLines()->size(), std::size_t(0));
-        QVERIFY(!log().FindContactedSite("FFF-0025"));
+        QVERIFY(log().FindContactedSite("FFF-0025").logReadable);
+        QVERIFY(!log().FindContactedSite("FFF-0025").date);
         const std::string line = contact("F1AAA", "FFF-0025", "01/02/16");
         QCOMPARE(log().AppendLogLine(line), LogChange::Done);
         QCOMPARE(logBytes(), test::joinedWithCrLf({line}));
@@ -334,16 +336,17 @@ private slots:
             lines.insert(lines.begin(), target);
         lines.push_back(other);
 
+        // A line no longer in the file (another program changed the log) is never
+        // replaced by another nor added again: nothing is written.
+        const LogChange expected = copies == 0 ? LogChange::LineGone : LogChange::Done;
         writeLog(lines);
-        QCOMPARE(log().ReplaceLogLine(changed, target), LogChange::Done);
+        QCOMPARE(log().ReplaceLogLine(changed, target), expected);
         Lines replaced = lines;
         std::replace(replaced.begin(), replaced.end(), target, changed);
-        if (copies == 0)
-            replaced.push_back(changed);
         QCOMPARE(logBytes(), test::joinedWithCrLf(replaced));
 
         writeLog(lines);
-        QCOMPARE(log().DeleteLogLine(target), LogChange::Done);
+        QCOMPARE(log().DeleteLogLine(target), expected);
         QCOMPARE(logBytes(), test::joinedWithCrLf({other, other}));
         onlyTheLogIsLeft();
     }

@@ -229,11 +229,20 @@ void EntryChain::referenceAccepted()
     m_siteAlreadyContacted = false;
     const std::string reference = bytes(Field::Ref_A) + "-" + bytes(Field::Num_A);
     if (!m_main.editMode()) {
-        if (const auto date = m_main.logFile().FindContactedSite(reference)) {
+        const LogFile log = m_main.logFile();
+        const ContactedSite earlier = log.FindContactedSite(reference);
+        // Unread, the log cannot tell whether the site is new: the entry waits.
+        if (!earlier.logReadable) {
+            m_context.prompt.inform(
+                std::string(zuz::text(TextId::LogUnreadable, m_main.language())) +
+                log.path().string());
+            return;
+        }
+        if (earlier.date) {
             m_siteAlreadyContacted = true;
             m_context.prompt.inform(
                 std::string(zuz::text(TextId::AlreadyContacted, m_main.language())) +
-                windows1252::toUtf8(*date));
+                windows1252::toUtf8(*earlier.date));
         }
     }
     const auto name = SiteList(m_context.programDirectory).Nom_Site_Par_Reference(reference);

@@ -6,6 +6,7 @@
 #include "FieldColours.h"
 #include "LogListModel.h"
 #include "LogTools.h"
+#include "LogWatcher.h"
 #include "MainCaptions.h"
 #include "ProgramDirectory.h"
 #include "QtDownloader.h"
@@ -67,6 +68,8 @@ Main::Main(AppContext& context, QWidget* parent)
     m_entry = new EntryChain(m_ui, *this, context);
 
     m_logTools = new LogTools(context, *this);
+    m_logWatcher = new LogWatcher(this);
+    connect(m_logWatcher, &LogWatcher::changedOnDisk, this, &Main::reloadFromDisk);
     m_printer = std::make_unique<DialogReportPrinter>(this);
     connectControls();
     connectTools();
@@ -274,6 +277,7 @@ void Main::LoadLog()
 {
     QCoreApplication::processEvents();
     const LogFile log = logFile();
+    m_logWatcher->watch(log.path());
     auto lines = log.readLogLines();
     if (!lines)
         inform(TextId::LogUnreadable, log.path().string());
@@ -307,8 +311,26 @@ bool Main::takeSelectedLine()
     return true;
 }
 
+// Another program changed the log: the list shows it afresh, the line selected stays
+// selected while it is still in the log, and the entry in progress is left alone.
+void Main::reloadFromDisk()
+{
+    const std::string selected = m_selectedLogLine;
+    LoadLog();
+    const int row = selected.empty() ? -1 : m_model->rowOf(selected);
+    if (row < 0)
+        return;
+    m_quietSelection = true;
+    m_ui.Liste_WCA->setCurrentIndex(m_model->index(row));
+    m_quietSelection = false;
+    m_selectedLine = m_model->listLine(row);
+    m_selectedLogLine = selected;
+}
+
 void Main::showSelectedContact()
 {
+    if (m_quietSelection)
+        return;
     if (!takeSelectedLine())
         return;
     m_entry->show(ListLine(m_selectedLine), false);
@@ -383,6 +405,8 @@ void Main::reportFailure(LogChange change)
         inform(TextId::LogUnwritable, logFile().path().string());
     else if (change == LogChange::Busy)
         inform(TextId::LogBusy, logFile().path().string());
+    else if (change == LogChange::LineGone)
+        inform(TextId::LogLineGone, logFile().path().string());
 }
 
 void Main::Efface_QSO()

@@ -25,6 +25,7 @@ class EntryChain;
 class Liste_Prefixes;
 class LogListModel;
 class LogTools;
+class LogWatcher;
 class ManualWindow;
 class Recherche_Indicatif;
 class Reglement_FFF;
@@ -94,6 +95,7 @@ private:
     void selectStoredBandAndMode();
     bool takeSelectedLine();
     void showSelectedContact();
+    void reloadFromDisk();
     void openForModification();
     void saveContact();
     void deleteContact();
@@ -126,6 +128,9 @@ private:
     LogListModel* m_model = nullptr;
     EntryChain* m_entry = nullptr;
     LogTools* m_logTools = nullptr;
+    LogWatcher* m_logWatcher = nullptr;
+    // Set while the program reselects a line after a reload: the entry is left as it is.
+    bool m_quietSelection = false;
     std::unique_ptr<DialogReportPrinter> m_printer;
     // Qt's own texts (Yes and No of the questions, the dialogs' buttons) in the language.
     QTranslator m_qtTexts;

@@ -106,6 +106,7 @@ private slots:
         QTest::newRow("UTF-8 with byte-order mark, length in bytes") << "utf8_bom" << none << 0;
         QTest::newRow("UTF-8 without mark, length in characters") << "utf8_no_bom" << none << 0;
         QTest::newRow("values longer than their columns") << "long_values" << none << 0;
+        QTest::newRow("modes the log can hold, RTTY, SUBMODE") << "modes" << none << 0;
     }
 
     void importFile()
@@ -199,7 +200,11 @@ private slots:
         const Lines contacts{
             contact("F5XYZ/P", "07/03/09", "SSB", "14 Mhz", "R\xC9SERVE DU MARAIS"),
             contact("DL1ABC", "31/12/15", "CW", "7.0 Mhz", "FORET NOIRE"),
-            contact("ON4XYZ", "01/01/16", "SSB", "432 Mhz", "")};
+            contact("ON4XYZ", "01/01/16", "SSB", "432 Mhz", ""),
+            // Every mode of the entry list comes back as it went.
+            contact("F1FM", "02/01/16", "FM", "144 Mhz", "FORET NOIRE"),
+            contact("F1PSK", "03/01/16", "PSK", "14 Mhz", "FORET NOIRE"),
+            contact("F1TTY", "04/01/16", "TTY", "14 Mhz", "FORET NOIRE")};
         const LogFile source(f.path, "F5XYZ");
         test::writeLines(source.path(), contacts);
         QCOMPARE(AdifExport::exportLog(source, f.path, "export.adi", "F5XYZ", Language::Anglais),
@@ -210,7 +215,9 @@ private slots:
 
         // The name left blank in the log is found in the site list on the way back.
         Lines expected = LogSort::sortedLines(contacts);
-        expected.back().replace(63, 20, "MARAIS DE LA VILAINE");
+        for (auto& line : expected)
+            if (line.starts_with("ON4XYZ"))
+                line.replace(63, 20, "MARAIS DE LA VILAINE");
         QCOMPARE(test::readBytes(f.log.path()), test::joinedWithCrLf(expected));
         QVERIFY(report.defaults.empty());
     }

@@ -71,6 +71,7 @@ enum Slot {
     TimeOn,
     Call,
     Mode,
+    Submode,
     RstSent,
     RstRcvd,
     Band,
@@ -80,9 +81,9 @@ enum Slot {
     Sig,
     SigInfo
 };
-constexpr std::string_view SlotNames[] = {"QSO_DATE", "TIME_ON",  "CALL", "MODE",
-                                          "RST_SENT", "RST_RCVD", "BAND", "FREQ",
-                                          "QSL_RCVD", "QSL_SENT", "SIG",  "SIG_INFO"};
+constexpr std::string_view SlotNames[] = {"QSO_DATE", "TIME_ON",  "CALL",    "MODE", "SUBMODE",
+                                          "RST_SENT", "RST_RCVD", "BAND",    "FREQ", "QSL_RCVD",
+                                          "QSL_SENT", "SIG",      "SIG_INFO"};
 constexpr std::size_t SlotCount = std::size(SlotNames);
 
 // A name of at most eight characters as one number, letters in capitals: each field name
@@ -261,10 +262,21 @@ std::string_view bandOf(const RecordValues& values, std::vector<TextId>& default
     return *label;
 }
 
+// The mode as the log's three columns can hold it: a mode of at most three characters as
+// the entry field takes it typed (the modes of its list, FT8, AM...), RTTY as the list's
+// TTY, a longer mode by its SUBMODE when that fits; anything else is unknown.
 std::string_view modeOf(const RecordValues& values)
 {
+    constexpr std::size_t ModeWidth = 3;
     const std::string_view mode = values[Mode];
-    return mode == "SSB" || mode == "CW" ? mode : UnknownMode;
+    const std::string_view submode = values[Submode];
+    if (mode == "RTTY")
+        return "TTY";
+    if (!mode.empty() && mode.size() <= ModeWidth)
+        return mode;
+    if (!mode.empty() && !submode.empty() && submode.size() <= ModeWidth)
+        return submode;
+    return UnknownMode;
 }
 
 std::string_view reportOf(const RecordValues& values, Slot slot)

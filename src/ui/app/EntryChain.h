@@ -40,9 +40,6 @@ public:
     // The contact as typed, as a log record.
     QsoRecord record() const;
 
-    // Whether the last reference accepted was already in the log.
-    bool siteAlreadyContacted() const { return m_siteAlreadyContacted; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

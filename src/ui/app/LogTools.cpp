@@ -49,27 +49,31 @@ void LogTools::importAdif()
     // The progress window appears only once the file is being read, after the warning
     // and the file dialog, and only when the reading takes a while.
     std::unique_ptr<QProgressDialog> progress;
-    LogMaintenance import = tools();
-    import.setImportProgress([&](std::size_t done, std::size_t total) {
-        if (!progress) {
-            const Language language = m_main.language();
-    progress = std::make_unique<QProgressDialog>(
+    LogMaintenance importer = tools();
+    importer.setImportProgress([&](std::size_t done, std::size_t total) {
+        if (!progress)
+            progress = makeProgressWindow();
+        const auto share = double(done) / double(std::max<std::size_t>(total, 1));
+        progress->setValue(int(share * ProgressMaximum));
+        QCoreApplication::processEvents();
+        return !progress->wasCanceled();
+    });
+    const auto result = importer.importAdif();
+    progress.reset();
+    if (result == LogMaintenance::Result::Done)
+        m_main.Efface_QSO();
+}
+
+std::unique_ptr<QProgressDialog> LogTools::makeProgressWindow() const
+{
+    const Language language = m_main.language();
+    auto progress = std::make_unique<QProgressDialog>(
         codec::fromUtf8(text(TextId::AdifImporting, language)),
         codec::fromUtf8(text(TextId::ProgressCancel, language)), 0, ProgressMaximum, &m_main);
     progress->setWindowTitle(QStringLiteral("QOR_ZUZ"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(500);
-}
-const auto share = double(done) / double(std::max<std::size_t>(total, 1));
-progress->setValue(int(share* ProgressMaximum));
-QCoreApplication::processEvents();
-return !progress->wasCanceled();
-} // namespace zuz
-);
-const auto result = import.importAdif();
-progress.reset();
-if (result == LogMaintenance::Result::Done)
-    m_main.Efface_QSO();
+    return progress;
 }
 
 void LogTools::RefreshSiteNames()

@@ -5,6 +5,10 @@
 
 #include <QObject>
 
+#include <memory>
+
+class QProgressDialog;
+
 namespace zuz {
 
 class Main;
@@ -31,6 +35,8 @@ private:
     // The tools for the station and language of the moment, reloading the list after a
     // change of the log.
     LogMaintenance tools() const;
+    // The import's progress window, with its cancel button.
+    std::unique_ptr<QProgressDialog> makeProgressWindow() const;
 
     AppContext& m_context;
     Main& m_main;

@@ -69,7 +69,6 @@ public:
     Language language() const { return m_language; }
     bool editMode() const { return m_editMode; }
     bool realTimeMode() const { return m_realTimeMode; }
-    const std::string& revision() const { return m_revision; }
     // The list line last selected (8-bit), empty while none.
     const std::string& selectedLine() const { return m_selectedLine; }
 

@@ -200,6 +200,27 @@ private slots:
         row("QSL flags, English (one blank more)", Header::QslFlags,
             TextId::Recherche_Indicatif_Label1, Language::Anglais, "R@140|S@143");
         row("QSL", Header::Qsl, TextId::QslCaption, Language::Francais, "QSL@140");
+        // The contacted-site lines: the reference before the callsign, the tag untitled.
+        row("contacted sites, French", Header::SiteFields, TextId::Aff_Contacte_Label2,
+            Language::Francais,
+            "Reference@12|Indicatif@23|Date@37|QTR@47|Mode@54|Bande@59|RstR@68|RstE@73|"
+            "Nom du Site@78");
+        row("contacted sites, Italian", Header::SiteFields, TextId::Aff_Contacte_Label2,
+            Language::Italien,
+            "Reference@12|Nominativo@23|Data@37|QTR@47|Modo@54|Banda@59|RstR@68|RstE@73|"
+            "Nome del Sito@78");
+        row("contacted sites, English", Header::SiteFields, TextId::Aff_Contacte_Label2,
+            Language::Anglais,
+            "Reference@12|Call sign@23|Date@37|QTR@47|Mode@54|Band@59|RstR@68|RstE@73|"
+            "Site name@78");
+        row("contacted sites' QSL flags, French", Header::SiteQslFlags, TextId::Aff_Contacte_Label1,
+            Language::Francais, "R@140|E@143");
+        row("contacted sites' QSL flags, Italian", Header::SiteQslFlags,
+            TextId::Aff_Contacte_Label1, Language::Italien, "R@140|T@143");
+        row("contacted sites' QSL flags, English", Header::SiteQslFlags,
+            TextId::Aff_Contacte_Label1, Language::Anglais, "R@140|S@143");
+        row("contacted sites' QSL", Header::SiteQsl, TextId::QslCaption, Language::Francais,
+            "QSL@140");
     }
 
     void listHeaderTitles()

@@ -10,6 +10,7 @@
 #include "log/LogFile.h"
 #include "log/LogSort.h"
 #include "log/QsoRecord.h"
+#include "log/Reference.h"
 #include "sites/SiteList.h"
 
 #include <QDir>
@@ -285,7 +286,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, valid);
-        QCOMPARE(AdifImport::isAwardReference(text.toStdString()), valid);
+        QCOMPARE(Reference::isAwardReference(text.toStdString()), valid);
     }
 };
 

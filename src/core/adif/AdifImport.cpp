@@ -8,6 +8,7 @@
 #include "log/LogLock.h"
 #include "log/LogSort.h"
 #include "log/QsoRecord.h"
+#include "log/Reference.h"
 #include "sites/SiteNameBatch.h"
 
 #include <algorithm>
@@ -58,11 +59,6 @@ private:
 bool allDigits(std::string_view text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), columns::isDigit);
-}
-
-bool isLetterOrDigit(char c)
-{
-    return columns::isDigit(c) || (c >= 'A' && c <= 'Z');
 }
 
 // The fields the conversion reads.
@@ -138,7 +134,7 @@ public:
             if (!isReferenceField(field.name))
                 continue;
             clean(field.value, m_reference);
-            if (AdifImport::isAwardReference(m_reference))
+            if (Reference::isAwardReference(m_reference))
                 return m_reference;
         }
         return {};
@@ -204,11 +200,11 @@ std::optional<Site> siteOf(RecordValues& values)
     Site site;
     if (sig.find('-') != std::string_view::npos)
         site = {sig, sigInfo, sigInfo.empty()};
-    else if (AdifImport::isAwardReference(sigInfo))
+    else if (Reference::isAwardReference(sigInfo))
         site = {sigInfo, {}, true};
     else
         site = {values.awardReferenceField(), {}, true};
-    if (!AdifImport::isAwardReference(site.reference))
+    if (!Reference::isAwardReference(site.reference))
         return std::nullopt;
     return site;
 }
@@ -382,18 +378,6 @@ void fillSiteNames(std::string& text,
 }
 
 } // namespace
-
-bool AdifImport::isAwardReference(std::string_view text)
-{
-    const auto dash = text.find('-');
-    if (dash == std::string_view::npos)
-        return false;
-    const std::string_view prefix = text.substr(0, dash);
-    const std::string_view number = text.substr(dash + 1);
-    return prefix.size() >= 3 && prefix.size() <= 5 && prefix.ends_with("FF") &&
-           std::all_of(prefix.begin(), prefix.end(), isLetterOrDigit) && number.size() <= 4 &&
-           allDigits(number);
-}
 
 AdifImport::Conversion AdifImport::convertText(std::string_view text, const SiteList& sites,
                                                const Progress& progress)

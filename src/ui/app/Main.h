@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppContext.h"
+#include "EntryState.h"
 #include "MainForm.h"
 #include "log/LogFile.h"
 #include "station/Settings.h"
@@ -65,17 +66,12 @@ public:
     // The log of the current station.
     LogFile logFile() const;
 
-    const std::string& stationCallsign() const { return m_stationCallsign; }
-    Language language() const { return m_language; }
-    bool editMode() const { return m_editMode; }
-    bool realTimeMode() const { return m_realTimeMode; }
+    const std::string& stationCallsign() const { return m_state->stationCallsign(); }
+    Language language() const { return m_state->language(); }
+    bool editMode() const { return m_state->editMode(); }
+    bool realTimeMode() const { return m_state->realTimeMode(); }
     // The list line last selected (8-bit), empty while none.
     const std::string& selectedLine() const { return m_selectedLine; }
-
-    // The check of the automatic separators option, read at every key.
-    bool separatorsOn() const;
-    // While no station exists, says so and opens the station window modally.
-    void askForStationWhileNone();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,7 +84,8 @@ private:
     void translateQtTexts();
     void retranslate();
     void updateClock();
-    void setRealTimeMode(bool realTime);
+    // Ticks the entry mode's menu entry and shows its caption in the language.
+    void showEntryMode();
     void setSeparators(bool on);
     void setAutomaticSiteListUpdate(bool automatic);
     void selectStoredBandAndMode();
@@ -101,6 +98,8 @@ private:
     void clearEntry();
     bool storeContact(const std::string& line);
     void reportFailure(LogChange change);
+    // While no station exists, says so and opens the station window modally.
+    void askForStationWhileNone();
     void askForFirstStation();
     void openStation(bool modal);
     void adoptStation(const QString& storedCallsign);
@@ -124,6 +123,7 @@ private:
     AppContext& m_context;
     Settings m_settings;
     MainForm m_ui;
+    EntryState* m_state = nullptr;
     LogListModel* m_model = nullptr;
     EntryChain* m_entry = nullptr;
     LogTools* m_logTools = nullptr;
@@ -144,10 +144,6 @@ private:
     QPointer<Reglement_FFF> m_rules;
     QPointer<ManualWindow> m_manual;
 
-    std::string m_stationCallsign{Settings::NoStation};
-    Language m_language = Language::Francais;
-    bool m_editMode = false;
-    bool m_realTimeMode = true;
     std::string m_selectedLine;
     std::string m_selectedLogLine;
     std::string m_revision;

@@ -1,7 +1,7 @@
 // The ADIF import: a table of small files (tests/data/adif_import/<case>/input.adi) each
 // imported into an empty log and compared with expected.log, with the defaults counted
 // and the records refused; files without records; a stop half-way; the round trip from
-// the export; and the real files of other loggers, which hold no reference of this award.
+// the export.
 
 #include "TestFiles.h"
 #include "adif/AdifExport.h"
@@ -108,6 +108,13 @@ private slots:
         QTest::newRow("UTF-8 without mark, length in characters") << "utf8_no_bom" << none << 0;
         QTest::newRow("values longer than their columns") << "long_values" << none << 0;
         QTest::newRow("modes the log can hold, RTTY, SUBMODE") << "modes" << none << 0;
+        // Files as general-purpose loggers write them: no reference of this award anywhere.
+        QTest::newRow("other logger: UTF-8 mark, # comments, value longer than declared")
+            << "other_logger_bom_comments" << none << 3;
+        QTest::newRow("other logger: CR LF, mixed case, APP_ fields, closing APP_..._EOF")
+            << "other_logger_crlf_app_fields" << none << 3;
+        QTest::newRow("other logger: header of text alone, records indented")
+            << "other_logger_indented_records" << none << 3;
     }
 
     void importFile()
@@ -236,33 +243,6 @@ private slots:
             for (const auto& line : textfile::splitLines(conversion.text))
                 QCOMPARE(line.size(), QsoRecord::LineWidth);
         }
-    }
-
-    void realFilesOfOtherLoggers_importNothing_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("records");
-        QTest::newRow("Log4OM 2, UTF-8 with comments") << "log4om2_k9cts.adi" << 122;
-        QTest::newRow("LoTW download") << "lotw_ki2d.adi" << 13;
-        QTest::newRow("N1MM Logger+") << "n1mm_ki2d.adi" << 25;
-    }
-
-    void realFilesOfOtherLoggers_importNothing()
-    {
-        QFETCH(QString, file);
-        QFETCH(int, records);
-        const auto path = std::filesystem::path(ZUZ_SAMPLES_DIR) / "adif" / file.toStdString();
-        if (!std::filesystem::exists(path))
-            QSKIP("the samples folder is not beside the project");
-        Folder f;
-
-        const auto report = f.import(path);
-
-        QCOMPARE(report.outcome, AdifImport::Outcome::Done);
-        QCOMPARE(int(report.records), records);
-        QCOMPARE(int(report.refused), records);
-        QCOMPARE(std::filesystem::file_size(f.log.path()), std::uintmax_t(0));
-        QVERIFY(report.defaults.empty());
     }
 
     void isAwardReference_data()

@@ -4,6 +4,7 @@
 #include "MainFixture.h"
 #include "UserInput.h"
 #include "log/ListLine.h"
+#include "log/LogLock.h"
 #include "log/QsoRecord.h"
 
 #include <QAction>
@@ -579,6 +580,24 @@ private slots:
                  "enregistré : " +
                      QString::fromStdString(file.path().string()));
         QCOMPARE(f.logLines(), before);
+    }
+
+    // Another program holds the log: the save waits a little, then says so and writes
+    // nothing.
+    void saveWhileAnotherProgramHoldsTheLog_changesNothing()
+    {
+        const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16")};
+        EntryFixture f(log);
+        const LogFile file(f.context.programDirectory, "F4ABC");
+        const auto held = LogLock::acquire(file.path());
+        QVERIFY(held);
+        QVERIFY(f.typeContact("F5XYZ", "FFF", "0025"));
+        f.prompt.answers.enqueue(true);
+        QVERIFY(f.press("Valide_A"));
+        QCOMPARE(f.prompt.shown.last(),
+                 "Le log est utilisé par un autre programme ; rien n'a été changé : " +
+                     QString::fromStdString(file.path().string()));
+        QCOMPARE(f.logLines(), log);
     }
 
     // A log that cannot be read cannot tell whether a site is new: the entry waits.

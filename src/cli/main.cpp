@@ -32,12 +32,6 @@ std::string storedCallsign(std::string typed)
     return typed;
 }
 
-Language languageOf(const Settings& settings, std::string_view callsign)
-{
-    const std::string name = settings.station(callsign, keys::Language, "Francais");
-    return languageFromName(name).value_or(Language::Francais);
-}
-
 int wrongUsage(TextId id, std::string_view detail, Language language)
 {
     std::cerr << text(id, language) << detail << '\n';
@@ -63,7 +57,7 @@ int main(int argc, char* argv[])
     const Settings settings(store);
     const std::string callsign =
         arguments.station ? storedCallsign(*arguments.station) : settings.stationCallsign();
-    const Language language = languageOf(settings, callsign);
+    const Language language = settings.languageOrDefault(callsign);
 
     if (arguments.missingValueOf)
         return wrongUsage(TextId::CliMissingValue, *arguments.missingValueOf, language);

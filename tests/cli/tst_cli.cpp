@@ -241,8 +241,8 @@ private slots:
         Fixture f;
         IniSettingsStore store(f.settingsFile());
         Settings stored(store);
-        stored.setGlobal(keys::StationCallsign, "F4ABC");
-        stored.setStation("F4ABC", keys::Language, "Anglais");
+        stored.setStationCallsign("F4ABC");
+        stored.setLanguage("F4ABC", Language::Anglais);
 
         const Run run = f.run({"import-adif", "absent.adi"});
 

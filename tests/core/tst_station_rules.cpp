@@ -73,11 +73,11 @@ private slots:
         const std::filesystem::path folder = dir.path().toStdString();
         const LogFile log(folder, "F4ABC");
         QCOMPARE(log.AppendLogLine("A LOGGED CONTACT"), LogChange::Done);
-        settings.setStationIndex("F4ABC", keys::Band, 7);
+        settings.setIndex(setting::Band, "F4ABC", 7);
 
         QVERIFY(station::adopt("F4ABC", folder, settings));
         QCOMPARE(log.readLines()->size(), std::size_t(1));
-        QCOMPARE(settings.stationIndex("F4ABC", keys::Band), 7);
+        QCOMPARE(settings.index(setting::Band, "F4ABC"), 7);
         QCOMPARE(settings.stationCallsign(), std::string("F4ABC"));
     }
 };

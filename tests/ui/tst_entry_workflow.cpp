@@ -42,7 +42,7 @@ std::string contact(const std::string& callsign, const std::string& reference,
 struct EntryFixture : MainFixture {
     explicit EntryFixture(const Lines& log = {})
     {
-        settings.setGlobal(keys::StationCallsign, "F4ABC");
+        settings.setStationCallsign("F4ABC");
         test::writeLines(logPath("F4ABC"), log);
         test::writeLines(context.programDirectory / "Liste_Sites.csv",
                          {"Rev 001 01/01/16;;;", "reference;status;name;program",

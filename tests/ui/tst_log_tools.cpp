@@ -42,7 +42,7 @@ struct Fixture : MainFixture {
 
     Fixture()
     {
-        settings.setGlobal(keys::StationCallsign, "F4ABC");
+        settings.setStationCallsign("F4ABC");
         test::writeLines(logPath("F4ABC"), {contact("F2BBB", "02/01/16", "ETANG DE THAU"),
                                             contact("F1AAA", "01/01/16")});
         std::filesystem::copy(ImportCases / "Liste_Sites.csv", context.programDirectory);

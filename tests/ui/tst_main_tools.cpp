@@ -34,7 +34,7 @@ std::string contact(const std::string& callsign, const std::string& reference,
 struct ToolsFixture : MainFixture {
     ToolsFixture()
     {
-        settings.setGlobal(keys::StationCallsign, "F4ABC");
+        settings.setStationCallsign("F4ABC");
         test::writeLines(logPath("F4ABC"), {contact("F1CCC", "FFF-0003", "03/01/16"),
                                             contact("F1AAA", "FFF-1", "01/01/16"),
                                             contact("F1BBB", "IFF-0002", "02/01/16")});

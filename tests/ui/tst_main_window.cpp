@@ -155,9 +155,9 @@ private slots:
     void startWithALog_selectsTheLastLineAndResetsTheEntry()
     {
         MainFixture f;
-        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
-        f.settings.setStationIndex("F4ABC", keys::Band, 4);
-        f.settings.setStationIndex("F4ABC", keys::Mode, 1);
+        f.settings.setStationCallsign("F4ABC");
+        f.settings.setIndex(setting::Band, "F4ABC", 4);
+        f.settings.setIndex(setting::Mode, "F4ABC", 1);
         const std::vector<std::string> lines = {contact("F1AAA", "FFF-0001", "01/01/16"),
                                                 contact("F1BBB", "FFF-25", "02/01/16"),
                                                 contact("F1CCC", "IFF-0003", "03/01/16")};
@@ -199,7 +199,7 @@ private slots:
     void listHeader_titlesStandOverTheirColumns()
     {
         MainFixture f;
-        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStationCallsign("F4ABC");
         test::writeLines(f.logPath("F4ABC"), {contact("F1AAA", "FFF-0001", "01/01/16")});
         Main& main = f.start();
         auto* list = f.find<QListView>("Liste_WCA");
@@ -244,7 +244,7 @@ private slots:
         QFETCH(QByteArray, field);
         QFETCH(QString, widest);
         MainFixture f;
-        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStationCallsign("F4ABC");
         Main& main = f.start();
         main.resize(1, 1);
         QCOMPARE(main.size(), main.minimumSizeHint());
@@ -254,7 +254,7 @@ private slots:
     void unreadableLog_isReportedAndTheWindowGoesOn()
     {
         MainFixture f;
-        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStationCallsign("F4ABC");
         std::filesystem::create_directory(f.logPath("F4ABC"));
         Main& main = f.start();
         QCOMPARE(f.prompt.shown.size(), 1);
@@ -268,7 +268,7 @@ private slots:
     void clock_showsUtcDateTimeAndLocalTime()
     {
         MainFixture f;
-        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStationCallsign("F4ABC");
         f.start();
         QCOMPARE(f.find<QLabel>("Label33")->text(), QStringLiteral("03/04/16"));
         QCOMPARE(f.find<QLabel>("Label37")->text(), QStringLiteral("18:38 Utc"));
@@ -329,8 +329,8 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, language);
         MainFixture f;
-        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
-        f.settings.setStation("F4ABC", keys::Language, "Anglais");
+        f.settings.setStationCallsign("F4ABC");
+        f.settings.setLanguage("F4ABC", Language::Anglais);
         f.start();
         f.find<QAction>(entry.toLatin1())->trigger();
 
@@ -370,8 +370,8 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, deferred);
         MainFixture f;
-        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
-        f.settings.setStation("F4ABC", keys::Language, "Italien");
+        f.settings.setStationCallsign("F4ABC");
+        f.settings.setLanguage("F4ABC", Language::Italien);
         Main& main = f.start();
         f.find<QAction>("Mnu_Date_Auto_Non")->trigger();
         f.find<QAction>(entry.toLatin1())->trigger();
@@ -394,8 +394,8 @@ private slots:
     {
         QFETCH(QString, language);
         MainFixture f;
-        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
-        f.settings.setStation("F4ABC", keys::Language, language.toStdString());
+        f.settings.setStationCallsign("F4ABC");
+        f.store->write("Setup F4ABC", "Language", language.toStdString());
         Main& main = f.start();
         const QStringList faults = accessKeyFaults(main.menuBar()->actions());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
@@ -420,7 +420,7 @@ private slots:
     void escape_clearsTheEntryInProgress()
     {
         MainFixture f;
-        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStationCallsign("F4ABC");
         f.start();
         auto* callsign = f.find<QLineEdit>("Ind_A");
         auto* prefix = f.find<QLineEdit>("Ref_A");
@@ -438,7 +438,7 @@ private slots:
     void language_isRestoredAtTheNextStart()
     {
         MainFixture f;
-        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStationCallsign("F4ABC");
         f.start();
         f.find<QAction>("Mnu_Italien")->trigger();
         f.main.reset();
@@ -456,8 +456,8 @@ private slots:
     void unknownStoredLanguage_keepsTheFrenchDesign()
     {
         MainFixture f;
-        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
-        f.settings.setStation("F4ABC", keys::Language, "Deutsch");
+        f.settings.setStationCallsign("F4ABC");
+        f.store->write("Setup F4ABC", "Language", "Deutsch");
         Main& main = f.start();
         QCOMPARE(main.language(), Language::Francais);
         QVERIFY(f.find<QAction>("Mnu_Francais")->isChecked());
@@ -468,7 +468,7 @@ private slots:
     void optionMenus_areStoredPerStationAndEntryModeIsNot()
     {
         MainFixture f;
-        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStationCallsign("F4ABC");
         Main& main = f.start();
         QVERIFY(f.find<QAction>("Mnu_Sep_Non")->isChecked());
         QVERIFY(f.find<QAction>("Mnu_MAJ_Manu")->isChecked());
@@ -498,8 +498,8 @@ private slots:
     void lowerCaseOui_meansManualUpdate()
     {
         MainFixture f;
-        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
-        f.settings.setStation("F4ABC", keys::AutoSiteList, "oui");
+        f.settings.setStationCallsign("F4ABC");
+        f.store->write("Setup F4ABC", "Liste Auto", "oui");
         f.start();
         QVERIFY(f.find<QAction>("Mnu_MAJ_Manu")->isChecked());
     }
@@ -507,12 +507,12 @@ private slots:
     void stationMenu_switchesToAnotherStationsLog()
     {
         MainFixture f;
-        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStationCallsign("F4ABC");
         test::writeLines(f.logPath("F4ABC"), {contact("F1AAA", "FFF-0001", "01/01/16")});
         test::writeLines(f.logPath("F5XYZ_P"), {contact("F1AAA", "FFF-0001", "01/01/16"),
                                                 contact("F1BBB", "FFF-0002", "01/01/16")});
-        f.settings.setStationIndex("F5XYZ_P", keys::Band, 10);
-        f.settings.setStationIndex("F5XYZ_P", keys::Mode, 2);
+        f.settings.setIndex(setting::Band, "F5XYZ_P", 10);
+        f.settings.setIndex(setting::Mode, "F5XYZ_P", 2);
         Main& main = f.start();
 
         f.find<QAction>("Mnu_New_Indicatif")->trigger();
@@ -537,7 +537,7 @@ private slots:
     void quit_closesEveryWindow()
     {
         MainFixture f;
-        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStationCallsign("F4ABC");
         Main& main = f.start();
         f.find<QAction>("Mnu_New_Indicatif")->trigger();
         QPointer<QDialog> station = f.find<QDialog>("Station");

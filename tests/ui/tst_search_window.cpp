@@ -101,7 +101,7 @@ struct SearchFixture : test::WindowFixture {
     // Clicks into the text of the band field, which takes the focus.
     void clickIntoBand() const { test::mouse::click(banda(), QPoint(8, banda()->height() / 2)); }
 
-    int storedBand() { return Settings(store).stationIndex(Station, keys::SearchBand); }
+    int storedBand() { return Settings(store).index(setting::SearchBand, Station); }
 };
 
 } // namespace

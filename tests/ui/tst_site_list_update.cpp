@@ -21,8 +21,8 @@ struct UpdateFixture : MainFixture {
 
     UpdateFixture()
     {
-        settings.setGlobal(keys::StationCallsign, "F4ABC");
-        settings.setGlobal(services::hostKey(Service::SiteList), server.host().toStdString());
+        settings.setStationCallsign("F4ABC");
+        settings.setText(services::hostSetting(Service::SiteList), server.host().toStdString());
         context.downloadTimeout = std::chrono::milliseconds(300);
     }
 
@@ -105,7 +105,7 @@ private slots:
     void noListAndNoServer_reportsTheFailureOnly()
     {
         UpdateFixture f;
-        f.settings.setGlobal(services::hostKey(Service::SiteList), "");
+        f.settings.setText(services::hostSetting(Service::SiteList), "");
         f.start();
         f.find<QAction>("Mnu_Italien")->trigger();
         f.update();
@@ -117,7 +117,7 @@ private slots:
     void automaticUpdate_runsBeforeTheWindowShows()
     {
         UpdateFixture f;
-        f.settings.setStation("F4ABC", keys::AutoSiteList, "Oui");
+        f.settings.setAutomaticSiteListUpdate("F4ABC", true);
         f.server.body = NewList;
         bool shownFirst = true;
         f.prompt.afterInform = [&] {

@@ -100,7 +100,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, remaining);
         StationFixture f(language);
-        f.settings.setGlobal("Indicatif Station", "F4OLD");
+        f.settings.setStationCallsign("F4OLD");
         f.window.show();
         QSignalSpy validated(&f.window, &Station::stationValidated);
         f.callsign->setText(typed);

@@ -21,9 +21,9 @@ struct WebFixture : MainFixture {
 
     WebFixture()
     {
-        settings.setGlobal(keys::StationCallsign, "F4ABC");
+        settings.setStationCallsign("F4ABC");
         for (const Service service : {Service::Cluster, Service::OnlineLog, Service::Rules})
-            settings.setGlobal(services::hostKey(service), server.host().toStdString());
+            settings.setText(services::hostSetting(service), server.host().toStdString());
         start();
     }
 
@@ -104,7 +104,7 @@ private slots:
             cluster->findChild<QPushButton*>(QStringLiteral("Afficher"))->click();
         }
         QCOMPARE(f.page("Cluster")->requested().toString(), f.server.host() + path);
-        QCOMPARE(f.settings.stationIndex("F4ABC", keys::ClusterBand), stored);
+        QCOMPARE(f.settings.index(setting::ClusterBand, "F4ABC"), stored);
 
         // The next opening shows the same band at once.
         cluster->close();
@@ -150,7 +150,7 @@ private slots:
     void unreachablePage_showsTheOfflineMessage()
     {
         WebFixture f;
-        f.settings.setGlobal(services::hostKey(Service::OnlineLog), "");
+        f.settings.setText(services::hostSetting(Service::OnlineLog), "");
         f.find<QAction>("Mnu_Statistiques")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(
             f.pageText(f.page("Sites_ZUZ")).startsWith("Cette page ne peut pas être affichée"),

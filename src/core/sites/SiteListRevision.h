@@ -8,9 +8,6 @@
 
 namespace zuz::revision {
 
-// The revision stored before any list was installed.
-inline constexpr std::string_view Default = "Rev 000 01/01/12";
-
 // True when an answer is a site list that may replace the local one: complete, status
 // 200, and beginning with its revision line. An error page or a cut-off answer would
 // otherwise destroy the list the operator has.

@@ -4,64 +4,121 @@
 
 namespace zuz {
 
-std::string Settings::globalSection()
+namespace {
+
+// The words the store holds for truth values and for the update mode.
+constexpr std::string_view True = "True";
+constexpr std::string_view False = "False";
+constexpr std::string_view Automatic = "Oui";
+constexpr std::string_view Manual = "Non";
+
+std::string sectionOf(Scope scope, std::string_view station)
 {
-    return "Setup ";
+    std::string section = "Setup ";
+    if (scope == Scope::Station)
+        section += station;
+    return section;
 }
 
-std::string Settings::stationSection(std::string_view callsign)
+std::optional<int> wholeNumber(std::string_view text)
 {
-    return globalSection() + std::string(callsign);
-}
-
-std::string Settings::global(const std::string& key, const std::string& fallback) const
-{
-    return m_store.read(globalSection(), key, fallback);
-}
-
-void Settings::setGlobal(const std::string& key, const std::string& value)
-{
-    m_store.write(globalSection(), key, value);
-}
-
-std::string Settings::station(std::string_view callsign, const std::string& key,
-                              const std::string& fallback) const
-{
-    return m_store.read(stationSection(callsign), key, fallback);
-}
-
-void Settings::setStation(std::string_view callsign, const std::string& key,
-                          const std::string& value)
-{
-    m_store.write(stationSection(callsign), key, value);
-}
-
-int Settings::stationIndex(std::string_view callsign, const std::string& key) const
-{
-    const std::string text = station(callsign, key, "0");
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
-void Settings::setStationIndex(std::string_view callsign, const std::string& key, int index)
+} // namespace
+
+template <Scope S, ValueType T>
+std::string Settings::read(const Setting<S, T>& setting, std::string_view station) const
 {
-    setStation(callsign, key, std::to_string(index));
+    return m_store.read(sectionOf(S, station), std::string(setting.key),
+                        std::string(setting.fallback));
 }
 
-bool Settings::stationFlag(std::string_view callsign, const std::string& key) const
+template <Scope S, ValueType T>
+void Settings::write(const Setting<S, T>& setting, std::string_view station, std::string_view value)
 {
-    return station(callsign, key, "False") == "True";
+    m_store.write(sectionOf(S, station), std::string(setting.key), std::string(value));
 }
 
-void Settings::setStationFlag(std::string_view callsign, const std::string& key, bool value)
+std::string Settings::text(const ProgramText& setting) const
 {
-    setStation(callsign, key, value ? "True" : "False");
+    return read(setting, {});
+}
+
+void Settings::setText(const ProgramText& setting, std::string_view value)
+{
+    write(setting, {}, value);
+}
+
+std::string Settings::text(const StationText& setting, std::string_view station) const
+{
+    return read(setting, station);
+}
+
+void Settings::setText(const StationText& setting, std::string_view station, std::string_view value)
+{
+    write(setting, station, value);
+}
+
+int Settings::index(const StationIndex& setting, std::string_view station) const
+{
+    // The defaults of the table are whole numbers.
+    return wholeNumber(read(setting, station)).value_or(wholeNumber(setting.fallback).value());
+}
+
+void Settings::setIndex(const StationIndex& setting, std::string_view station, int index)
+{
+    write(setting, station, std::to_string(index));
+}
+
+bool Settings::flag(const StationFlag& setting, std::string_view station) const
+{
+    return read(setting, station) == True;
+}
+
+void Settings::setFlag(const StationFlag& setting, std::string_view station, bool value)
+{
+    write(setting, station, value ? True : False);
 }
 
 std::string Settings::stationCallsign() const
 {
-    return global(keys::StationCallsign, std::string(NoStation));
+    return text(setting::StationCallsign);
+}
+
+void Settings::setStationCallsign(std::string_view callsign)
+{
+    setText(setting::StationCallsign, callsign);
+}
+
+std::optional<Language> Settings::language(std::string_view station) const
+{
+    return languageFromName(read(setting::Language, station));
+}
+
+Language Settings::languageOrDefault(std::string_view station) const
+{
+    // The default of the table names a language.
+    return language(station).value_or(languageFromName(setting::Language.fallback).value());
+}
+
+void Settings::setLanguage(std::string_view station, Language language)
+{
+    write(setting::Language, station, languageName(language));
+}
+
+bool Settings::automaticSiteListUpdate(std::string_view station) const
+{
+    return read(setting::AutoSiteList, station) == Automatic;
+}
+
+void Settings::setAutomaticSiteListUpdate(std::string_view station, bool automatic)
+{
+    write(setting::AutoSiteList, station, automatic ? Automatic : Manual);
 }
 
 } // namespace zuz

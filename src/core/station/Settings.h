@@ -1,61 +1,62 @@
 #pragma once
 
 #include "services/SettingsStore.h"
+#include "station/Setting.h"
+#include "texts/Language.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zuz {
 
-// Names of the settings keys.
-namespace keys {
-inline const std::string StationCallsign = "Indicatif Station";
-inline const std::string ProgramDirectory = "Chemin Repertoire";
-inline const std::string Revision = "Revision";
-inline const std::string Language = "Language";
-inline const std::string Separator = "Separateur";
-inline const std::string AutoSiteList = "Liste Auto";
-inline const std::string Band = "bande Utilisee";
-inline const std::string Mode = "Mode Utilise";
-inline const std::string SearchBand = "bande Recherche";
-inline const std::string ClusterBand = "bande Cluster";
-inline const std::string SiteListRevision = "Revision_Liste";
-} // namespace keys
-
-// Typed access to the settings: the global section "Setup " (with its trailing blank) and
-// one section per station, "Setup " followed by the station callsign as stored. Nothing
-// is cached: every read goes to the store.
+// Typed access to the settings of the table in Setting.h: the program's section "Setup "
+// (with its trailing blank) and one section per station, "Setup " followed by the station
+// callsign as stored. A setting that does not exist reads as its default. Nothing is
+// cached: every read goes to the store.
 class Settings {
 public:
-    static constexpr std::string_view NoStation = "XXXXX";
+    static constexpr std::string_view NoStation = setting::StationCallsign.fallback;
 
     explicit Settings(SettingsStore& store)
         : m_store(store)
     {
     }
 
-    static std::string globalSection();
-    static std::string stationSection(std::string_view callsign);
+    std::string text(const ProgramText& setting) const;
+    void setText(const ProgramText& setting, std::string_view value);
 
-    std::string global(const std::string& key, const std::string& fallback) const;
-    void setGlobal(const std::string& key, const std::string& value);
+    std::string text(const StationText& setting, std::string_view station) const;
+    void setText(const StationText& setting, std::string_view station, std::string_view value);
 
-    std::string station(std::string_view callsign, const std::string& key,
-                        const std::string& fallback) const;
-    void setStation(std::string_view callsign, const std::string& key, const std::string& value);
+    // A stored text that is not a whole number reads as the default.
+    int index(const StationIndex& setting, std::string_view station) const;
+    void setIndex(const StationIndex& setting, std::string_view station, int index);
 
-    // An index stored as decimal text; anything that is not a whole number reads as 0.
-    int stationIndex(std::string_view callsign, const std::string& key) const;
-    void setStationIndex(std::string_view callsign, const std::string& key, int index);
-
-    // A truth value stored as True or False; anything else reads as false.
-    bool stationFlag(std::string_view callsign, const std::string& key) const;
-    void setStationFlag(std::string_view callsign, const std::string& key, bool value);
+    // Any stored text but "True" reads as false.
+    bool flag(const StationFlag& setting, std::string_view station) const;
+    void setFlag(const StationFlag& setting, std::string_view station, bool value);
 
     // The stored station callsign, "XXXXX" when none has been entered.
     std::string stationCallsign() const;
+    void setStationCallsign(std::string_view callsign);
+
+    // The station's language; nullopt when the stored text names none of the three.
+    std::optional<Language> language(std::string_view station) const;
+    // The same, with a text that names no language read as the default.
+    Language languageOrDefault(std::string_view station) const;
+    void setLanguage(std::string_view station, Language language);
+
+    // True only when the stored text is exactly "Oui" (case counts).
+    bool automaticSiteListUpdate(std::string_view station) const;
+    void setAutomaticSiteListUpdate(std::string_view station, bool automatic);
 
 private:
+    template <Scope S, ValueType T>
+    std::string read(const Setting<S, T>& setting, std::string_view station) const;
+    template <Scope S, ValueType T>
+    void write(const Setting<S, T>& setting, std::string_view station, std::string_view value);
+
     SettingsStore& m_store;
 };
 

@@ -54,10 +54,10 @@ bool adopt(std::string_view callsign, const std::filesystem::path& programDirect
     bool created = true;
     if (!log.exists()) {
         created = log.CreateLogFile();
-        settings.setStationIndex(callsign, keys::Band, 0);
-        settings.setStationIndex(callsign, keys::Mode, 0);
+        settings.setIndex(setting::Band, callsign, 0);
+        settings.setIndex(setting::Mode, callsign, 0);
     }
-    settings.setGlobal(keys::StationCallsign, std::string(callsign));
+    settings.setStationCallsign(callsign);
     return created;
 }
 

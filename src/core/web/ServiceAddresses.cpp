@@ -2,28 +2,24 @@
 
 namespace zuz::services {
 
-const std::string& hostKey(Service service)
+const ProgramText& hostSetting(Service service)
 {
-    static const std::string siteList = "Serveur Liste Sites";
-    static const std::string cluster = "Serveur Cluster";
-    static const std::string onlineLog = "Serveur Log En Ligne";
-    static const std::string rules = "Serveur Reglement";
     switch (service) {
     case Service::SiteList:
-        return siteList;
+        return setting::SiteListServer;
     case Service::Cluster:
-        return cluster;
+        return setting::ClusterServer;
     case Service::OnlineLog:
-        return onlineLog;
+        return setting::OnlineLogServer;
     case Service::Rules:
-        return rules;
+        return setting::RulesServer;
     }
-    return siteList;
+    return setting::SiteListServer;
 }
 
 std::optional<std::string> address(const Settings& settings, Service service, std::string_view path)
 {
-    std::string host = settings.global(hostKey(service), "");
+    std::string host = settings.text(hostSetting(service));
     while (!host.empty() && host.back() == '/')
         host.pop_back();
     if (host.empty())

@@ -15,8 +15,8 @@ enum class Service { SiteList, Cluster, OnlineLog, Rules };
 
 namespace services {
 
-// The settings key that holds the host of `service`.
-const std::string& hostKey(Service service);
+// The setting that holds the host of `service`.
+const ProgramText& hostSetting(Service service);
 
 // The host followed by `path`; nullopt while the host is not set.
 std::optional<std::string> address(const Settings& settings, Service service,

@@ -265,8 +265,8 @@ void EntryChain::storeListIndex(Field field)
     auto* combo = static_cast<QComboBox*>(widget(field));
     const int index = combo->findText(combo->currentText(), Qt::MatchExactly);
     Settings(m_context.settings)
-        .setStationIndex(m_state.stationCallsign(),
-                         field == Field::Mode_A ? keys::Mode : keys::Band, index);
+        .setIndex(field == Field::Mode_A ? setting::Mode : setting::Band, m_state.stationCallsign(),
+                  index);
 }
 
 void EntryChain::presetReports()

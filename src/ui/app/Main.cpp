@@ -152,8 +152,8 @@ void Main::start()
     m_state->setStationCallsign(m_settings.stationCallsign());
     m_ui.I_Station->setText(codec::fromFileBytes(stationCallsign()));
     applyStoredLanguage();
-    m_settings.setGlobal(keys::ProgramDirectory, m_context.programDirectory.string());
-    const bool separators = m_settings.stationFlag(stationCallsign(), keys::Separator);
+    m_settings.setText(setting::ProgramDirectory, m_context.programDirectory.string());
+    const bool separators = m_settings.flag(setting::Separator, stationCallsign());
     (separators ? m_ui.Mnu_Sep_Oui : m_ui.Mnu_Sep_Non)->setChecked(true);
     m_state->setSeparators(separators);
 
@@ -162,8 +162,7 @@ void Main::start()
         applyStoredLanguage();
     }
 
-    const bool automaticUpdate =
-        m_settings.station(stationCallsign(), keys::AutoSiteList, "NON") == "Oui";
+    const bool automaticUpdate = m_settings.automaticSiteListUpdate(stationCallsign());
     (automaticUpdate ? m_ui.Mnu_MAJ_Auto : m_ui.Mnu_MAJ_Manu)->setChecked(true);
     if (automaticUpdate)
         Mise_A_Jour_Liste_Sites();
@@ -180,7 +179,7 @@ void Main::start()
         LoadLog();
         selectLastLine();
     }
-    m_settings.setGlobal(keys::Revision, m_revision);
+    m_settings.setText(setting::Revision, m_revision);
     Efface_QSO();
     m_ui.Annule_Saisie->setEnabled(false);
     m_state->setEditMode(false);
@@ -199,8 +198,7 @@ void Main::fillBandsAndModes()
 void Main::applyStoredLanguage()
 {
     // A stored name other than the three languages leaves captions and checks as they are.
-    const auto stored =
-        languageFromName(m_settings.station(stationCallsign(), keys::Language, "Francais"));
+    const auto stored = m_settings.language(stationCallsign());
     if (!stored)
         return;
     QAction* entry = *stored == Language::Francais  ? m_ui.Mnu_Francais
@@ -212,7 +210,7 @@ void Main::applyStoredLanguage()
 
 void Main::applyLanguage(Language language)
 {
-    m_settings.setStation(stationCallsign(), keys::Language, std::string(languageName(language)));
+    m_settings.setLanguage(stationCallsign(), language);
     m_state->setLanguage(language);
 }
 
@@ -261,19 +259,19 @@ void Main::setSeparators(bool on)
 {
     (on ? m_ui.Mnu_Sep_Oui : m_ui.Mnu_Sep_Non)->setChecked(true);
     m_state->setSeparators(on);
-    m_settings.setStationFlag(stationCallsign(), keys::Separator, on);
+    m_settings.setFlag(setting::Separator, stationCallsign(), on);
 }
 
 void Main::setAutomaticSiteListUpdate(bool automatic)
 {
     (automatic ? m_ui.Mnu_MAJ_Auto : m_ui.Mnu_MAJ_Manu)->setChecked(true);
-    m_settings.setStation(stationCallsign(), keys::AutoSiteList, automatic ? "Oui" : "Non");
+    m_settings.setAutomaticSiteListUpdate(stationCallsign(), automatic);
 }
 
 void Main::selectStoredBandAndMode()
 {
-    m_ui.Bande_A->setCurrentIndex(m_settings.stationIndex(stationCallsign(), keys::Band));
-    m_ui.Mode_A->setCurrentIndex(m_settings.stationIndex(stationCallsign(), keys::Mode));
+    m_ui.Bande_A->setCurrentIndex(m_settings.index(setting::Band, stationCallsign()));
+    m_ui.Mode_A->setCurrentIndex(m_settings.index(setting::Mode, stationCallsign()));
 }
 
 LogFile Main::logFile() const
@@ -525,8 +523,7 @@ void Main::Mise_A_Jour_Liste_Sites()
     if (!Download(*url, list.path()))
         return;
 
-    const std::string stored = m_settings.station(stationCallsign(), keys::SiteListRevision,
-                                                  std::string(revision::Default));
+    const std::string stored = m_settings.text(setting::SiteListRevision, stationCallsign());
     const std::string current = revision::compared(revision::firstLine(list.path()));
     const std::string shown = windows1252::toUtf8(revision::readable(current));
     if (current == stored) {
@@ -534,7 +531,7 @@ void Main::Mise_A_Jour_Liste_Sites()
         return;
     }
     inform(TextId::ListUpdated, shown);
-    m_settings.setStation(stationCallsign(), keys::SiteListRevision, current);
+    m_settings.setText(setting::SiteListRevision, stationCallsign(), current);
 }
 
 void Main::showSiteListRevision()

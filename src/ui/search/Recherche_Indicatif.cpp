@@ -129,7 +129,7 @@ void Recherche_Indicatif::retranslate()
 void Recherche_Indicatif::selectStoredBand()
 {
     const Settings settings(m_context.settings);
-    m_band->setCurrentIndex(settings.stationIndex(m_stationCallsign, keys::SearchBand));
+    m_band->setCurrentIndex(settings.index(setting::SearchBand, m_stationCallsign));
 }
 
 void Recherche_Indicatif::connectControls()
@@ -198,8 +198,8 @@ void Recherche_Indicatif::enterPressed(Criterion field)
     Rechercher_QSO();
     if (field == Criterion::Band) {
         Settings settings(m_context.settings);
-        settings.setStationIndex(m_stationCallsign, keys::SearchBand,
-                                 QsoSearch::bandIndex(codec::toFileBytes(m_band->currentText())));
+        settings.setIndex(setting::SearchBand, m_stationCallsign,
+                          QsoSearch::bandIndex(codec::toFileBytes(m_band->currentText())));
     }
 }
 

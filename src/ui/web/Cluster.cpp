@@ -43,7 +43,7 @@ Cluster::Cluster(Settings& settings, std::string stationCallsign, Language langu
     m_frameLayout->addLayout(row);
     finishLayout();
 
-    m_band->setCurrentIndex(m_settings.stationIndex(m_station, keys::ClusterBand));
+    m_band->setCurrentIndex(m_settings.index(setting::ClusterBand, m_station));
     connect(show, &QPushButton::clicked, this, &Cluster::Afficher_Cluster);
     Afficher_Cluster();
 }
@@ -53,7 +53,7 @@ void Cluster::Afficher_Cluster()
     // Typed text that is no entry of the list leaves no entry selected.
     const int index = m_band->findText(m_band->currentText(), Qt::MatchExactly);
     m_band->setCurrentIndex(index);
-    m_settings.setStationIndex(m_station, keys::ClusterBand, index);
+    m_settings.setIndex(setting::ClusterBand, m_station, index);
     page()->showAddress(services::address(m_settings, Service::Cluster, cluster::path(index)));
 }
 

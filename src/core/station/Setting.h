@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string_view>
+
+namespace zuz {
+
+// Where a setting lives: the program's section "Setup " or the section of one station.
+enum class Scope { Program, Station };
+
+// How a setting's value is stored as text.
+enum class ValueType {
+    Text,       // any text, as is
+    Index,      // a list index as decimal text, "-1" for a text not in the list
+    Flag,       // "True" or "False"
+    Language,   // "Francais", "Italien" or "Anglais"
+    UpdateMode, // "Oui" for automatic, "Non" for manual
+};
+
+// One entry of the settings table: its key and its default, both as stored. The scope
+// and the type are part of the entry's C++ type, so that `Settings` offers each entry
+// only the accessors that fit it.
+template <Scope S, ValueType T> struct Setting {
+    static constexpr Scope scope = S;
+    static constexpr ValueType type = T;
+
+    std::string_view key;
+    std::string_view fallback; // read when the entry does not exist
+};
+
+using ProgramText = Setting<Scope::Program, ValueType::Text>;
+using StationText = Setting<Scope::Station, ValueType::Text>;
+using StationIndex = Setting<Scope::Station, ValueType::Index>;
+using StationFlag = Setting<Scope::Station, ValueType::Flag>;
+using StationLanguage = Setting<Scope::Station, ValueType::Language>;
+using StationUpdateMode = Setting<Scope::Station, ValueType::UpdateMode>;
+
+// Every setting the program keeps.
+namespace setting {
+
+// clang-format off
+//               scope, type       name               key                    default
+inline constexpr ProgramText       StationCallsign  {"Indicatif Station",    "XXXXX"};
+inline constexpr ProgramText       ProgramDirectory {"Chemin Repertoire",    ""}; // never read
+inline constexpr ProgramText       Revision         {"Revision",             ""}; // never read
+// Hosts of the outside services (scheme and host); an empty host reaches nothing.
+inline constexpr ProgramText       SiteListServer   {"Serveur Liste Sites",  ""};
+inline constexpr ProgramText       ClusterServer    {"Serveur Cluster",      ""};
+inline constexpr ProgramText       OnlineLogServer  {"Serveur Log En Ligne", ""};
+inline constexpr ProgramText       RulesServer      {"Serveur Reglement",    ""};
+
+inline constexpr StationLanguage   Language         {"Language",             "Francais"};
+inline constexpr StationFlag       Separator        {"Separateur",           "False"};
+// Any text but "Oui", this default included, means manual update.
+inline constexpr StationUpdateMode AutoSiteList     {"Liste Auto",           "NON"};
+inline constexpr StationIndex      Band             {"bande Utilisee",       "0"};
+inline constexpr StationIndex      Mode             {"Mode Utilise",         "0"};
+inline constexpr StationIndex      SearchBand       {"bande Recherche",      "0"};
+inline constexpr StationIndex      ClusterBand      {"bande Cluster",        "0"};
+// The first 19 characters of the first line of the site list last installed.
+inline constexpr StationText       SiteListRevision {"Revision_Liste",       "Rev 000 01/01/12"};
+// clang-format on
+
+} // namespace setting
+} // namespace zuz

@@ -1,6 +1,8 @@
 #include "CliCommands.h"
 
+#include "QtDownloader.h"
 #include "ReportCommands.h"
+#include "sites/SiteListUpdate.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -34,6 +36,16 @@ Result refreshNames(CliContext& cli, const std::vector<std::string>&)
     return cli.tools.RefreshSiteNames();
 }
 
+// The messages tell the outcome; a script reads the exit status, so the download's
+// progress is not shown.
+Result updateSites(CliContext& cli, const std::vector<std::string>&)
+{
+    QtDownloader downloader(QtDownloader::DefaultTimeout);
+    SiteListUpdate update(cli.prompt, downloader, cli.settings, cli.directory, cli.callsign,
+                          cli.language);
+    return SiteListUpdate::succeeded(update.run()) ? Result::Done : Result::Failed;
+}
+
 } // namespace
 
 const std::vector<CliCommands::Command>& CliCommands::all()
@@ -43,6 +55,7 @@ const std::vector<CliCommands::Command>& CliCommands::all()
         {"import-adif", TextId::CliFileOperand, TextId::CliImportSummary, importAdif},
         {"sort", std::nullopt, TextId::CliSortSummary, sort},
         {"refresh-names", std::nullopt, TextId::CliRefreshSummary, refreshNames},
+        {"update-sites", std::nullopt, TextId::CliUpdateSitesSummary, updateSites},
         {"contacted-sites", TextId::CliSaveOperand, TextId::CliContactedSitesSummary,
          reportcommands::contactedSites, OperandCount{0, 1}},
         {"score", TextId::CliPrefixOperand, TextId::CliScoreSummary, reportcommands::score},

@@ -3,6 +3,7 @@
 #include "StderrPrompt.h"
 #include "log/LogMaintenance.h"
 #include "services/Clock.h"
+#include "station/Settings.h"
 #include "texts/Language.h"
 
 #include <filesystem>
@@ -12,12 +13,13 @@
 namespace zuz {
 
 // What a command of qor_zuz_cli works with: the log tools, the messages on the standard
-// error, the station and its language, the program folder, the clock, and the standard
-// output for what it lists.
+// error, the settings, the station and its language, the program folder, the clock, and
+// the standard output for what it lists.
 struct CliContext {
     LogMaintenance& tools;
     StderrPrompt& prompt;
     const Clock& clock;
+    Settings& settings;
     std::filesystem::path directory;
     std::string callsign;
     Language language;

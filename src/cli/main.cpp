@@ -1,6 +1,6 @@
-// qor_zuz_cli: the log tools of the program for scripts and batch work. Messages go to the
-// standard error in the station's language; questions count as answered Yes. Exit status
-// 0 on success, 1 when the tool failed, 2 for a wrong command line.
+// qor_zuz_cli: the log tools and the site-list update of the program for scripts and batch
+// work. Messages go to the standard error in the station's language; questions count as
+// answered Yes. Exit status 0 on success, 1 when the tool failed, 2 for a wrong command line.
 
 #include "CliArguments.h"
 #include "CliCommands.h"
@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
 
     const CliArguments arguments = CliArguments::parse(argumentsOf(argc, argv));
     IniSettingsStore store;
-    const Settings settings(store);
+    Settings settings(store);
     const std::string callsign =
         arguments.station ? storedCallsign(*arguments.station) : settings.stationCallsign();
     const Language language = settings.languageOrDefault(callsign);
@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
     StderrPrompt prompt(language);
     SystemClock clock;
     LogMaintenance tools(prompt, clock, directory, callsign, language);
-    CliContext cli{tools, prompt, clock, directory, callsign, language, std::cout};
+    CliContext cli{tools, prompt, clock, settings, directory, callsign, language, std::cout};
     const auto result = command->run(cli, arguments.operands);
     return result == LogMaintenance::Result::Done ? Success : Failure;
 }

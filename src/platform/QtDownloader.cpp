@@ -7,6 +7,13 @@
 #include <QTimer>
 
 namespace zuz {
+namespace {
+
+// How often the progress is asked while the server sends nothing: often enough that a
+// cancel takes effect at once.
+constexpr std::chrono::milliseconds AskInterval{100};
+
+} // namespace
 
 HttpResponse QtDownloader::fetch(const std::string& url,
                                  const std::function<bool(long long received)>& progress)
@@ -25,19 +32,29 @@ HttpResponse QtDownloader::fetch(const std::string& url,
     QTimer silence;
     silence.setSingleShot(true);
     silence.setInterval(m_timeout);
+    QTimer ask;
+    ask.setInterval(AskInterval);
     bool abandoned = false;
     const auto abandon = [&] {
         abandoned = true;
+        ask.stop();
         reply->abort();
     };
-    QObject::connect(&silence, &QTimer::timeout, reply, abandon);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64) {
-        silence.start();
+    long long received = 0;
+    const auto report = [&] {
         if (progress && !progress(received))
             abandon();
+    };
+    QObject::connect(&silence, &QTimer::timeout, reply, abandon);
+    QObject::connect(&ask, &QTimer::timeout, reply, report);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 bytes, qint64) {
+        silence.start();
+        received = bytes;
+        report();
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     silence.start();
+    ask.start();
     loop.exec();
 
     HttpResponse response;

@@ -11,6 +11,9 @@ namespace zuz {
 // hold the program.
 class QtDownloader final : public Downloader {
 public:
+    // The time-out of the program and of the command-line tool.
+    static constexpr std::chrono::milliseconds DefaultTimeout{30000};
+
     explicit QtDownloader(std::chrono::milliseconds silenceTimeout)
         : m_timeout(silenceTimeout)
     {

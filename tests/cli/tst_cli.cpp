@@ -2,11 +2,13 @@
 // stored station and its language as defaults, and the exit status of each failure.
 
 #include "IniSettingsStore.h"
+#include "LocalHttpServer.h"
 #include "TestFiles.h"
 #include "common/TextFile.h"
 #include "log/LogFile.h"
 #include "log/QsoRecord.h"
 #include "station/Settings.h"
+#include "web/ServiceAddresses.h"
 
 #include <QDir>
 #include <QProcess>
@@ -97,6 +99,18 @@ struct Fixture {
         process->setProcessEnvironment(environment);
         process->start(QStringLiteral(ZUZ_CLI), arguments);
         return process;
+    }
+
+    // Runs the tool while the test's own event loop turns, so that a local server in the
+    // test answers it.
+    Run runServing(const QStringList& arguments) const
+    {
+        QObject owner;
+        QProcess* process = start(arguments, &owner);
+        if (!QTest::qWaitFor([&] { return process->state() == QProcess::NotRunning; }, 60000))
+            return {};
+        return {process->exitCode(), QString::fromUtf8(process->readAllStandardOutput()),
+                QString::fromUtf8(process->readAllStandardError())};
     }
 
     QStringList withStation(QStringList arguments) const
@@ -273,6 +287,8 @@ private slots:
                                               << "L'indicatif ne doit comporter que des lettres";
         QTest::newRow("station too long") << QStringList{"--station", "F1ABCDEFGHIJK", "sort"} << 2
                                           << "12 caracteres maxi pour l'indicatif";
+        QTest::newRow("no site-list server") << QStringList{"--station", "F4ABC", "update-sites"}
+                                             << 1 << "Attention pas d'acces à Internet";
         QTest::newRow("station with a dot") << QStringList{"--station", "../F4ABC", "sort"} << 2
                                             << "L'indicatif ne doit comporter que des lettres";
     }
@@ -292,12 +308,48 @@ private slots:
         QCOMPARE(test::readBytes(f.log), before);
     }
 
+    // The window's update and its messages; the exit status says whether the station has the
+    // server's list.
+    void updateSites_tellsTheRevisionOrTheFailure()
+    {
+        Fixture f;
+        test::LocalHttpServer server;
+        server.body = "Rev 002 01/02/23;;;;;;;\r\ntitles;;;\r\nFFF-0001;a;New;FFF\r\n";
+        {
+            IniSettingsStore store(f.settingsFile());
+            Settings(store).setText(services::hostSetting(Service::SiteList),
+                                      server.host().toStdString());
+        }
+        const auto list = f.folder / "Liste_Sites.csv";
+
+        const Run updated = f.runServing(f.withStation({"update-sites"}));
+        QCOMPARE(updated.exitCode, 0);
+        QCOMPARE(updated.err, "La liste des sites à été mise à jour Rev 002 01/02/23\n");
+        QCOMPARE(test::readBytes(list), server.body);
+        QCOMPARE(IniSettingsStore(f.settingsFile()).read("Setup F4ABC", "Revision_Liste", ""),
+                 std::string("Rev 002 01/02/23;;;"));
+
+        const Run same = f.runServing(f.withStation({"update-sites"}));
+        QCOMPARE(same.exitCode, 0);
+        QCOMPARE(same.err, "La liste est à la derniere révision   (Rev 002 01/02/23)\n");
+
+        const QByteArray kept = server.body;
+        server.status = 404;
+        server.body = "<html>Not Found</html>";
+        const Run failed = f.runServing(f.withStation({"update-sites"}));
+        QCOMPARE(failed.exitCode, 1);
+        QCOMPARE(failed.err, QStringLiteral("Attention pas d'acces à Internet\n"));
+        QCOMPARE(test::readBytes(list), kept);
+        QCOMPARE(server.requests.size(), 3);
+    }
+
     void help_listsTheCommands()
     {
         Fixture f;
         const Run run = f.run({"--help"});
         QCOMPARE(run.exitCode, 0);
-        for (const char* command : {"export-adif", "import-adif FICHIER", "sort", "refresh-names"})
+        for (const char* command :
+             {"export-adif", "import-adif FICHIER", "sort", "refresh-names", "update-sites"})
             QVERIFY(run.out.contains(command));
     }
 

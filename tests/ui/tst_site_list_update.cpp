@@ -6,6 +6,9 @@
 #include "web/ServiceAddresses.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProgressDialog>
 
 using namespace zuz;
 using test::MainFixture;
@@ -100,6 +103,51 @@ private slots:
         QCOMPARE(test::readBytes(f.listPath()), OldList);
         QCOMPARE(test::entriesOf(f.listPath().parent_path()).filter(".tmp"), QStringList{});
         QCOMPARE(f.store->read("Setup F4ABC", "Revision_Liste", "unset"), std::string("unset"));
+    }
+
+    // The operator gives up on a silent server: the progress window's cancel button ends the
+    // download long before its time-out, and the window is gone when the message comes.
+    void progressWindow_cancelsTheDownload()
+    {
+        UpdateFixture f;
+        f.writeList(OldList);
+        f.start();
+        f.server.silent = true;
+        const auto timeout = std::chrono::seconds(60);
+        f.context.downloadTimeout = timeout;
+        QPointer<QProgressDialog> progress;
+        QString label;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QProgressDialog*>(window);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                poll.stop();
+                progress = dialog;
+                label = dialog->labelText();
+                auto* cancel = dialog->findChild<QPushButton*>();
+                test::mouse::click(cancel, cancel->rect().center());
+                return;
+            }
+        });
+        bool progressGoneAtMessage = false;
+        f.prompt.afterInform = [&] {
+            progressGoneAtMessage = !progress;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        poll.start();
+
+        f.update();
+
+        // Without the cancel, only the time-out would have ended the silent download.
+        QVERIFY(clock.elapsed() < std::chrono::milliseconds(timeout).count());
+        QCOMPARE(label, QStringLiteral("Téléchargement de la liste des sites, octets reçus : 0"));
+        QCOMPARE(f.prompt.shown, QStringList{"Attention pas d'acces à Internet"});
+        QVERIFY(progressGoneAtMessage);
+        QCOMPARE(test::readBytes(f.listPath()), OldList);
     }
 
     void noListAndNoServer_reportsTheFailureOnly()

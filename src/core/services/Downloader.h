@@ -17,8 +17,9 @@ class Downloader {
 public:
     virtual ~Downloader() = default;
 
-    // `progress` is called with the bytes received so far; returning false from it
-    // abandons the request.
+    // `progress` is called with the bytes received so far, as they arrive and at short
+    // intervals while none do, so that a cancel is heard while the server is silent;
+    // returning false from it abandons the request.
     virtual HttpResponse fetch(const std::string& url,
                                const std::function<bool(long long received)>& progress) = 0;
 };

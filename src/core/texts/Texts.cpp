@@ -574,6 +574,10 @@ Translations translations(TextId id)
         return {"remplit les noms de sites vides depuis la liste des sites",
                 "completa i nomi dei siti vuoti dall'elenco dei siti",
                 "fills the empty site names from the site list"};
+    case TextId::CliUpdateSitesSummary:
+        return {"télécharge la liste des sites et dit si sa révision a changé",
+                "scarica l'elenco dei siti e dice se la sua revisione è cambiata",
+                "downloads the site list and tells whether its revision changed"};
     case TextId::CliFileOperand:
         return {"FICHIER", "FILE", "FILE"};
     case TextId::CliUnknownCommand:

@@ -224,6 +224,7 @@ enum class TextId {
     CliImportSummary,
     CliSortSummary,
     CliRefreshSummary,
+    CliUpdateSitesSummary,
     CliFileOperand,
     CliUnknownCommand,
     CliMissingValue,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtDownloader.h"
 #include "services/Clock.h"
 #include "services/SettingsStore.h"
 #include "services/UserPrompt.h"
@@ -17,7 +18,7 @@ struct AppContext {
     SettingsStore& settings;
     std::filesystem::path programDirectory;
     // How long a download may wait for the server to send anything.
-    std::chrono::milliseconds downloadTimeout{30000};
+    std::chrono::milliseconds downloadTimeout{QtDownloader::DefaultTimeout};
 };
 
 } // namespace zuz

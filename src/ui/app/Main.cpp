@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "DialogReportPrinter.h"
+#include "DownloadProgressWindow.h"
 #include "EnterClicks.h"
 #include "EntryChain.h"
 #include "FieldColours.h"
@@ -25,12 +26,12 @@
 #include "sites/Detail_Site.h"
 #include "sites/SiteList.h"
 #include "sites/SiteListRevision.h"
+#include "sites/SiteListUpdate.h"
 #include "station/Station.h"
 #include "station/StationCallsign.h"
 #include "web/Cluster.h"
 #include "web/ManualWindow.h"
 #include "web/Reglement_FFF.h"
-#include "web/ServiceAddresses.h"
 #include "web/Sites_ZUZ.h"
 
 #include <QAction>
@@ -42,7 +43,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
@@ -485,53 +485,15 @@ void Main::adoptStation(const QString& storedCallsign)
     LoadLog();
 }
 
-bool Main::Download(const std::string& url, const std::filesystem::path& saveAs)
-{
-    QProgressDialog progress(this);
-    progress.setWindowTitle(QStringLiteral("QOR_ZUZ"));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setRange(0, 0);
-    progress.setMinimumDuration(0);
-    const QString label = toQString(text(TextId::DownloadingSiteList, language()));
-    progress.setLabelText(label + u'0');
-    QtDownloader downloader(m_context.downloadTimeout);
-    const HttpResponse response = downloader.fetch(url, [&](long long received) {
-        progress.setLabelText(label + QString::number(received));
-        return !progress.wasCanceled();
-    });
-    progress.close();
-    if (!revision::isSiteList(response)) {
-        inform(TextId::NoInternetAccess);
-        return false;
-    }
-    if (!textfile::writeAtomically(saveAs, response.body)) {
-        inform(TextId::SiteListNotWritten, saveAs.string());
-        return false;
-    }
-    return true;
-}
-
 void Main::Mise_A_Jour_Liste_Sites()
 {
-    const SiteList list(m_context.programDirectory);
-    const auto url = services::address(m_settings, Service::SiteList, services::SiteListPath);
-    if (!url) {
-        inform(TextId::NoInternetAccess);
-        return;
-    }
-    // A failed download has told its failure; the local list says nothing about the server.
-    if (!Download(*url, list.path()))
-        return;
-
-    const std::string stored = m_settings.text(setting::SiteListRevision, stationCallsign());
-    const std::string current = revision::compared(revision::firstLine(list.path()));
-    const std::string shown = windows1252::toUtf8(revision::readable(current));
-    if (current == stored) {
-        inform(TextId::ListIsLastRevision, shown + ")");
-        return;
-    }
-    inform(TextId::ListUpdated, shown);
-    m_settings.setText(setting::SiteListRevision, stationCallsign(), current);
+    QtDownloader downloader(m_context.downloadTimeout);
+    SiteListUpdate update(m_context.prompt, downloader, m_settings, m_context.programDirectory,
+                          stationCallsign(), language());
+    DownloadProgressWindow progress(this, toQString(text(TextId::DownloadingSiteList, language())));
+    update.setProgress([&](long long received) { return progress.show(received); });
+    update.setDownloadEnded([&] { progress.close(); });
+    update.run();
 }
 
 void Main::showSiteListRevision()

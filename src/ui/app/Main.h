@@ -56,9 +56,8 @@ public:
     void Legendes_Anglais() { applyLanguage(Language::Anglais); }
     // Sets the program revision and builds the version history in the current language.
     void Historique_Versions();
-    // Fetches `url` and, when it brought a site list, puts it in place of `saveAs`.
-    bool Download(const std::string& url, const std::filesystem::path& saveAs);
-    // Downloads the site list and tells whether its revision changed.
+    // Downloads the site list, with a progress window, and tells whether its revision
+    // changed.
     void Mise_A_Jour_Liste_Sites();
 
     // Selects the last list line, which shows that contact as a click on it would.

@@ -1,0 +1,223 @@
+// The update of the site list against a scripted server: what replaces the local list, what
+// the operator is told and when, which revision is remembered, and that a failure of any kind
+// leaves the list and the remembered revision as they were.
+
+#include "FileFaults.h"
+#include "ScriptedPrompt.h"
+#include "TestFiles.h"
+#include "services/SettingsStore.h"
+#include "sites/SiteListUpdate.h"
+#include "station/Settings.h"
+#include "web/ServiceAddresses.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <utility>
+
+Q_DECLARE_METATYPE(zuz::HttpResponse)
+Q_DECLARE_METATYPE(zuz::Language)
+Q_DECLARE_METATYPE(zuz::SiteListUpdate::Result)
+
+using namespace zuz;
+using Result = SiteListUpdate::Result;
+
+namespace {
+
+const QByteArray OldList = "Rev 001 17/10/22;;;;;;;\r\ntitles;;;\r\nFFF-0001;a;Old name;FFF\r\n"
+                           "FFF-0002;a;Another old name;FFF\r\n";
+const QByteArray NewList = "Rev 002 01/02/23;;;;;;;\r\ntitles;;;\r\nFFF-0001;a;New;FFF\r\n";
+const QString Host = QStringLiteral("http://lists.example");
+
+class MemorySettingsStore final : public SettingsStore {
+public:
+    std::string read(const std::string& section, const std::string& key,
+                     const std::string& fallback) const override
+    {
+        const auto found = m_values.find({section, key});
+        return found == m_values.end() ? fallback : found->second;
+    }
+    void write(const std::string& section, const std::string& key,
+               const std::string& value) override
+    {
+        m_values[{section, key}] = value;
+    }
+
+private:
+    std::map<std::pair<std::string, std::string>, std::string> m_values;
+};
+
+// Gives the answer it holds, its body reported in two halves as a server would send it, and
+// abandons the request, as the real one does, when the progress says so.
+class ScriptedDownloader final : public Downloader {
+public:
+    HttpResponse answer{true, 200, NewList.toStdString()};
+    QStringList urls;
+
+    HttpResponse fetch(const std::string& url,
+                       const std::function<bool(long long received)>& progress) override
+    {
+        urls << QString::fromStdString(url);
+        const auto size = static_cast<long long>(answer.body.size());
+        for (const long long received : {size / 2, size}) {
+            if (!progress(received))
+                return {};
+        }
+        return answer;
+    }
+};
+
+// A program folder holding the old list, the station F4ABC and the server's address. The
+// progress, the end of the download and the messages are noted in one list, in order.
+struct Fixture {
+    QTemporaryDir dir;
+    std::filesystem::path folder{dir.path().toStdString()};
+    std::filesystem::path list{folder / "Liste_Sites.csv"};
+    test::ScriptedPrompt prompt;
+    ScriptedDownloader downloader;
+    MemorySettingsStore store;
+    Settings settings{store};
+    QStringList events;
+    long long cancelAt = -1; // the count of bytes at which the operator cancels
+
+    Fixture()
+    {
+        test::writeBytes(list, OldList);
+        settings.setText(services::hostSetting(Service::SiteList), Host.toStdString() + "/");
+        prompt.afterInform = [this] {
+            events << prompt.shown.last();
+        };
+    }
+
+    Result update(Language language = Language::Francais)
+    {
+        SiteListUpdate update(prompt, downloader, settings, folder, "F4ABC", language);
+        update.setProgress([this](long long received) {
+            events << "received " + QString::number(received);
+            return received != cancelAt;
+        });
+        update.setDownloadEnded([this] { events << "ended"; });
+        return update.run();
+    }
+
+    QString storedRevision() const
+    {
+        return QString::fromStdString(store.read("Setup F4ABC", "Revision_Liste", "unset"));
+    }
+};
+
+} // namespace
+
+class SiteListDownloadTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void siteList_replacesTheLocalOne_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<Result>("result");
+        QTest::addColumn<QString>("message");
+        const QString updated = "La liste des sites à été mise à jour Rev 002 01/02/23";
+        QTest::newRow("new revision")
+            << Language::Francais << QString() << Result::Updated << updated;
+        QTest::newRow("new revision, English")
+            << Language::Anglais << QString() << Result::Updated
+            << "The list of sites has been updatedRev 002 01/02/23";
+        QTest::newRow("stored revision in other letter case")
+            << Language::Francais << "REV 002 01/02/23;;;" << Result::Updated << updated;
+        QTest::newRow("same revision")
+            << Language::Francais << "Rev 002 01/02/23;;;" << Result::LastRevision
+            << "La liste est à la derniere révision   (Rev 002 01/02/23)";
+        QTest::newRow("same revision, Italian")
+            << Language::Italien << "Rev 002 01/02/23;;;" << Result::LastRevision
+            << "La lista è l'ultima revisione   (Rev 002 01/02/23)";
+    }
+
+    void siteList_replacesTheLocalOne()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, stored);
+        QFETCH(Result, result);
+        QFETCH(QString, message);
+        Fixture f;
+        if (!stored.isEmpty())
+            f.settings.setText(setting::SiteListRevision, "F4ABC", stored.toStdString());
+
+        QCOMPARE(f.update(language), result);
+
+        const QString half = QString::number(NewList.size() / 2);
+        const QString whole = QString::number(NewList.size());
+        QCOMPARE(f.events, (QStringList{"received 0", "received " + half, "received " + whole,
+                                        "ended", message}));
+        QCOMPARE(f.downloader.urls, QStringList{Host + "/QOR_ZUZ/Liste_Sites.csv"});
+        QCOMPARE(test::readBytes(f.list), NewList); // nothing of the longer old list is left
+        QCOMPARE(test::entriesOf(f.folder), QStringList{"Liste_Sites.csv"});
+        QCOMPARE(f.storedRevision(), QStringLiteral("Rev 002 01/02/23;;;"));
+    }
+
+    void failure_leavesListAndRevisionAsTheyWere_data()
+    {
+        QTest::addColumn<HttpResponse>("answer");
+        QTest::addColumn<bool>("addressSet");
+        QTest::addColumn<long long>("cancelAt");
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<Result>("result");
+        const HttpResponse list{true, 200, NewList.toStdString()};
+        const auto row = [&](const char* name, HttpResponse answer, Result result = Result::Failed,
+                             long long cancelAt = -1, bool addressSet = true,
+                             bool diskFull = false) {
+            QTest::newRow(name) << answer << addressSet << cancelAt << diskFull << result;
+        };
+        row("no server address", list, Result::Failed, -1, false);
+        row("error page", {true, 404, "<html>Not Found</html>"});
+        row("not a site list", {true, 200, "<html>Welcome</html>"});
+        row("empty answer", {true, 200, ""});
+        row("cut-off list", {false, 200, NewList.left(30).toStdString()});
+        row("cancelled", list, Result::Cancelled, NewList.size() / 2);
+        row("cancelled before the request", list, Result::Cancelled, 0);
+        row("list not writable", list, Result::Failed, -1, true, true);
+    }
+
+    // The local list's revision differs from the stored one, as after a list copied by hand:
+    // the failure alone is told, never an update.
+    void failure_leavesListAndRevisionAsTheyWere()
+    {
+        QFETCH(HttpResponse, answer);
+        QFETCH(bool, addressSet);
+        QFETCH(long long, cancelAt);
+        QFETCH(bool, diskFull);
+        QFETCH(Result, result);
+        Fixture f;
+        f.downloader.answer = answer;
+        f.cancelAt = cancelAt;
+        if (!addressSet)
+            f.settings.setText(services::hostSetting(Service::SiteList), "");
+
+        std::optional<test::FileSizeLimit> limit;
+        if (diskFull)
+            limit.emplace(10);
+        QCOMPARE(f.update(), result);
+        limit.reset();
+
+        const QString message =
+            diskFull ? "La liste des sites n'a pas pu être enregistrée ; l'ancienne reste : " +
+                           QString::fromStdString(f.list.string())
+                     : QStringLiteral("Attention pas d'acces à Internet");
+        QCOMPARE(f.prompt.shown, QStringList{message});
+        if (addressSet) // a progress window is gone before the message
+            QCOMPARE(f.events.mid(f.events.size() - 2), (QStringList{"ended", message}));
+        else
+            QCOMPARE(f.events, QStringList{message});
+        QCOMPARE(f.downloader.urls.size(), addressSet && cancelAt != 0 ? 1 : 0);
+        QCOMPARE(test::readBytes(f.list), OldList);
+        QCOMPARE(test::entriesOf(f.folder), QStringList{"Liste_Sites.csv"});
+        QCOMPARE(f.storedRevision(), QStringLiteral("unset"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SiteListDownloadTest)
+#include "tst_site_list_download.moc"

@@ -179,9 +179,8 @@ void RewriteOnly(benchmark::State& state)
 {
     const SampleLog& log = SampleLogs.at(state);
     const auto lines = logFile(log).readLines().value();
-    const auto temporary = log.directory / "rewrite.tmp";
     for (auto _ : state) {
-        if (!textfile::replaceAtomically(log.logPath, temporary, lines)) {
+        if (!textfile::replaceAtomically(log.logPath, lines)) {
             state.SkipWithError("rewrite failed");
             break;
         }

@@ -189,7 +189,7 @@ void ImportAdif(benchmark::State& state)
     for (auto _ : state) {
         if (!restore(state, log, std::string()))
             break;
-        const auto report = AdifImport::importFile(w.adif, log, noSites, {}, {});
+        const auto report = AdifImport::importFile(w.adif, log, noSites, {});
         if (report.outcome != AdifImport::Outcome::Done || !reloadAsTheWindowDoes(log, model) ||
             model.rowCount() != w.log->contacts) {
             state.SkipWithError("the import failed");
@@ -253,8 +253,7 @@ void WriteAdifOnly(benchmark::State& state)
     const Workload& w = Workloads.at(state);
     const auto target = w.log->directory / "written.adi";
     for (auto _ : state) {
-        if (!textfile::writeAtomically(target, w.log->directory / "Temporaire.txt",
-                                       w.adifContent)) {
+        if (!textfile::writeAtomically(target, w.adifContent)) {
             state.SkipWithError("cannot write the file");
             break;
         }
@@ -269,7 +268,7 @@ void ConvertAdifOnly(benchmark::State& state)
     const Workload& w = Workloads.at(state);
     const SiteList noSites(w.importFolder);
     for (auto _ : state) {
-        auto conversion = AdifImport::convertText(w.adifContent, noSites, {}, {});
+        auto conversion = AdifImport::convertText(w.adifContent, noSites, {});
         benchmark::DoNotOptimize(conversion.text.data());
     }
 }

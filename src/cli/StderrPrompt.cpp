@@ -22,7 +22,7 @@ void StderrPrompt::inform(const std::string& text)
     writeLines(text);
 }
 
-bool StderrPrompt::confirm(const std::string& question)
+bool StderrPrompt::confirm(const std::string& question, Answer)
 {
     writeLines(question + " " + std::string(text(TextId::Mnu_Sep_Oui, m_language)));
     return true;

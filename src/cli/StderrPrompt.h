@@ -21,7 +21,7 @@ public:
     void setChosenFile(std::filesystem::path file) { m_chosenFile = std::move(file); }
 
     void inform(const std::string& text) override;
-    bool confirm(const std::string& text) override;
+    bool confirm(const std::string& text, Answer byDefault = Answer::Yes) override;
     std::optional<std::filesystem::path> chooseFileToOpen(const std::string& title,
                                                           const std::string& filter) override;
 

@@ -3,10 +3,14 @@
 
 #include "IniSettingsStore.h"
 #include "TestFiles.h"
+#include "common/TextFile.h"
+#include "log/LogFile.h"
 #include "log/QsoRecord.h"
 #include "station/Settings.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +87,18 @@ struct Fixture {
                 QString::fromUtf8(process.readAllStandardError())};
     }
 
+    // Starts the tool without waiting for it, with the fixture's home and folder.
+    QProcess* start(const QStringList& arguments, QObject* parent) const
+    {
+        auto* process = new QProcess(parent);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", dir.path());
+        environment.insert("XDG_CONFIG_HOME", dir.path() + "/config");
+        process->setProcessEnvironment(environment);
+        process->start(QStringLiteral(ZUZ_CLI), arguments);
+        return process;
+    }
+
     QStringList withStation(QStringList arguments) const
     {
         return QStringList{"--dir", QString::fromStdString(folder.string()), "--station", "f4abc"} +
@@ -90,12 +106,83 @@ struct Fixture {
     }
 };
 
+// The callsigns of a log's lines.
+QStringList callsignsOf(const std::filesystem::path& log)
+{
+    QStringList callsigns;
+    for (const auto& line : textfile::readLines(log).value_or(std::vector<std::string>{}))
+        callsigns << QString::fromStdString(line.substr(0, 12)).trimmed();
+    return callsigns;
+}
+
 } // namespace
 
 class CliTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Imports run side by side, as two scripts (or a script beside the window) would, on
+    // the logs of two stations and on one station's log: no contact is ever lost, and each
+    // import that says it succeeded has added its contact.
+    void parallelImports_loseNothing_data()
+    {
+        QTest::addColumn<QStringList>("stations");
+        QTest::newRow("two stations") << QStringList{"F1AAA", "F2BBB"};
+        QTest::newRow("one station") << QStringList{"F1AAA", "F1AAA"};
+    }
+
+    void parallelImports_loseNothing()
+    {
+        QFETCH(QStringList, stations);
+        Fixture f;
+        QStringList original;
+        for (const QString& station : QStringList{"F1AAA", "F2BBB"}) {
+            std::vector<std::string> lines;
+            for (int i = 0; i < 3000; ++i) {
+                const QString callsign = station.left(2) + "O" + QString::number(i);
+                original << callsign;
+                lines.push_back(contact(callsign.toStdString(), "01/01/16"));
+            }
+            test::writeLines(f.folder / LogFile::fileName(station.toStdString()), lines);
+        }
+        const std::filesystem::path adif = f.folder / "one.adi";
+        test::writeBytes(adif, "<CALL:4>NEW1 <QSO_DATE:8>20200101 <TIME_ON:4>1200 <BAND:3>20m "
+                               "<MODE:3>SSB <SIG:8>FFF-0025 <EOR>\n");
+
+        QMap<QString, int> imported;
+        for (int round = 0; round < 10; ++round) {
+            QObject owner;
+            QList<QProcess*> processes;
+            for (const QString& station : stations)
+                processes << f.start({"--dir", QString::fromStdString(f.folder.string()),
+                                      "--station", station, "import-adif",
+                                      QString::fromStdString(adif.string())},
+                                     &owner);
+            for (int i = 0; i < processes.size(); ++i) {
+                QVERIFY(processes[i]->waitForFinished(60000));
+                const QString err = QString::fromUtf8(processes[i]->readAllStandardError());
+                if (processes[i]->exitCode() == 0)
+                    ++imported[stations[i]];
+                else // the only failure allowed: the other program held the log too long
+                    QVERIFY2(err.contains("Le log est utilisé par un autre programme"),
+                             qPrintable(err));
+            }
+        }
+        QVERIFY(imported.value("F1AAA") + imported.value("F2BBB") > 0);
+        for (const QString& station : QStringList{"F1AAA", "F2BBB"}) {
+            const QStringList callsigns =
+                callsignsOf(f.folder / LogFile::fileName(station.toStdString()));
+            for (const QString& callsign :
+                 original.filter(QRegularExpression("^" + station.left(2))))
+                QVERIFY2(callsigns.contains(callsign), qPrintable(station + " lost " + callsign));
+            QCOMPARE(callsigns.count("NEW1"), imported.value(station));
+            QCOMPARE(callsigns.size(), 3000 + imported.value(station));
+        }
+        const auto leftovers = QDir(QString::fromStdString(f.folder.string()))
+                                   .entryList({"*.tmp-*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(leftovers, QStringList{});
+    }
+
     void sort_sortsTheLogSilently()
     {
         Fixture f;
@@ -125,6 +212,19 @@ private slots:
         QVERIFY(run.err.contains("Continuer ? Oui\n"));
         QVERIFY(run.err.endsWith("1 QSO non importé(s), référence(s) invalide(s)\n"));
         QCOMPARE(test::readBytes(f.log).count("\r\n"), 4);
+    }
+
+    void importAdif_printsEachDefaultOnceWithItsCount()
+    {
+        Fixture f;
+        const Run run = f.run(f.withStation(
+            {"import-adif",
+             QString::fromStdString((ImportCases / "missing_fields" / "input.adi").string())}));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.err.endsWith("Date absente, remplacée par 01/01/2000 (2 QSO concernés)\n"
+                                 "Heure absente, remplacée par 00:00 (2 QSO concernés)\n"
+                                 "Indicatif absent, remplacé par FXXXX (2 QSO concernés)\n"
+                                 "Bande absente, remplacée par 1.8 Mhz (2 QSO concernés)\n"));
     }
 
     void refreshNames_fillsTheNames()
@@ -217,9 +317,11 @@ private slots:
         const Run run = f.run(f.withStation({"contacted-sites", "--save"}));
         const QString name =
             "F4ABC_Sites_ZUZ_Contactes_" + QDate::currentDate().toString("dd_MM_yyyy") + ".txt";
+        const auto path = f.folder / name.toStdString();
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.err, "Le fichier a été enregistré sous le nom : " + name + "\n");
-        const QByteArray report = test::readBytes(f.folder / name.toStdString());
+        QCOMPARE(run.err, "Le fichier a été enregistré sous le nom : " +
+                              QString::fromStdString(path.string()) + "\n");
+        const QByteArray report = test::readBytes(path);
         QVERIFY(report.contains(" Sites ZUZ contact\xE9s par F4ABC au "));
         QVERIFY(report.contains("FFF-0025   F1AAA"));
 

@@ -1,6 +1,7 @@
 // The ADIF export: the file name, the header in three languages, the records of a small
 // log against a golden file, and the failures that leave no file behind.
 
+#include "FileFaults.h"
 #include "TestFiles.h"
 #include "adif/AdifExport.h"
 #include "log/LogFile.h"
@@ -86,7 +87,7 @@ private slots:
 
         QCOMPARE(outcome, AdifExport::Outcome::Done);
         QCOMPARE(test::readBytes(out / ExportName), test::readBytes(folder / "expected.adi"));
-        QVERIFY(!std::filesystem::exists(out / "Temporaire.txt"));
+        QCOMPARE(test::entriesOf(out).size(), 2); // the log and the export
     }
 
     void exportLog_withoutLog_writesNothing()
@@ -111,7 +112,7 @@ private slots:
                                        Language::Francais),
                  AdifExport::Outcome::Unwritable);
         QVERIFY(std::filesystem::is_directory(out / ExportName));
-        QVERIFY(!std::filesystem::exists(out / "Temporaire.txt"));
+        QCOMPARE(test::entriesOf(out).size(), 2); // the log and the folder in the way
     }
 };
 

@@ -1,5 +1,5 @@
 // The ADIF import: a table of small files (tests/data/adif_import/<case>/input.adi) each
-// imported into an empty log and compared with expected.log, with the defaults reported
+// imported into an empty log and compared with expected.log, with the defaults counted
 // and the records refused; files without records; a stop half-way; the round trip from
 // the export; and the real files of other loggers, which hold no reference of this award.
 
@@ -20,7 +20,7 @@
 
 using namespace zuz;
 using Lines = std::vector<std::string>;
-using Messages = QList<TextId>;
+using Defaults = AdifImport::DefaultCounts;
 
 namespace {
 
@@ -33,7 +33,6 @@ struct Folder {
     std::filesystem::path path{dir.path().toStdString()};
     LogFile log{path, Callsign};
     SiteList sites{path};
-    Messages messages;
 
     Folder()
     {
@@ -44,8 +43,7 @@ struct Folder {
     AdifImport::Report import(const std::filesystem::path& file,
                               const AdifImport::Progress& progress = {})
     {
-        return AdifImport::importFile(
-            file, log, sites, [this](TextId message) { messages << message; }, progress);
+        return AdifImport::importFile(file, log, sites, progress);
     }
 
     std::filesystem::path write(const std::string& name, const QByteArray& content) const
@@ -83,17 +81,18 @@ private slots:
     void importFile_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<Messages>("messages");
+        QTest::addColumn<Defaults>("defaults");
         QTest::addColumn<int>("refused");
 
-        const Messages none;
-        const Messages allDefaults{TextId::AdifDateMissing, TextId::AdifTimeMissing,
-                                   TextId::AdifCallsignMissing, TextId::AdifBandMissing};
+        const Defaults none;
+        const Defaults allDefaultsTwice{{TextId::AdifDateMissing, 2},
+                                        {TextId::AdifTimeMissing, 2},
+                                        {TextId::AdifCallsignMissing, 2},
+                                        {TextId::AdifBandMissing, 2}};
         QTest::newRow("dates and times in both forms") << "dates_and_times" << none << 0;
         QTest::newRow("frequency without band")
-            << "freq_only" << Messages{TextId::AdifBandMissing} << 0;
-        QTest::newRow("missing and unusable fields")
-            << "missing_fields" << allDefaults + allDefaults << 0;
+            << "freq_only" << Defaults{{TextId::AdifBandMissing, 1}} << 0;
+        QTest::newRow("missing and unusable fields") << "missing_fields" << allDefaultsTwice << 0;
         QTest::newRow("lower-case tags, 8-bit text") << "lower_case_and_8_bit" << none << 0;
         QTest::newRow("no header, several records per line")
             << "several_records_per_line" << none << 0;
@@ -112,7 +111,7 @@ private slots:
     void importFile()
     {
         QFETCH(QString, name);
-        QFETCH(Messages, messages);
+        QFETCH(Defaults, defaults);
         QFETCH(int, refused);
         const auto folder = Cases / name.toStdString();
         Folder f;
@@ -121,7 +120,7 @@ private slots:
 
         QCOMPARE(report.outcome, AdifImport::Outcome::Done);
         QCOMPARE(test::readBytes(f.log.path()), test::readBytes(folder / "expected.log"));
-        QCOMPARE(f.messages, messages);
+        QVERIFY(report.defaults == defaults);
         QCOMPARE(int(report.refused), refused);
         QCOMPARE(int(report.records), int(report.imported) + refused);
     }
@@ -206,13 +205,14 @@ private slots:
         QCOMPARE(AdifExport::exportLog(source, f.path, "export.adi", "F5XYZ", Language::Anglais),
                  AdifExport::Outcome::Done);
 
-        QCOMPARE(f.import(f.path / "export.adi").outcome, AdifImport::Outcome::Done);
+        const auto report = f.import(f.path / "export.adi");
+        QCOMPARE(report.outcome, AdifImport::Outcome::Done);
 
         // The name left blank in the log is found in the site list on the way back.
         Lines expected = LogSort::sortedLines(contacts);
         expected.back().replace(63, 20, "MARAIS DE LA VILAINE");
         QCOMPARE(test::readBytes(f.log.path()), test::joinedWithCrLf(expected));
-        QVERIFY(f.messages.isEmpty());
+        QVERIFY(report.defaults.empty());
     }
 
     // A file cut anywhere (inside a specifier, a declared length, a UTF-8 character) still
@@ -224,7 +224,7 @@ private slots:
                                  test::readBytes(Cases / "no_length_specifier" / "input.adi");
         for (qsizetype size = 0; size <= whole.size(); ++size) {
             const auto conversion =
-                AdifImport::convertText(whole.left(size).toStdString(), f.sites, {}, {});
+                AdifImport::convertText(whole.left(size).toStdString(), f.sites, {});
             for (const auto& line : textfile::splitLines(conversion.text))
                 QCOMPARE(line.size(), QsoRecord::LineWidth);
         }
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(int(report.records), records);
         QCOMPARE(int(report.refused), records);
         QCOMPARE(std::filesystem::file_size(f.log.path()), std::uintmax_t(0));
-        QVERIFY(f.messages.isEmpty());
+        QVERIFY(report.defaults.empty());
     }
 
     void isAwardReference_data()

@@ -113,20 +113,31 @@ private slots:
         QTest::newRow("alphabetically first callsign shows a site twice contacted")
             << Lines{contact("KB", "FFF-0025"), contact("KA", "FFF-0025"),
                      contact("KB", "FFF-0025"), contact("KC", "FFF-0003")}
-            << Lines{"|FFF-0003|KC", "|FFF-0025|KA"};
+            << Lines{"ZUZ|FFF-0003|KC", "ZUZ|FFF-0025|KA"};
         QTest::newRow("letter case ignored in the order")
-            << Lines{contact("KB", "FFF-0025"), contact("ka", "FFF-0025")} << Lines{"|FFF-0025|ka"};
-        QTest::newRow("blank tag before ZUZ tag, two sites")
-            << Lines{contact("KA", "FFF-0025", "ZUZ "), contact("KB", "FFF-0025")}
-            << Lines{"|FFF-0025|KB", "ZUZ|FFF-0025|KA"};
+            << Lines{contact("KB", "FFF-0025"), contact("ka", "FFF-0025")}
+            << Lines{"ZUZ|FFF-0025|ka"};
+        // A sorted log in which one contact was then modified (or added) in the entry
+        // window: that line's blank tag must not put it first nor make a site of its own.
+        QTest::newRow("blank tag of the entry window among sorted lines")
+            << Lines{contact("KA", "FFF-0003", "ZUZ "), contact("KB", "FFF-0025", "ZUZ "),
+                     contact("KC", "IFF-0001", "ZUZ "), contact("KZ", "IFF-0001"),
+                     contact("KA", "ONFF-0001")}
+            << Lines{"ZUZ|FFF-0003|KA", "ZUZ|FFF-0025|KB", "ZUZ|IFF-0001|KC", "ZUZ|ONFF-0001|KA"};
+        QTest::newRow("blank tag and ZUZ tag, one site")
+            << Lines{contact("KB", "FFF-0025", "ZUZ "), contact("KA", "FFF-0025")}
+            << Lines{"ZUZ|FFF-0025|KA"};
+        QTest::newRow("another tag stays apart")
+            << Lines{contact("KB", "FFF-0025", "WCA "), contact("KA", "FFF-0025")}
+            << Lines{"WCA|FFF-0025|KB", "ZUZ|FFF-0025|KA"};
         QTest::newRow("numbers as written: FFF-25 is another entry")
             << Lines{contact("KA", "FFF-25"), contact("KB", "FFF-0025")}
-            << Lines{"|FFF-0025|KB", "|FFF-25|KA"};
+            << Lines{"ZUZ|FFF-0025|KB", "ZUZ|FFF-25|KA"};
         QTest::newRow("five-letter prefixes keep their last digit")
             << Lines{contact("KA", "3D2FF-0001"), contact("KB", "3D2FF-0002")}
-            << Lines{"|3D2FF-0001|KA", "|3D2FF-0002|KB"};
+            << Lines{"ZUZ|3D2FF-0001|KA", "ZUZ|3D2FF-0002|KB"};
         QTest::newRow("blank line still counts")
-            << Lines{"", contact("KA", "FFF-0001")} << Lines{"||", "|FFF-0001|KA"};
+            << Lines{"", contact("KA", "FFF-0001")} << Lines{"ZUZ||", "ZUZ|FFF-0001|KA"};
     }
 
     void sites()
@@ -205,8 +216,8 @@ private slots:
             folder(), heading(Language::Francais), sites);
         QVERIFY(saved.written);
         QCOMPARE(ContactedSitesReport::savedMessage(Language::Francais, saved),
-                 std::string("Le fichier a été enregistré sous le nom : "
-                             "CALL_Sites_ZUZ_Contactes_06_12_2026.txt"));
+                 "Le fichier a été enregistré sous le nom : " +
+                     (folder() / "CALL_Sites_ZUZ_Contactes_06_12_2026.txt").string());
         const QByteArray expected = test::joinedWithCrLf(
             {Twenty + " Sites ZUZ contact\xE9s par CALL au 06/12/2026 par ordre alphanumerique", "",
              "        R\xE9"

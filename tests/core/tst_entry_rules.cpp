@@ -8,6 +8,7 @@
 
 using namespace zuz;
 using entry::Field;
+using FieldTexts = QMap<int, QString>; // a field (as int) and its text
 
 Q_DECLARE_METATYPE(zuz::entry::Field)
 Q_DECLARE_METATYPE(zuz::Language)
@@ -115,6 +116,44 @@ private slots:
         QCOMPARE(refusalText(field, text, Language::Francais), message);
     }
 
+    // The save checks every field as Enter does and names the first refused, in chain order.
+    void firstRefusal_data()
+    {
+        QTest::addColumn<FieldTexts>("changed"); // over a valid contact
+        QTest::addColumn<int>("field");          // -1: every field passes
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all valid") << FieldTexts{} << -1 << "";
+        QTest::newRow("date typed with doubled separators")
+            << FieldTexts{{int(Field::Date_A), "5//4//24"}} << int(Field::Date_A)
+            << "Le format de la date doit etre JJ/MM/AA";
+        QTest::newRow("first in chain order")
+            << FieldTexts{{int(Field::RST_B), "69"}, {int(Field::Heure_A), "24:00"}}
+            << int(Field::Heure_A) << "Le format de l'heure doit etre HH:MM";
+        QTest::newRow("emptied callsign")
+            << FieldTexts{{int(Field::Ind_A), ""}} << int(Field::Ind_A) << "Entrez un indicatif";
+        QTest::newRow("site name too long")
+            << FieldTexts{{int(Field::Rem_A), QString(61, 'S')}} << int(Field::Rem_A)
+            << "60 caracteres maxi pour le nom du Site";
+    }
+
+    void firstRefusal()
+    {
+        QFETCH(FieldTexts, changed);
+        QFETCH(int, field);
+        QFETCH(QString, message);
+        const FieldTexts valid = {{int(Field::Ind_A), "F4ABC"},    {int(Field::Ref_A), "FFF"},
+                                  {int(Field::Num_A), "0025"},     {int(Field::Date_A), "03/04/16"},
+                                  {int(Field::Heure_A), "18:38"},  {int(Field::Mode_A), "CW"},
+                                  {int(Field::Bande_A), "14 Mhz"}, {int(Field::RST_A), "599"},
+                                  {int(Field::RST_B), "599"},      {int(Field::Rem_A), ""}};
+        const auto refusal = entry::firstRefusal(
+            [&](Field f) { return changed.value(int(f), valid.value(int(f))).toStdString(); });
+        QCOMPARE(refusal ? int(refusal->field) : -1, field);
+        if (refusal)
+            QCOMPARE(QString::fromUtf8(zuz::text(refusal->message, Language::Francais).data()),
+                     message);
+    }
+
     void messagesInEachLanguage_data()
     {
         QTest::addColumn<Field>("field");
@@ -149,8 +188,19 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("result");
         QTest::newRow("valid") << "12/03/16" << 0;
-        QTest::newRow("zeros pass") << "00/00/00" << 0;
-        QTest::newRow("31 in any month") << "31/02/16" << 0;
+        QTest::newRow("29 February of a leap year") << "29/02/24" << 0;
+        QTest::newRow("29 February 2000") << "29/02/00" << 0;
+        QTest::newRow("last day of 1999") << "31/12/99" << 0;
+        QTest::newRow("30 April") << "30/04/16" << 0;
+        QTest::newRow("31 February") << "31/02/24" << 1;
+        QTest::newRow("29 February of a common year") << "29/02/23" << 1;
+        QTest::newRow("29 February 1951") << "29/02/51" << 1;
+        QTest::newRow("30 February 2000") << "30/02/00" << 1;
+        QTest::newRow("31 April") << "31/04/16" << 1;
+        QTest::newRow("31 November") << "31/11/16" << 1;
+        QTest::newRow("day 00") << "00/01/16" << 1;
+        QTest::newRow("month 00") << "01/00/16" << 1;
+        QTest::newRow("all zeros") << "00/00/00" << 1;
         QTest::newRow("day 32") << "32/01/16" << 1;
         QTest::newRow("month 13") << "01/13/16" << 1;
         QTest::newRow("short day") << "1/1/16" << 1;

@@ -162,36 +162,50 @@ private slots:
         QCOMPARE(f.prompt.shown.mid(1), QStringList{"selectionnez un fichier ou quitter"});
     }
 
-    void importAdif_reportsDefaultsThenRefusals_data()
+    void importAdif_reportsDefaultsOnceThenRefusals_data()
     {
         QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("many");
         QTest::addColumn<QString>("refusals");
-        QTest::newRow("French") << Language::Francais
+        QTest::newRow("French") << Language::Francais << " (1 QSO concerné)"
+                                << " (10000 QSO concernés)"
                                 << "1 QSO non importé(s), référence(s) invalide(s)";
-        QTest::newRow("Italian") << Language::Italien
+        QTest::newRow("Italian") << Language::Italien << " (1 QSO interessato)"
+                                 << " (10000 QSO interessati)"
                                  << "1 QSO non importato(i), referenza(e) non valida(e)";
-        QTest::newRow("English") << Language::Anglais
+        QTest::newRow("English") << Language::Anglais << " (1 QSO concerned)"
+                                 << " (10000 QSOs concerned)"
                                  << "1 QSO Not imported, reference(s) invalid(s)";
     }
 
-    void importAdif_reportsDefaultsThenRefusals()
+    // One record lacks every reported field, all 10,000 lack the band, one is refused: each
+    // message comes once, after the log has changed, with the number of contacts it
+    // concerns, however many records lacked the field.
+    void importAdif_reportsDefaultsOnceThenRefusals()
     {
         QFETCH(Language, language);
+        QFETCH(QString, one);
+        QFETCH(QString, many);
         QFETCH(QString, refusals);
         Fixture f(language);
         f.log.CreateLogFile();
         const auto file = f.folder / "input.adi";
-        test::writeLines(file, {"<EOH>", "<SIG:8>FFF-0025 <EOR>", "<SIG:6>K-1234 <EOR>"});
+        std::vector<std::string> adif = {"<EOH>", "<SIG:8>FFF-0025 <EOR>", "<SIG:6>K-1234 <EOR>"};
+        for (int i = 1; i < 10000; ++i)
+            adif.push_back(
+                "<CALL:5>F4AAA <QSO_DATE:8>20101015 <TIME_ON:4>1838 <SIG:8>FFF-0025 <EOR>");
+        test::writeLines(file, adif);
         f.prompt.answers << true;
         f.prompt.files << QString::fromStdString(file.string());
 
         QCOMPARE(f.tools.importAdif(), Result::Done);
         QCOMPARE(f.prompt.shown.mid(1),
-                 (QStringList{"Date absente, remplacée par 01/01/2000",
-                              "Heure absente, remplacée par 00:00",
-                              "Indicatif absent, remplacé par FXXXX",
-                              "Bande absente, remplacée par 1.8 Mhz", LogChanged, refusals}));
-        QCOMPARE(f.log.readLines()->size(), std::size_t(1));
+                 (QStringList{LogChanged, "Date absente, remplacée par 01/01/2000" + one,
+                              "Heure absente, remplacée par 00:00" + one,
+                              "Indicatif absent, remplacé par FXXXX" + one,
+                              "Bande absente, remplacée par 1.8 Mhz" + many, refusals}));
+        QCOMPARE(f.log.readLines()->size(), std::size_t(10000));
     }
 
     void importAdif_failures_data()

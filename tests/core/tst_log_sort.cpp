@@ -2,6 +2,7 @@
 // minute, the lines rewritten as the list shows them, undated lines kept, and the file
 // replaced whole through its temporary file.
 
+#include "FileFaults.h"
 #include "TestFiles.h"
 #include "log/LogFile.h"
 #include "log/LogSort.h"
@@ -206,7 +207,7 @@ private slots:
         QCOMPARE(LogSort::sortedLines(once), once);
     }
 
-    void SortLog_replacesTheFileThroughItsTemporaryFile()
+    void SortLog_replacesTheFileAndLeavesNothingElse()
     {
         QTemporaryDir dir;
         const std::filesystem::path folder = dir.path().toStdString();
@@ -216,7 +217,7 @@ private slots:
 
         QCOMPARE(LogSort::SortLog(log), LogChange::Done);
         QCOMPARE(test::readBytes(log.path()), test::joinedWithCrLf(LogSort::sortedLines(lines)));
-        QVERIFY(!std::filesystem::exists(folder / "Temporaire.txt"));
+        QCOMPARE(test::entriesOf(folder), (QStringList{"F4ABC_ZUZ.log", "F4ABC_ZUZ.log.lock"}));
     }
 
     void SortLog_leavesTheLogAsItWasWhenItCannotWrite()
@@ -226,11 +227,11 @@ private slots:
         const LogFile log(folder, "F4ABC");
         test::writeLines(log.path(), {contact("F2BBB", "01/01/16"), contact("F1AAA", "31/12/15")});
         const QByteArray before = test::readBytes(log.path());
-        // A folder in the temporary file's place: it cannot be written.
-        std::filesystem::create_directory(folder / "Temporaire.txt");
+        const test::FileSizeLimit diskFull(100);
 
         QCOMPARE(LogSort::SortLog(log), LogChange::Unwritable);
         QCOMPARE(test::readBytes(log.path()), before);
+        QCOMPARE(test::entriesOf(folder), (QStringList{"F4ABC_ZUZ.log", "F4ABC_ZUZ.log.lock"}));
     }
 
     void SortLog_leavesAMissingLogMissing()

@@ -1,21 +1,33 @@
 // The log file: record and list-line layouts, references, and the routines that find,
 // append, insert, replace and delete lines without ever losing one.
 
+#include "FileFaults.h"
 #include "TestFiles.h"
+#include "log/ListHeaderTitles.h"
 #include "log/ListLine.h"
 #include "log/LogFile.h"
+#include "log/LogLock.h"
 #include "log/QsoRecord.h"
 #include "log/Reference.h"
+#include "texts/Texts.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zuz;
 using Lines = std::vector<std::string>;
+using Header = ListHeaderTitles::Header;
 
 Q_DECLARE_METATYPE(Lines)
+Q_DECLARE_METATYPE(Header)
+Q_DECLARE_METATYPE(TextId)
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -47,13 +59,14 @@ private:
     LogFile log() const { return LogFile(folder(), "F4ABC"); }
     void writeLog(const Lines& lines) const { test::writeLines(log().path(), lines); }
     QByteArray logBytes() const { return test::readBytes(log().path()); }
+    // A rewrite leaves nothing of its own beside the log.
+    void onlyTheLogIsLeft() const
+    {
+        QCOMPARE(test::entriesOf(folder()).filter(".tmp"), QStringList{});
+    }
 
 private slots:
-    void init()
-    {
-        std::filesystem::remove(log().path());
-        std::filesystem::remove(folder() / "Temporaire.txt");
-    }
+    void init() { std::filesystem::remove(log().path()); }
 
     void recordLine_hasFixedColumns()
     {
@@ -154,6 +167,60 @@ private slots:
         QCOMPARE(line.qslSent(), record.qslSent);
     }
 
+    void listHeaderTitles_data()
+    {
+        QTest::addColumn<Header>("header");
+        QTest::addColumn<TextId>("caption");
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("titles"); // title@column, separated by "|"
+        const QString french = "N°@1|Indicatif@8|Référence@26|Date@37|QTR@47|Mode@54|Bande@59|"
+                               "RstR@68|RstE@73|Nom du Site@78";
+        const QString italian = "N°@1|Nominativo@8|Referenza@26|Data@37|QTR@47|Modo@54|Banda@59|"
+                                "RstR@68|RstT@73|Nome del Sito@78";
+        const QString english = "N°@1|Call sign@8|Reference@26|Date@37|QTR@47|Mode@54|Band@59|"
+                                "RstR@68|RstS@73|Site name@78";
+        const auto row = [](const char* name, Header header, TextId caption, Language language,
+                            const QString& titles) {
+            QTest::newRow(name) << header << caption << language << titles;
+        };
+        row("main list, French", Header::Fields, TextId::Label_Liste_WCA, Language::Francais,
+            french);
+        row("main list, Italian", Header::Fields, TextId::Label_Liste_WCA, Language::Italien,
+            italian);
+        row("main list, English", Header::Fields, TextId::Label_Liste_WCA, Language::Anglais,
+            english);
+        row("search, French", Header::Fields, TextId::Recherche_Indicatif_Label13,
+            Language::Francais, french);
+        row("search, Italian", Header::Fields, TextId::Recherche_Indicatif_Label13,
+            Language::Italien, italian);
+        row("search, English", Header::Fields, TextId::Recherche_Indicatif_Label13,
+            Language::Anglais, english);
+        row("QSL flags, French", Header::QslFlags, TextId::Recherche_Indicatif_Label1,
+            Language::Francais, "R@140|E@143");
+        row("QSL flags, English (one blank more)", Header::QslFlags,
+            TextId::Recherche_Indicatif_Label1, Language::Anglais, "R@140|S@143");
+        row("QSL", Header::Qsl, TextId::QslCaption, Language::Francais, "QSL@140");
+    }
+
+    void listHeaderTitles()
+    {
+        QFETCH(Header, header);
+        QFETCH(TextId, caption);
+        QFETCH(Language, language);
+        QFETCH(QString, titles);
+        const auto split = ListHeaderTitles::split(header, text(caption, language));
+        QStringList shown;
+        for (const auto& title : split)
+            shown << QString::fromStdString(title.text) + u'@' + QString::number(title.column);
+        QCOMPARE(shown.join(u'|'), titles);
+
+        // No title reaches the column of the next one.
+        for (std::size_t i = 0; i + 1 < split.size(); ++i)
+            QVERIFY2(split[i].column + std::size_t(QString::fromStdString(split[i].text).size()) <
+                         split[i + 1].column,
+                     split[i].text.c_str());
+    }
+
     void findContactedSite_data()
     {
         QTest::addColumn<QString>("reference");
@@ -245,7 +312,7 @@ private slots:
         Lines expected = before;
         expected.insert(expected.begin() + expectedPlace, added);
         QCOMPARE(logBytes(), test::joinedWithCrLf(expected));
-        QVERIFY(!std::filesystem::exists(folder() / "Temporaire.txt"));
+        onlyTheLogIsLeft();
     }
 
     void replaceAndRemove_data()
@@ -278,7 +345,7 @@ private slots:
         writeLog(lines);
         QCOMPARE(log().DeleteLogLine(target), LogChange::Done);
         QCOMPARE(logBytes(), test::joinedWithCrLf({other, other}));
-        QVERIFY(!std::filesystem::exists(folder() / "Temporaire.txt"));
+        onlyTheLogIsLeft();
     }
 
     void failedRewrite_leavesTheLogAsItWas()
@@ -287,18 +354,56 @@ private slots:
                              contact("F1BBB", "FFF-0002", "02/01/16")};
         writeLog(lines);
         const QByteArray before = logBytes();
-        // A temporary file on a full disk: every write to it fails.
-        const auto diskFull = [this] {
-            std::filesystem::create_symlink("/dev/full", folder() / "Temporaire.txt");
-        };
-        diskFull();
+        // A disk that fills up before the new log is written whole.
+        const test::FileSizeLimit diskFull(100);
         QCOMPARE(log().InsertLogLineByDate(contact("F1CCC", "FFF-0003", "01/01/17")),
                  LogChange::Unwritable);
         QCOMPARE(logBytes(), before);
-        QVERIFY(!std::filesystem::exists(folder() / "Temporaire.txt"));
-        diskFull();
+        onlyTheLogIsLeft();
         QCOMPARE(log().DeleteLogLine(lines[0]), LogChange::Unwritable);
         QCOMPARE(logBytes(), before);
+        onlyTheLogIsLeft();
+    }
+
+    // While another program holds the log, a change waits, then gives up and changes nothing.
+    void heldLog_isLeftAlone()
+    {
+        const Lines lines = {contact("F1AAA", "FFF-0001", "01/01/16")};
+        writeLog(lines);
+        const QByteArray before = logBytes();
+        {
+            const auto held = LogLock::acquire(log().path());
+            QVERIFY(held);
+            QVERIFY(!LogLock::acquire(log().path(), std::chrono::milliseconds(50)));
+            QCOMPARE(log().AppendLogLine(lines[0]), LogChange::Busy);
+            QCOMPARE(log().DeleteLogLine(lines[0]), LogChange::Busy);
+            QCOMPARE(logBytes(), before);
+        }
+        QCOMPARE(log().DeleteLogLine(lines[0]), LogChange::Done);
+    }
+
+    // The lock ends with the program that held it, even a killed one.
+    void lockOfAKilledProgram_isGone()
+    {
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const auto held = LogLock::acquire(log().path());
+            const char byte = held ? 'y' : 'n';
+            (void)::write(ready[1], &byte, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char byte = 0;
+        QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+        QCOMPARE(byte, 'y');
+        QVERIFY(!LogLock::acquire(log().path(), std::chrono::milliseconds(50)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        QVERIFY(LogLock::acquire(log().path(), std::chrono::milliseconds(0)));
     }
 
     void unreadableLog_isNotRewritten()

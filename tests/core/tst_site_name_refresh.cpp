@@ -1,6 +1,7 @@
 // The refresh of blank site names from the site list: only blank names, in capitals, cut
-// to 60, columns 13 and 28 blanked, the log replaced through Temporaire1.log.
+// to 60, columns 13 and 28 blanked, the log replaced whole.
 
+#include "FileFaults.h"
 #include "TestFiles.h"
 #include "log/LogFile.h"
 #include "log/QsoRecord.h"
@@ -62,7 +63,7 @@ private:
 private slots:
     void init()
     {
-        std::filesystem::remove(folder() / "Temporaire1.log");
+        std::filesystem::remove(LogFile(folder(), "F4ABC").path());
         test::writeLines(sites().path(), Sites);
     }
 
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(SiteNameRefresh::refreshedText({line}, sites()), std::optional(expected + "\r\n"));
     }
 
-    void RefreshSiteNames_rewritesTheLogThroughItsTemporaryFile()
+    void RefreshSiteNames_rewritesTheLogAndLeavesNothingElse()
     {
         const LogFile log(folder(), "F4ABC");
         test::writeLines(log.path(), {contact("FFF-0025", "", '*'), contact("FFF-0999", "")});
@@ -106,7 +107,9 @@ private slots:
         const QByteArray once = test::readBytes(log.path());
         QCOMPARE(once, test::joinedWithCrLf(
                            {contact("FFF-0025", "R\xC9SERVE DU MARAIS"), contact("FFF-0999", "")}));
-        QVERIFY(!std::filesystem::exists(folder() / "Temporaire1.log"));
+        QCOMPARE(test::entriesOf(folder()),
+                 (QStringList{"F4ABC_ZUZ.log", "F4ABC_ZUZ.log.lock",
+                              QString::fromStdString(sites().path().filename())}));
 
         // A second run finds nothing more to do.
         QCOMPARE(SiteNameRefresh::RefreshSiteNames(log, sites()), SiteNameRefresh::Outcome::Done);

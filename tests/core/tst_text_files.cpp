@@ -1,5 +1,6 @@
 // Reading and writing the program's 8-bit text files.
 
+#include "FileFaults.h"
 #include "TestFiles.h"
 #include "TextCodec.h"
 #include "common/TextFile.h"
@@ -43,11 +44,10 @@ private slots:
     {
         QTemporaryDir dir;
         const std::filesystem::path target = dir.filePath("log.txt").toStdString();
-        const std::filesystem::path temporary = dir.filePath("tmp.txt").toStdString();
         test::writeLines(target, {"OLD"});
-        QVERIFY(textfile::replaceAtomically(target, temporary, {"A", "B"}));
+        QVERIFY(textfile::replaceAtomically(target, {"A", "B"}));
         QCOMPARE(test::readBytes(target), QByteArray("A\r\nB\r\n"));
-        QVERIFY(!std::filesystem::exists(temporary));
+        QCOMPARE(test::entriesOf(dir.path().toStdString()), QStringList{"log.txt"});
     }
 
     // Output handed over in small pieces, as the tools build it line by line, against
@@ -80,15 +80,13 @@ private slots:
         QFETCH(bool, replaced);
         QTemporaryDir dir;
         const std::filesystem::path target = dir.filePath("log.txt").toStdString();
-        const std::filesystem::path temporary = dir.filePath("tmp.txt").toStdString();
         test::writeBytes(target, before);
         const auto longAgo = std::filesystem::last_write_time(target) - std::chrono::hours(24);
         std::filesystem::last_write_time(target, longAgo);
 
         const std::string current = before.toStdString();
         textfile::FileReplacement replacement(
-            target, temporary,
-            currentKnown ? std::optional<std::string_view>(current) : std::nullopt);
+            target, currentKnown ? std::optional<std::string_view>(current) : std::nullopt);
         for (qsizetype at = 0; at < output.size(); at += 1000) {
             replacement.text() += output.mid(at, 1000).toStdString();
             replacement.handOnIfFull();
@@ -97,29 +95,46 @@ private slots:
         QCOMPARE(replacement.finish(), replaced ? Result::Replaced : Result::Unchanged);
         QCOMPARE(test::readBytes(target), output);
         QCOMPARE(std::filesystem::last_write_time(target) == longAgo, !replaced);
-        QVERIFY(!std::filesystem::exists(temporary));
+        QCOMPARE(test::entriesOf(dir.path().toStdString()), QStringList{"log.txt"});
     }
 
     void fileReplacement_leavesTheTargetWhenItFailsOrIsAbandoned()
     {
         QTemporaryDir dir;
-        const std::filesystem::path target = dir.filePath("log.txt").toStdString();
-        const std::filesystem::path temporary = dir.filePath("tmp.txt").toStdString();
+        const std::filesystem::path folder = dir.path().toStdString();
+        const std::filesystem::path target = folder / "log.txt";
         test::writeBytes(target, "OLD");
         const std::string output(600'000, 'a');
         {
-            textfile::FileReplacement abandoned(target, temporary);
+            textfile::FileReplacement abandoned(target);
             abandoned.write(output);
-            QVERIFY(std::filesystem::exists(temporary));
+            QCOMPARE(test::entriesOf(folder).size(), 2);
         }
-        QVERIFY(!std::filesystem::exists(temporary));
+        QCOMPARE(test::entriesOf(folder), QStringList{"log.txt"});
 
-        // A folder in the temporary file's place: it cannot be written.
-        std::filesystem::create_directory(temporary);
-        textfile::FileReplacement failing(target, temporary);
+        // The disk fills up before the new content is written whole.
+        const test::FileSizeLimit diskFull(1000);
+        textfile::FileReplacement failing(target);
         failing.write(output);
         QCOMPARE(failing.finish(), textfile::FileReplacement::Result::Failed);
         QCOMPARE(test::readBytes(target), QByteArray("OLD"));
+        QCOMPARE(test::entriesOf(folder), QStringList{"log.txt"});
+    }
+
+    // Two writers of one folder at the same moment each have a temporary file of their own.
+    void fileReplacements_ofOneFolderNeverShareATemporaryFile()
+    {
+        QTemporaryDir dir;
+        const std::filesystem::path folder = dir.path().toStdString();
+        textfile::FileReplacement first(folder / "a.log");
+        textfile::FileReplacement second(folder / "b.log");
+        first.write(std::string(300'000, 'a'));
+        second.write(std::string(300'000, 'b'));
+        QCOMPARE(first.finish(), textfile::FileReplacement::Result::Replaced);
+        QCOMPARE(second.finish(), textfile::FileReplacement::Result::Replaced);
+        QCOMPARE(test::readBytes(folder / "a.log"), QByteArray(300'000, 'a'));
+        QCOMPARE(test::readBytes(folder / "b.log"), QByteArray(300'000, 'b'));
+        QCOMPARE(test::entriesOf(folder), (QStringList{"a.log", "b.log"}));
     }
 
     void windows1252_data()

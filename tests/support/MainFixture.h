@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
+#include "UserInput.h"
 #include "station/Settings.h"
 
 #include <QApplication>
@@ -41,8 +42,7 @@ struct MainFixture {
         main->start();
         // Keys go to the focus widget of the active window, as on a desktop.
         main->activateWindow();
-        if (!QTest::qWaitForWindowActive(main.get()))
-            qWarning("the main window did not become active");
+        (void)keyboard::waitActive(main.get());
         return *main;
     }
 
@@ -69,8 +69,13 @@ inline void answerStationWindow(const char* typed)
             station->reject();
             return;
         }
+        const bool active = keyboard::waitActive(station);
         auto* field = station->findChild<QLineEdit*>(QStringLiteral("New_Indicatif"));
-        QTest::keyClicks(field, QString::fromLatin1(typed));
+        // A failed step closes the window, which would otherwise wait for ever.
+        if (!active || !keyboard::type(field, QString::fromLatin1(typed))) {
+            station->reject();
+            QFAIL("the station window could not be answered from the keyboard");
+        }
         station->findChild<QPushButton*>(QStringLiteral("Validation"))->click();
     });
 }

@@ -10,15 +10,17 @@
 
 namespace zuz::test {
 
-// Records every message and question put to the operator, in order, and answers the
-// questions from a queue. A question with no answer queued is recorded as unexpected
-// and answered No. File dialogs are recorded as "title|filter" and answered from a queue
-// of paths; with none queued the dialog is cancelled.
+// Records every message and question put to the operator, in order, and the default
+// answer of each question; answers the questions from a queue. A question with no answer
+// queued is recorded as unexpected and answered No. File dialogs are recorded as
+// "title|filter" and answered from a queue of paths; with none queued the dialog is
+// cancelled.
 class ScriptedPrompt final : public UserPrompt {
 public:
     QStringList shown;
     QStringList unexpected;
     QQueue<bool> answers;
+    QList<Answer> defaultAnswers;
     QStringList fileDialogs;
     QQueue<QString> files;
     // Runs after each message is recorded, e.g. to act while a modal window is open.
@@ -31,9 +33,10 @@ public:
             afterInform();
     }
 
-    bool confirm(const std::string& text) override
+    bool confirm(const std::string& text, Answer byDefault = Answer::Yes) override
     {
         shown << QString::fromStdString(text);
+        defaultAnswers << byDefault;
         if (answers.isEmpty()) {
             unexpected << QString::fromStdString(text);
             return false;

@@ -54,6 +54,36 @@ inline QString describe(const QWidget* widget)
     return true;
 }
 
+// Moves the focus to `target` with Tab, as an operator does; false when Tab never gets
+// there.
+[[nodiscard]] inline bool tabTo(const QWidget* target)
+{
+    for (int step = 0; step < 50 && QApplication::focusWidget() != target; ++step) {
+        if (!QApplication::focusWidget())
+            break;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return focusIsOn(target);
+}
+
+// Waits until `window` is the application's active window, whose focus widget takes the
+// keys. (QTest::qWaitForWindowActive also counts a dialog whose parent is active.)
+[[nodiscard]] inline bool waitActive(const QWidget* window)
+{
+    if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        return true;
+    qWarning("%s did not become the active window", qPrintable(describe(window)));
+    return false;
+}
+
+// Shows `window` and makes it the active window.
+[[nodiscard]] inline bool showActive(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    return waitActive(window);
+}
+
 // Selects what `expected` holds (Ctrl+A), types `text` over it and presses Enter.
 [[nodiscard]] inline bool replaceAndEnter(const QWidget* expected, const QString& text)
 {

@@ -7,8 +7,10 @@
 #include "log/QsoRecord.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 
@@ -104,6 +106,18 @@ struct EntryFixture : MainFixture {
         return list()->visualRect(list()->model()->index(row, 0)).center();
     }
     QColor colour(const char* name) const { return find(name)->palette().color(QPalette::Base); }
+
+    // The entry controls painted as waiting for input; one at most, the focused one.
+    QStringList waitingFields() const
+    {
+        QStringList waiting;
+        for (const char* name :
+             {"Ind_A", "Ref_A", "Num_A", "Date_A", "Heure_A", "Mode_A", "Bande_A", "RST_A", "RST_B",
+              "Rem_A", "QSL_A", "QSLE_A", "Valide_A"})
+            if (colour(name) == QColor(192, 255, 192))
+                waiting << name;
+        return waiting;
+    }
 };
 
 const QColor Green(192, 255, 192);
@@ -442,6 +456,100 @@ private slots:
         QVERIFY(!f.main->editMode());
     }
 
+    // Only the field that waits for input is green, however the operator moves.
+    void waitingColour_followsTheFocus()
+    {
+        EntryFixture f({contact("F1AAA", "IFF-0001", "01/01/16")});
+        f.find<QAction>("Mnu_Date_Auto_Non")->trigger();
+        QVERIFY(f.enter("Ind_A", "F5XYZ"));
+        QVERIFY(f.enter("Ref_A", "FFF"));
+        QVERIFY(f.enter("Num_A", "0025"));
+        QCOMPARE(f.waitingFields(), QStringList{"Date_A"});
+
+        // A double click in the middle of the chain opens a contact: the callsign waits.
+        f.doubleClickRow(0);
+        QCOMPARE(f.waitingFields(), QStringList{"Ind_A"});
+
+        // Moving on with Enter, then back with Shift+Tab, then with a click.
+        for (const char* name : {"Ind_A", "Ref_A", "Num_A", "Date_A", "Heure_A", "Mode_A"})
+            QVERIFY(f.press(name));
+        QCOMPARE(f.waitingFields(), QStringList{"Bande_A"});
+        QVERIFY(keyboard::press(f.find("Bande_A"), Qt::Key_Tab, Qt::ShiftModifier));
+        QCOMPARE(f.waitingFields(), QStringList{"Mode_A"});
+        test::mouse::click(f.find("Rem_A"), f.find("Rem_A")->rect().center());
+        QVERIFY(keyboard::focusIsOn(f.find("Rem_A")));
+        QCOMPARE(f.waitingFields(), QStringList{"Rem_A"});
+
+        // A single click shows a contact: nothing waits.
+        f.clickRow(0);
+        QCOMPARE(f.waitingFields(), QStringList{});
+    }
+
+    // A field changed without Enter is checked at the save: refused, nothing is written.
+    void saveChecksEveryField()
+    {
+        const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16")};
+        EntryFixture f(log);
+        f.find<QAction>("Mnu_Sep_Oui")->trigger();
+        f.doubleClickRow(0);
+        for (const char* name : {"Ind_A", "Ref_A", "Num_A"})
+            QVERIFY(f.press(name));
+        // 5/4/24 typed with the separators on gives 5//4//24.
+        QVERIFY(keyboard::press(f.find("Date_A"), Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(keyboard::type(f.find("Date_A"), "5/4/24"));
+        QCOMPARE(f.text("Date_A"), QStringLiteral("5//4//24"));
+        test::mouse::click(f.find("Valide_A"), f.find("Valide_A")->rect().center());
+
+        QCOMPARE(f.prompt.shown, QStringList{"Le format de la date doit etre JJ/MM/AA"});
+        QCOMPARE(f.logLines(), log);
+        QVERIFY(keyboard::focusIsOn(f.find("Date_A")));
+        QCOMPARE(f.waitingFields(), QStringList{"Date_A"});
+        QVERIFY(f.main->editMode());
+
+        // Mended, the same save goes through.
+        QVERIFY(f.enter("Date_A", "050424"));
+        f.prompt.answers.enqueue(true);
+        test::mouse::click(f.find("Valide_A"), f.find("Valide_A")->rect().center());
+        QCOMPARE(QsoRecord::fromLine(f.logLines().at(0)).date, std::string("05/04/24"));
+        QVERIFY(f.prompt.unexpected.isEmpty());
+    }
+
+    // A sorted log, one contact modified through the whole chain: the contacted-sites list
+    // keeps its alphanumeric order and counts the modified contact's site once.
+    void modifiedContact_keepsItsPlaceInTheContactedSites()
+    {
+        Lines log;
+        for (const auto& [callsign, reference] :
+             {std::pair{"F1AAA", "FFF-0025"}, {"F1BBB", "IFF-0001"}, {"F1CCC", "FFF-0025"}}) {
+            QsoRecord sorted = QsoRecord::fromLine(contact(callsign, reference, "01/01/16"));
+            sorted.filler = " ZUZ ";
+            log.push_back(sorted.toLine());
+        }
+        EntryFixture f(log);
+        f.doubleClickRow(2);
+        for (const char* field : {"Ind_A", "Ref_A", "Num_A", "Date_A", "Heure_A", "Mode_A",
+                                  "Bande_A", "RST_A", "RST_B", "Rem_A", "QSL_A", "QSLE_A"})
+            QVERIFY(f.press(field));
+        f.prompt.answers.enqueue(true);
+        QVERIFY(f.press("Valide_A"));
+        QCOMPARE(f.logLines().size(), std::size_t(3));
+
+        f.find<QAction>("Mnu_Site_Contacte")->trigger();
+        QWidget* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Aff_Contacte") && w->isVisible())
+                window = w;
+        QVERIFY(window);
+        const auto* sites = window->findChild<QListView*>("Liste_ZUZ_Contacte")->model();
+        QStringList shown;
+        for (int row = 0; row < sites->rowCount(); ++row)
+            shown << sites->index(row, 0).data().toString().mid(6, 28).simplified();
+        QCOMPARE(shown, (QStringList{"ZUZ FFF-0025 F1AAA", "ZUZ IFF-0001 F1BBB"}));
+        QCOMPARE(window->findChild<QGroupBox*>("Frame2")->title(),
+                 QStringLiteral(" 2 sites contactés"));
+        window->close();
+    }
+
     void clearDuringModification_leavesTheOpenedContact()
     {
         const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16")};
@@ -479,6 +587,7 @@ private slots:
         f.prompt.answers.enqueue(confirmed);
         QTest::mouseClick(f.find("Annule_Saisie"), Qt::LeftButton);
         QCOMPARE(f.prompt.shown, QStringList{"Voulez vous Supprimer ce QSO ?"});
+        QCOMPARE(f.prompt.defaultAnswers, QList{UserPrompt::Answer::No});
         // Every identical copy goes; the last line is then shown.
         const Lines expected = confirmed ? Lines{log[1]} : log;
         QCOMPARE(f.logLines(), expected);

@@ -106,6 +106,31 @@ private slots:
         QVERIFY(f.callsignField().isEmpty());
     }
 
+    // Two records lack every reported field: each message comes once, with the count, over
+    // the log that already shows the imported contacts.
+    void importAdif_tellsEachDefaultOnceOverTheNewLog()
+    {
+        Fixture f;
+        f.prompt.answers << true;
+        f.prompt.files << QString::fromStdString(
+            (ImportCases / "missing_fields" / "input.adi").string());
+        QList<int> rowsWhileShown;
+        f.prompt.afterInform = [&] {
+            rowsWhileShown << f.list()->rowCount();
+        };
+
+        f.tools->importAdif();
+
+        QCOMPARE(f.prompt.shown.mid(1),
+                 (QStringList{
+                     "Date absente, remplacée par 01/01/2000 (2 QSO concernés)",
+                     "Heure absente, remplacée par 00:00 (2 QSO concernés)",
+                     "Indicatif absent, remplacé par FXXXX (2 QSO concernés)",
+                     "Bande absente, remplacée par 1.8 Mhz (2 QSO concernés)",
+                 }));
+        QCOMPARE(rowsWhileShown, QList<int>(4, 4));
+    }
+
     void importAdif_notWanted_changesNothing()
     {
         Fixture f;

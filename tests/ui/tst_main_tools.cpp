@@ -2,6 +2,7 @@
 // the sort rewrites the log shown, and a contact found by the search comes back to the list.
 
 #include "MainFixture.h"
+#include "UserInput.h"
 #include "log/ListLine.h"
 #include "log/QsoRecord.h"
 
@@ -56,6 +57,15 @@ class MainToolsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The windows a test opened outlive its main window; the next test must not find them.
+    void cleanup()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (const QPointer<QWidget>& window :
+             QList<QPointer<QWidget>>(windows.begin(), windows.end()))
+            delete window.data(); // null when its parent window took it along
+    }
+
     void menusAndButtons_openTheirWindowOnce_data()
     {
         QTest::addColumn<QString>("control");
@@ -107,13 +117,16 @@ private slots:
             if (w->objectName() == QLatin1String("Recherche_Indicatif") && w->isVisible())
                 search = w;
         QVERIFY(search);
-        search->findChild<QRadioButton*>(QStringLiteral("Option1_1"))->setChecked(true);
+        QVERIFY(test::keyboard::waitActive(search));
+        auto* byCallsign = search->findChild<QRadioButton*>(QStringLiteral("Option1_1"));
+        test::mouse::click(byCallsign, byCallsign->rect().center());
         auto* callsign = search->findChild<QLineEdit*>(QStringLiteral("Indica"));
-        QTest::keyClicks(callsign, QStringLiteral("F1AAA"));
-        QTest::keyClick(callsign, Qt::Key_Return);
+        QVERIFY(test::keyboard::type(callsign, QStringLiteral("F1AAA")));
+        QVERIFY(test::keyboard::press(callsign));
         auto* found = search->findChild<QListView*>(QStringLiteral("QSO_Effectues"));
         QCOMPARE(found->model()->rowCount(), 1);
-        emit found->doubleClicked(found->model()->index(0, 0));
+        test::mouse::doubleClick(found->viewport(),
+                                 found->visualRect(found->model()->index(0, 0)).center());
 
         QCOMPARE(f.list()->currentIndex().row(), 1);
         QCOMPARE(f.find<QLineEdit>("Ind_A")->text(), QStringLiteral("F1AAA"));

@@ -1,7 +1,9 @@
 // The main window: start-up, first installation, the log list, the clock, the option
 // menus, the station change and the captions in three languages.
 
+#include "ListHeaderCheck.h"
 #include "MainFixture.h"
+#include "UserInput.h"
 #include "log/ListLine.h"
 #include "log/QsoRecord.h"
 
@@ -12,9 +14,12 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
 
 using namespace zuz;
 using test::MainFixture;
+namespace keyboard = test::keyboard;
 
 namespace {
 
@@ -33,6 +38,55 @@ std::string contact(const std::string& callsign, const std::string& reference,
     r.siteName = "FORET DE RAMBOUILLET";
     r.qslSent = '*';
     return r.toLine();
+}
+
+// A menu caption as the menu shows it: without the "&" before its access key.
+QString shown(QString caption)
+{
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        if (caption[i] == u'&')
+            caption.remove(i, 1); // of "&&", the second "&" stays
+    return caption;
+}
+
+// The entries of `actions` (those of a menu bar or a menu, with their submenus) that have
+// no access key or share theirs with another entry of the same menu.
+QStringList accessKeyFaults(const QList<QAction*>& actions)
+{
+    QStringList faults;
+    QList<QKeySequence> keys;
+    for (QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        if (key.isEmpty())
+            faults << action->text() + ": no access key";
+        else if (keys.contains(key))
+            faults << action->text() + ": " + key.toString() + " again";
+        keys << key;
+        if (action->menu())
+            faults << accessKeyFaults(action->menu()->actions());
+    }
+    return faults;
+}
+
+// True when `field` (a line edit or an editable combo box) shows `text` whole: with the
+// cursor at the end of the text its line edit has not scrolled the start out of view.
+bool showsWhole(QWidget* field, const QString& text)
+{
+    const auto cursorLeft = [](const QLineEdit* edit) {
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    auto* combo = qobject_cast<QComboBox*>(field);
+    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(field);
+    edit->setText(text);
+    edit->setCursorPosition(0);
+    edit->grab(); // a line edit scrolls its text as it paints
+    const int start = cursorLeft(edit);
+    edit->setCursorPosition(int(text.size()));
+    edit->grab();
+    edit->setCursorPosition(0);
+    return cursorLeft(edit) == start;
 }
 
 const QString FrenchHeader = QStringLiteral(
@@ -87,13 +141,14 @@ private slots:
         f.prompt.afterInform = [] {
             test::answerStationWindow("F4ABC");
         };
-        QTest::keyClicks(f.find("Ind_A"), QStringLiteral("F"));
+        QVERIFY(keyboard::type(f.find("Ind_A"), QStringLiteral("F")));
         QCOMPARE(f.prompt.shown.size(), 2);
         QCOMPARE(main.stationCallsign(), std::string("F4ABC"));
         QCOMPARE(f.find<QLineEdit>("Ind_A")->text(), QStringLiteral("F"));
 
         // Once a station exists, keys are just typed.
-        QTest::keyClicks(f.find("Ind_A"), QStringLiteral("5"));
+        QVERIFY(keyboard::waitActive(f.main.get()));
+        QVERIFY(keyboard::type(f.find("Ind_A"), QStringLiteral("5")));
         QCOMPARE(f.prompt.shown.size(), 2);
     }
 
@@ -139,6 +194,63 @@ private slots:
         QCOMPARE(f.find<QLineEdit>("RST_A")->text(), QStringLiteral("599"));
         QCOMPARE(f.find<QLineEdit>("RST_B")->text(), QStringLiteral("599"));
         QVERIFY(f.prompt.shown.isEmpty());
+    }
+
+    void listHeader_titlesStandOverTheirColumns()
+    {
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        test::writeLines(f.logPath("F4ABC"), {contact("F1AAA", "FFF-0001", "01/01/16")});
+        Main& main = f.start();
+        auto* list = f.find<QListView>("Liste_WCA");
+        auto* header = f.find<ListHeaderLabel>("Label_Liste_WCA");
+        // "N°" over the number's five columns, every other title over its field's text.
+        const QString line = list->model()->index(0, 0).data().toString();
+        QList<int> columns{1};
+        for (const char* field :
+             {"F1AAA", "FFF-0001", "01/01/16", "10:15", "CW", "7.0 Mhz", "599", "579", "FORET"})
+            columns << line.indexOf(QLatin1String(field)) + 1;
+
+        for (const QSize size : {QSize(1600, 800), QSize(1, 1)}) {
+            main.resize(size);
+            QTRY_VERIFY(test::titlesStandOver(header, list, 0, columns));
+            main.grab().save(QStringLiteral("/tmp/main_%1.png").arg(size.width()));
+        }
+        // The smallest window shows part of the line; the titles scroll with it.
+        QScrollBar* sideways = list->horizontalScrollBar();
+        QTRY_VERIFY(sideways->maximum() > 0);
+        sideways->setValue(sideways->maximum() / 2);
+        main.grab().save(QStringLiteral("/tmp/main_scrolled.png"));
+        QVERIFY(test::titlesStandOver(header, list, 0, columns));
+    }
+
+    void smallestWindow_showsEveryFieldWhole_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("widest");
+        QTest::newRow("callsign") << QByteArray("Ind_A") << QString(12, u'W');
+        QTest::newRow("prefix") << QByteArray("Ref_A") << QString(7, u'W');
+        QTest::newRow("number") << QByteArray("Num_A") << "0000";
+        QTest::newRow("date") << QByteArray("Date_A") << "20/05/24";
+        QTest::newRow("time") << QByteArray("Heure_A") << "23:59";
+        QTest::newRow("mode") << QByteArray("Mode_A") << "WWW";
+        QTest::newRow("band label") << QByteArray("Bande_A") << "432 Mhz";
+        QTest::newRow("band, widest") << QByteArray("Bande_A") << QString(7, u'W');
+        QTest::newRow("report received") << QByteArray("RST_A") << "599";
+        QTest::newRow("report sent") << QByteArray("RST_B") << "599";
+        QTest::newRow("site name") << QByteArray("Rem_A") << QString(60, u'W');
+    }
+
+    void smallestWindow_showsEveryFieldWhole()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, widest);
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        Main& main = f.start();
+        main.resize(1, 1);
+        QCOMPARE(main.size(), main.minimumSizeHint());
+        QVERIFY(showsWhole(f.find(field), widest));
     }
 
     void unreadableLog_isReportedAndTheWindowGoesOn()
@@ -225,14 +337,14 @@ private slots:
         f.find<QAction>(entry.toLatin1())->trigger();
 
         QTEST(f.find<QLabel>("Label_Liste_WCA")->text(), "header");
-        QTEST(f.find<QAction>("Mnu_Quitter")->text(), "quit");
-        QTEST(f.find<QAction>("Mnu_Score_ZUZ")->text(), "score");
-        QTEST(f.find<QMenu>("Mnu_Option")->title(), "options");
+        QTEST(shown(f.find<QAction>("Mnu_Quitter")->text()), "quit");
+        QTEST(shown(f.find<QAction>("Mnu_Score_ZUZ")->text()), "score");
+        QTEST(shown(f.find<QMenu>("Mnu_Option")->title()), "options");
         QTEST(f.find<QLabel>("Label2")->text(), "station");
         QTEST(f.find<QLabel>("Label13")->text(), "realTime");
         // Texts that stay French in every language.
         QCOMPARE(f.find<QLabel>("Label41")->text(), QStringLiteral("RST R"));
-        QCOMPARE(f.find<QAction>("Mnu_Cluster")->text(), QStringLiteral("Cluster"));
+        QCOMPARE(shown(f.find<QAction>("Mnu_Cluster")->text()), QStringLiteral("Cluster"));
         QCOMPARE(f.find("Valide_A")->toolTip(), QStringLiteral("Valide la saisie du QSO en cours"));
 
         for (const char* other : {"Mnu_Francais", "Mnu_Italien", "Mnu_Anglais"})
@@ -241,6 +353,88 @@ private slots:
 
         // Qt's own buttons speak the language too.
         QTEST(QCoreApplication::translate("QPlatformTheme", "&Yes"), "yes");
+    }
+
+    void entryModeCaption_followsTheModeInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("deferred");
+        QTest::newRow("Italien") << "Mnu_Italien"
+                                 << "in differisce";
+        QTest::newRow("Anglais") << "Mnu_Anglais"
+                                 << "in deferred";
+        QTest::newRow("Francais") << "Mnu_Francais"
+                                  << "En Differé";
+    }
+
+    void entryModeCaption_followsTheModeInEveryLanguage()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, deferred);
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStation("F4ABC", keys::Language, "Italien");
+        Main& main = f.start();
+        f.find<QAction>("Mnu_Date_Auto_Non")->trigger();
+        f.find<QAction>(entry.toLatin1())->trigger();
+
+        QVERIFY(!main.realTimeMode());
+        QVERIFY(f.find<QAction>("Mnu_Date_Auto_Non")->isChecked());
+        QCOMPARE(f.find<QLabel>("Label13")->text(), deferred);
+    }
+
+    void menus_haveAccessKeysAndOpenWithAlt_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Francais") << "Francais";
+        QTest::newRow("Italien") << "Italien";
+        QTest::newRow("Anglais") << "Anglais";
+        QTest::newRow("unknown, design captions") << "Deutsch";
+    }
+
+    void menus_haveAccessKeysAndOpenWithAlt()
+    {
+        QFETCH(QString, language);
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.settings.setStation("F4ABC", keys::Language, language.toStdString());
+        Main& main = f.start();
+        const QStringList faults = accessKeyFaults(main.menuBar()->actions());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+        // The Cluster entry opens a window of its own, not a menu.
+        QWidget* callsign = f.find("Ind_A");
+        for (QAction* entry : main.menuBar()->actions()) {
+            if (!entry->menu())
+                continue;
+            const QKeyCombination key = QKeySequence::mnemonic(entry->text())[0];
+            QVERIFY(test::keyboard::press(callsign, key.key(), key.keyboardModifiers()));
+            QTRY_COMPARE(QApplication::activePopupWidget(), entry->menu());
+            // Escape closes the menu and leaves the menu bar for the entry again.
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            if (QApplication::focusWidget() == main.menuBar())
+                QTest::keyClick(main.menuBar(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QTRY_COMPARE(QApplication::focusWidget(), callsign);
+        }
+    }
+
+    void escape_clearsTheEntryInProgress()
+    {
+        MainFixture f;
+        f.settings.setGlobal(keys::StationCallsign, "F4ABC");
+        f.start();
+        auto* callsign = f.find<QLineEdit>("Ind_A");
+        auto* prefix = f.find<QLineEdit>("Ref_A");
+        QVERIFY(test::keyboard::type(callsign, "F1AAA"));
+        QVERIFY(test::keyboard::press(callsign));
+        QVERIFY(test::keyboard::type(prefix, "FFF"));
+
+        QVERIFY(test::keyboard::press(prefix, Qt::Key_Escape));
+        QTRY_COMPARE(QApplication::focusWidget(), callsign);
+        QVERIFY(callsign->text().isEmpty());
+        QVERIFY(prefix->text().isEmpty());
+        QVERIFY(!prefix->isEnabled());
     }
 
     void language_isRestoredAtTheNextStart()
@@ -255,7 +449,7 @@ private slots:
         QCOMPARE(main.language(), Language::Italien);
         QVERIFY(f.find<QAction>("Mnu_Italien")->isChecked());
         QVERIFY(!f.find<QAction>("Mnu_Francais")->isChecked());
-        QCOMPARE(f.find<QMenu>("Mnu_Option")->title(), QStringLiteral("opzioni"));
+        QCOMPARE(shown(f.find<QMenu>("Mnu_Option")->title()), QStringLiteral("opzioni"));
         QCOMPARE(f.find<QGroupBox>("L_Sites")->title(),
                  QStringLiteral("Un clic su un QSO per visualizzare o eliminarlo, doppio clic "
                                 "per modificarlo"));
@@ -269,7 +463,7 @@ private slots:
         Main& main = f.start();
         QCOMPARE(main.language(), Language::Francais);
         QVERIFY(f.find<QAction>("Mnu_Francais")->isChecked());
-        QCOMPARE(f.find<QAction>("Mnu_Quitter")->text(), QStringLiteral("Quitter QOR_ZUZ"));
+        QCOMPARE(shown(f.find<QAction>("Mnu_Quitter")->text()), QStringLiteral("Quitter QOR_ZUZ"));
         QCOMPARE(f.store->read("Setup F4ABC", "Language", ""), std::string("Deutsch"));
     }
 
@@ -329,8 +523,9 @@ private slots:
         f.find<QAction>("Mnu_New_Indicatif")->trigger();
         QCOMPARE(main.findChildren<QDialog*>(QStringLiteral("Station")).size(), 1);
 
-        QTest::keyClicks(station->findChild<QLineEdit*>(QStringLiteral("New_Indicatif")),
-                         QStringLiteral("f5xyz/p"));
+        QVERIFY(keyboard::waitActive(station));
+        QVERIFY(keyboard::type(station->findChild<QLineEdit*>(QStringLiteral("New_Indicatif")),
+                               QStringLiteral("f5xyz/p")));
         station->findChild<QPushButton*>(QStringLiteral("Validation"))->click();
         QCOMPARE(main.stationCallsign(), std::string("F5XYZ_P"));
         QCOMPARE(f.find<QLabel>("I_Station")->text(), QStringLiteral("F5XYZ/P"));

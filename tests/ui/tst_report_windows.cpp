@@ -1,7 +1,9 @@
 // The contacted-sites, score and prefixes windows on real widgets: what they show in
 // each language, and the save and print of the contacted-sites list.
 
+#include "FileFaults.h"
 #include "RecordingPrinter.h"
+#include "UserInput.h"
 #include "WindowFixture.h"
 #include "log/QsoRecord.h"
 #include "reports/Aff_Contacte.h"
@@ -19,6 +21,7 @@
 
 using namespace zuz;
 using test::child;
+namespace keyboard = test::keyboard;
 
 Q_DECLARE_METATYPE(zuz::Language)
 
@@ -73,7 +76,8 @@ QString textOf(const QWidget* window, const char* name)
 template <typename Window, typename... Args> QPointer<Window> open(Args&&... args)
 {
     QPointer<Window> window = new Window(std::forward<Args>(args)...);
-    window->show();
+    if (!keyboard::showActive(window))
+        qWarning("the window did not become active");
     return window;
 }
 
@@ -155,11 +159,13 @@ private slots:
         f.writeLog(Log);
         test::RecordingPrinter printer;
         auto window = open<Aff_Contacte>(f.context, printer, Language::Francais, f.Station);
-        QTest::keyClick(child(window, "Enregistrer"), Qt::Key_Return);
-        const QString name = QStringLiteral("F4ABC_Sites_ZUZ_Contactes_03_04_2016.txt");
+        QVERIFY(keyboard::tabTo(child(window, "Enregistrer")));
+        QVERIFY(keyboard::press(child(window, "Enregistrer")));
+        const auto path = f.context.programDirectory / "F4ABC_Sites_ZUZ_Contactes_03_04_2016.txt";
         QCOMPARE(f.prompt.shown,
-                 QStringList{QStringLiteral("Le fichier a été enregistré sous le nom : ") + name});
-        const QByteArray report = test::readBytes(f.context.programDirectory / name.toStdString());
+                 QStringList{QStringLiteral("Le fichier a été enregistré sous le nom : ") +
+                             QString::fromStdString(path.string())});
+        const QByteArray report = test::readBytes(path);
         QVERIFY(report.startsWith(QByteArray(20, ' ') +
                                   " Sites ZUZ contact\xE9s par F4ABC au 03/04/2016 par ordre "
                                   "alphanumerique\r\n\r\n"));
@@ -178,7 +184,7 @@ private slots:
         QCOMPARE(f.prompt.shown, QStringList{"The list could not be saved; no file was written: " +
                                              QString::fromStdString(target.string())});
         QVERIFY(std::filesystem::is_directory(target));
-        QVERIFY(!std::filesystem::exists(target.string() + ".tmp"));
+        QCOMPARE(test::entriesOf(f.context.programDirectory).filter(".tmp"), QStringList{});
         delete window;
     }
 
@@ -201,7 +207,8 @@ private slots:
         test::RecordingPrinter printer;
         printer.answer = answer;
         auto window = open<Aff_Contacte>(f.context, printer, Language::Anglais, f.Station);
-        QTest::keyClick(child(window, "Imprimer"), Qt::Key_Enter);
+        QVERIFY(keyboard::tabTo(child(window, "Imprimer")));
+        QVERIFY(keyboard::press(child(window, "Imprimer"), Qt::Key_Enter));
         QCOMPARE(printer.requests, 1);
         QCOMPARE(f.prompt.shown, messages);
         if (answer == ReportPrinter::Outcome::Printed) {
@@ -218,7 +225,8 @@ private slots:
         test::WindowFixture f;
         test::RecordingPrinter printer;
         auto window = open<Aff_Contacte>(f.context, printer, Language::Francais, f.Station);
-        QTest::keyClick(child(window, "Quitter"), Qt::Key_Return);
+        QVERIFY(keyboard::tabTo(child(window, "Quitter")));
+        QVERIFY(keyboard::press(child(window, "Quitter")));
         QTRY_VERIFY(window.isNull());
     }
 
@@ -250,9 +258,9 @@ private slots:
         auto window = open<Score_ZUZ>(f.context, language, f.Station);
         QCOMPARE(window->windowTitle(), QStringLiteral("Scores"));
         QCOMPARE(textOf(window, "Afficher"), afficher);
-        QTest::keyClicks(child(window, "Pref_X"), QStringLiteral("fff"));
+        QVERIFY(keyboard::type(child(window, "Pref_X"), QStringLiteral("fff")));
         QCOMPARE(textOf(window, "Pref_X"), QStringLiteral("FFF"));
-        QTest::keyClick(child(window, "Pref_X"), Qt::Key_Return);
+        QVERIFY(keyboard::press(child(window, "Pref_X")));
         QCOMPARE(textOf(window, "ZUZ_Cont"), QStringLiteral("2"));
         QCOMPARE(textOf(window, "ZUZ_Conf"), QStringLiteral("1"));
         QCOMPARE(textOf(window, "Label2"), contacted);
@@ -265,8 +273,9 @@ private slots:
         test::WindowFixture f;
         f.writeLog(Log);
         auto window = open<Score_ZUZ>(f.context, Language::Francais, f.Station);
-        QTest::keyClicks(child(window, "Pref_X"), QStringLiteral("ONFF"));
-        QTest::keyClick(child(window, "Afficher"), Qt::Key_Return);
+        QVERIFY(keyboard::type(child(window, "Pref_X"), QStringLiteral("ONFF")));
+        QVERIFY(keyboard::tabTo(child(window, "Afficher")));
+        QVERIFY(keyboard::press(child(window, "Afficher")));
         QCOMPARE(textOf(window, "ZUZ_Cont"), QStringLiteral("1"));
         QCOMPARE(textOf(window, "ZUZ_Conf"), QStringLiteral("1"));
 

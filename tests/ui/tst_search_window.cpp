@@ -1,8 +1,11 @@
 // The search window on real widgets: its fields and their checks on Enter, the three
 // criteria, the remembered band and the return to the chosen contact.
 
+#include "ListHeaderCheck.h"
 #include "LogListModel.h"
+#include "UserInput.h"
 #include "WindowFixture.h"
+#include "log/ListLine.h"
 #include "log/QsoRecord.h"
 #include "search/Recherche_Indicatif.h"
 #include "station/Settings.h"
@@ -13,11 +16,13 @@
 #include <QListView>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace zuz;
 using test::child;
+namespace keyboard = test::keyboard;
 
 Q_DECLARE_METATYPE(zuz::Language)
 
@@ -59,7 +64,9 @@ struct SearchFixture : test::WindowFixture {
         delete window;
         window = new Recherche_Indicatif(context, model, language, Station);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Keys go to the focus widget of the active window, as on a desktop.
+        window->activateWindow();
+        QVERIFY(keyboard::waitActive(window));
     }
 
     QLineEdit* indica() const { return child<QLineEdit>(window, "Indica"); }
@@ -80,11 +87,19 @@ struct SearchFixture : test::WindowFixture {
         return numbers;
     }
 
-    void typeAndEnter(QWidget* field, const QString& typed)
+    [[nodiscard]] bool typeAndEnter(QWidget* field, const QString& typed)
     {
-        QTest::keyClicks(field, typed);
-        QTest::keyClick(field, Qt::Key_Return);
+        return keyboard::type(field, typed) && keyboard::press(field);
     }
+
+    // Clicks an option as the operator does; options 1 and 2 hand the focus to their field.
+    void choose(int index) const
+    {
+        test::mouse::click(option(index), option(index)->rect().center());
+    }
+
+    // Clicks into the text of the band field, which takes the focus.
+    void clickIntoBand() const { test::mouse::click(banda(), QPoint(8, banda()->height() / 2)); }
 
     int storedBand() { return Settings(store).stationIndex(Station, keys::SearchBand); }
 };
@@ -131,13 +146,47 @@ private slots:
         QCOMPARE(f.banda()->currentText(), QStringLiteral("1.8 Mhz"));
     }
 
+    void header_titlesStandOverTheirColumns()
+    {
+        SearchFixture f;
+        f.indica()->setText(QStringLiteral("F5ABC"));
+        f.window->Rechercher_QSO();
+        auto* list = child<QListView>(f.window, "QSO_Effectues");
+        QCOMPARE(list->model()->rowCount(), 1);
+        using L = ListLine;
+        const QList<int> fields{L::Number.start,  L::Callsign.start,    L::ReferenceField.start,
+                                L::Date.start,    L::Time.start,        L::Mode.start,
+                                L::Band.start,    L::RstReceived.start, L::RstSent.start,
+                                L::SiteName.start};
+        const QList<int> flags{L::QslReceivedColumn, L::QslSentColumn};
+        const auto standOver = [&] {
+            return test::titlesStandOver(child<ListHeaderLabel>(f.window, "Label13"), list, 0,
+                                         fields) &&
+                   test::titlesStandOver(child<ListHeaderLabel>(f.window, "Label1"), list, 0,
+                                         flags) &&
+                   test::titlesStandOver(child<ListHeaderLabel>(f.window, "Label2"), list, 0,
+                                         {L::QslReceivedColumn});
+        };
+
+        for (const QSize size : {QSize(1400, 700), QSize(1, 1)}) {
+            f.window->resize(size);
+            QTRY_VERIFY(standOver());
+        }
+        QScrollBar* sideways = list->horizontalScrollBar();
+        QTRY_VERIFY(sideways->maximum() > 0);
+        sideways->setValue(sideways->maximum());
+        QVERIFY(standOver());
+    }
+
     void callsignPart_findsInListOrder_andEmptiesTheFields()
     {
         SearchFixture f;
-        QTest::keyClicks(f.refa(), QStringLiteral("x"));
-        QTest::keyClicks(f.indica(), QStringLiteral("f5"));
+        f.choose(2);
+        QVERIFY(keyboard::type(f.refa(), QStringLiteral("x")));
+        f.choose(1);
+        QVERIFY(keyboard::type(f.indica(), QStringLiteral("f5")));
         QCOMPARE(f.indica()->text(), QStringLiteral("F5"));
-        QTest::keyClick(f.indica(), Qt::Key_Return);
+        QVERIFY(keyboard::press(f.indica()));
         QCOMPARE(f.found(), (QStringList{"1", "3"}));
         QCOMPARE(f.indica()->text(), QString());
         QCOMPARE(f.refa()->text(), QString());
@@ -176,7 +225,7 @@ private slots:
         SearchFixture f;
         auto* edit = child<QLineEdit>(f.window, field.toUtf8().constData());
         QTest::mouseClick(edit, Qt::LeftButton);
-        f.typeAndEnter(edit, typed);
+        QVERIFY(f.typeAndEnter(edit, typed));
         QCOMPARE(f.prompt.shown, messages);
         QCOMPARE(edit->text(), remaining);
         QCOMPARE(f.found(), QStringList{});
@@ -187,44 +236,96 @@ private slots:
         SearchFixture f;
         QTest::mouseClick(f.refa(), Qt::LeftButton);
         QVERIFY(f.option(2)->isChecked());
-        f.typeAndEnter(f.refa(), QStringLiteral("fff-0025"));
+        QVERIFY(f.typeAndEnter(f.refa(), QStringLiteral("fff-0025")));
         QCOMPARE(f.found(), (QStringList{"1", "3"}));
 
-        f.typeAndEnter(f.refa(), QStringLiteral("DLFFF-0001"));
+        QVERIFY(f.typeAndEnter(f.refa(), QStringLiteral("DLFFF-0001")));
         QCOMPARE(f.prompt.shown, QStringList{"Pas de QSO trouvé"});
     }
 
     void shortNumber_findsNothing_inEveryLanguage()
     {
         SearchFixture f(Language::Anglais);
-        f.option(2)->click();
+        f.choose(2);
         QCOMPARE(f.window->focusWidget(), f.refa());
-        f.typeAndEnter(f.refa(), QStringLiteral("FFF-25"));
+        QVERIFY(f.typeAndEnter(f.refa(), QStringLiteral("FFF-25")));
         QCOMPARE(f.prompt.shown, QStringList{"Pas de QSO trouvé"});
         QCOMPARE(f.found(), QStringList{});
     }
 
+    // Enter in a field the operator came back to without typing searches by the option
+    // last chosen.
     void enterInOneField_searchesByTheSelectedOption()
     {
         SearchFixture f;
-        f.option(2)->click();
-        QTest::keyClicks(f.refa(), QStringLiteral("ONFF-0123"));
-        f.typeAndEnter(f.indica(), QStringLiteral("F5"));
+        QVERIFY(keyboard::type(f.indica(), QStringLiteral("F5")));
+        f.choose(2);
+        QVERIFY(keyboard::type(f.refa(), QStringLiteral("ONFF-0123")));
+        QVERIFY(keyboard::press(f.refa(), Qt::Key_Backtab));
+        QVERIFY(keyboard::press(f.indica()));
         QCOMPARE(f.found(), QStringList{"2"});
 
         // Option 2 with an empty reference ends the search at its message.
-        f.typeAndEnter(f.indica(), QStringLiteral("F5"));
+        QVERIFY(keyboard::type(f.indica(), QStringLiteral("F5")));
+        f.choose(2);
+        QVERIFY(keyboard::press(f.refa(), Qt::Key_Backtab));
+        QVERIFY(keyboard::press(f.indica()));
         QCOMPARE(f.prompt.shown, QStringList{"Entrez une Reference"});
         QCOMPARE(f.indica()->text(), QStringLiteral("F5"));
+    }
+
+    void typingIntoAField_selectsItsCriterion_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("reference") << "Refa" << 1 << "fff-0025" << 2 << QStringList{"1", "3"};
+        QTest::newRow("band") << "Banda" << 2 << "14 mhz" << 3 << QStringList{"1", "4"};
+    }
+
+    // The operator tabs from the callsign to another field and types: Enter searches by
+    // that field, with no message.
+    void typingIntoAField_selectsItsCriterion()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, tabs);
+        QFETCH(QString, typed);
+        QFETCH(int, option);
+        QFETCH(QStringList, found);
+        SearchFixture f;
+        auto* target = child(f.window, field.toUtf8().constData());
+        QWidget* from = f.indica();
+        for (int tab = 0; tab < tabs; ++tab, from = QApplication::focusWidget())
+            QVERIFY(keyboard::press(from, Qt::Key_Tab));
+        if (auto* band = qobject_cast<QComboBox*>(target))
+            QVERIFY(keyboard::press(band, Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(keyboard::type(target, typed));
+        QVERIFY(f.option(option)->isChecked());
+        QVERIFY(keyboard::press(target));
+        QCOMPARE(f.prompt.shown, QStringList{});
+        QCOMPARE(f.found(), found);
+
+        // Typing into the callsign afterwards brings its own criterion back.
+        QVERIFY(keyboard::press(target, Qt::Key_Backtab));
+        for (int tab = 1; tab < tabs; ++tab)
+            QVERIFY(keyboard::press(QApplication::focusWidget(), Qt::Key_Backtab));
+        QVERIFY(keyboard::type(f.indica(), QStringLiteral("dl1")));
+        QVERIFY(f.option(1)->isChecked());
+        QVERIFY(keyboard::press(f.indica()));
+        QCOMPARE(f.found(), QStringList{"4"});
     }
 
     void band_isRememberedForTheNextOpening()
     {
         SearchFixture f;
+        f.choose(3);
+        f.clickIntoBand();
         for (int entry = 0; entry < 10; ++entry) // down the list to its last band
-            QTest::keyClick(f.banda(), Qt::Key_Down);
+            QVERIFY(keyboard::press(f.banda(), Qt::Key_Down));
         QVERIFY(f.option(3)->isChecked());
-        QTest::keyClick(f.banda(), Qt::Key_Return);
+        QVERIFY(keyboard::press(f.banda()));
         QCOMPARE(f.found(), QStringList{"3"});
         QCOMPARE(f.storedBand(), 10);
         f.reopen();
@@ -249,9 +350,10 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, nextOpening);
         SearchFixture f;
-        f.option(3)->click();
-        f.banda()->clearEditText();
-        f.typeAndEnter(f.banda(), typed);
+        f.choose(3);
+        f.clickIntoBand();
+        QVERIFY(keyboard::press(f.banda(), Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(f.typeAndEnter(f.banda(), typed));
         QCOMPARE(f.banda()->currentText(), typed.toUpper());
         QCOMPARE(f.banda()->count(), 11);
         QCOMPARE(f.found(), found);
@@ -263,9 +365,11 @@ private slots:
     void emptyBand_isRefused()
     {
         SearchFixture f;
-        f.option(3)->click();
-        f.banda()->clearEditText();
-        QTest::keyClick(f.banda(), Qt::Key_Return);
+        f.choose(3);
+        f.clickIntoBand();
+        QVERIFY(keyboard::press(f.banda(), Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(keyboard::press(f.banda(), Qt::Key_Delete));
+        QVERIFY(keyboard::press(f.banda()));
         QCOMPARE(f.prompt.shown, QStringList{"Entrez une Bande"});
     }
 
@@ -273,7 +377,7 @@ private slots:
     {
         SearchFixture f;
         QSignalSpy chosen(f.window.data(), &Recherche_Indicatif::contactChosen);
-        f.typeAndEnter(f.indica(), QStringLiteral("DL1"));
+        QVERIFY(f.typeAndEnter(f.indica(), QStringLiteral("DL1")));
         auto* list = child<QListView>(f.window, "QSO_Effectues");
         const QRect line = list->visualRect(list->model()->index(0, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
@@ -286,7 +390,7 @@ private slots:
     void rebuiltMainList_findsTheLinesAgain()
     {
         SearchFixture f;
-        f.typeAndEnter(f.indica(), QStringLiteral("F5"));
+        QVERIFY(f.typeAndEnter(f.indica(), QStringLiteral("F5")));
         QCOMPARE(f.found(), (QStringList{"1", "3"}));
         std::vector<std::string> longer = Log;
         longer.insert(longer.begin(), contact("F5NEW", "FFF-0001", "14 Mhz"));

@@ -1,5 +1,6 @@
 // Downloading the site list from a local server and telling whether its revision changed.
 
+#include "FileFaults.h"
 #include "LocalHttpServer.h"
 #include "MainFixture.h"
 #include "web/ServiceAddresses.h"
@@ -53,7 +54,7 @@ private slots:
         f.server.body = NewList;
         f.update();
         QCOMPARE(f.prompt.shown,
-                 QStringList{"La liste des sites à été mise à jour Rev 002 01/02/23;;;"});
+                 QStringList{"La liste des sites à été mise à jour Rev 002 01/02/23"});
         QCOMPARE(test::readBytes(f.listPath()), NewList); // nothing of the longer old file
         QCOMPARE(f.store->read("Setup F4ABC", "Revision_Liste", ""),
                  std::string("Rev 002 01/02/23;;;"));
@@ -62,14 +63,14 @@ private slots:
 
         f.update();
         QCOMPARE(f.prompt.shown,
-                 QStringList{"La liste est à la derniere révision   (Rev 002 01/02/23;;;)"});
+                 QStringList{"La liste est à la derniere révision   (Rev 002 01/02/23)"});
 
         f.prompt.shown.clear();
         f.find<QAction>("Mnu_Rev_Site")->trigger();
-        QCOMPARE(f.prompt.shown, QStringList{"Rev 002 01/02/23;;;;"});
+        QCOMPARE(f.prompt.shown, QStringList{"Rev 002 01/02/23"});
     }
 
-    void badAnswers_leaveTheLocalListUntouched_data()
+    void badAnswers_reportTheFailureOnly_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
@@ -80,37 +81,36 @@ private slots:
         QTest::newRow("silent server") << 200 << NewList << true;
     }
 
-    void badAnswers_leaveTheLocalListUntouched()
+    // The local list differs from the stored revision, as after a list copied by hand: a
+    // failed download must still tell the failure alone, not an update.
+    void badAnswers_reportTheFailureOnly()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(bool, silent);
         UpdateFixture f;
         f.writeList(OldList);
-        f.settings.setStation("F4ABC", keys::SiteListRevision, "Rev 001 17/10/22;;;");
         f.start();
         f.server.status = status;
         f.server.body = body;
         f.server.silent = silent;
         f.find<QAction>("Mnu_Anglais")->trigger();
         f.update();
-        QCOMPARE(f.prompt.shown, QStringList({"Attention pas d'acces à Internet",
-                                              "The list is the last revision   (Rev 001 "
-                                              "17/10/22;;;)"}));
+        QCOMPARE(f.prompt.shown, QStringList{"Attention pas d'acces à Internet"});
         QCOMPARE(test::readBytes(f.listPath()), OldList);
-        QVERIFY(!std::filesystem::exists(f.listPath().string() + ".tmp"));
+        QCOMPARE(test::entriesOf(f.listPath().parent_path()).filter(".tmp"), QStringList{});
+        QCOMPARE(f.store->read("Setup F4ABC", "Revision_Liste", "unset"), std::string("unset"));
     }
 
-    void noListAndNoServer_savesAnEmptyRevision()
+    void noListAndNoServer_reportsTheFailureOnly()
     {
         UpdateFixture f;
         f.settings.setGlobal(services::hostKey(Service::SiteList), "");
         f.start();
         f.find<QAction>("Mnu_Italien")->trigger();
         f.update();
-        QCOMPARE(f.prompt.shown, QStringList({"Attention pas d'acces à Internet",
-                                              "L'elenco dei siti è stato aggiornato"}));
-        QCOMPARE(f.store->read("Setup F4ABC", "Revision_Liste", "unset"), std::string());
+        QCOMPARE(f.prompt.shown, QStringList{"Attention pas d'acces à Internet"});
+        QCOMPARE(f.store->read("Setup F4ABC", "Revision_Liste", "unset"), std::string("unset"));
         QVERIFY(!std::filesystem::exists(f.listPath()));
     }
 
@@ -125,7 +125,7 @@ private slots:
         };
         f.start();
         QCOMPARE(f.prompt.shown,
-                 QStringList{"La liste des sites à été mise à jour Rev 002 01/02/23;;;"});
+                 QStringList{"La liste des sites à été mise à jour Rev 002 01/02/23"});
         QVERIFY(!shownFirst);
         QVERIFY(f.find<QAction>("Mnu_MAJ_Auto")->isChecked());
     }

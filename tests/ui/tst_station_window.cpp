@@ -3,6 +3,7 @@
 #include "FieldColours.h"
 #include "IniSettingsStore.h"
 #include "ScriptedPrompt.h"
+#include "UserInput.h"
 #include "station/Station.h"
 
 #include <QLabel>
@@ -42,18 +43,18 @@ private slots:
     void keys_areFilteredAsTyped()
     {
         StationFixture f;
-        f.window.show();
-        QTest::keyClicks(f.callsign, QStringLiteral("f4abc/p"));
+        QVERIFY(test::keyboard::showActive(&f.window));
+        QVERIFY(test::keyboard::type(f.callsign, QStringLiteral("f4abc/p")));
         QCOMPARE(f.callsign->text(), QStringLiteral("F4ABC_P"));
         QCOMPARE(fieldColour(f.callsign), QColor(192, 255, 192));
 
         // Enter hands over to the button, which a further Enter clicks.
-        QTest::keyClick(f.callsign, Qt::Key_Return);
+        QVERIFY(test::keyboard::press(f.callsign));
         QCOMPARE(f.callsign->text(), QStringLiteral("F4ABC_P"));
         QCOMPARE(fieldColour(f.callsign), QColor(Qt::white));
         QCOMPARE(f.window.focusWidget(), f.validation);
         QSignalSpy validated(&f.window, &Station::stationValidated);
-        QTest::keyClick(f.validation, Qt::Key_Return);
+        QVERIFY(test::keyboard::press(f.validation));
         QCOMPARE(validated.size(), 1);
         QCOMPARE(validated.at(0).at(0).toString(), QStringLiteral("F4ABC_P"));
         QCOMPARE(f.settings.stationCallsign(), std::string("F4ABC_P"));

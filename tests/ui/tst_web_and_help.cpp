@@ -2,6 +2,7 @@
 
 #include "LocalHttpServer.h"
 #include "MainFixture.h"
+#include "UserInput.h"
 #include "WebPage.h"
 #include "web/ServiceAddresses.h"
 
@@ -96,7 +97,10 @@ private slots:
         QVERIFY(cluster);
         if (!typed.isEmpty()) {
             auto* band = cluster->findChild<QComboBox*>(QStringLiteral("Bande_CL"));
-            band->lineEdit()->setText(typed);
+            QVERIFY(test::keyboard::waitActive(cluster));
+            QVERIFY(test::keyboard::tabTo(band));
+            QVERIFY(test::keyboard::press(band, Qt::Key_A, Qt::ControlModifier));
+            QVERIFY(test::keyboard::type(band, typed));
             cluster->findChild<QPushButton*>(QStringLiteral("Afficher"))->click();
         }
         QCOMPARE(f.page("Cluster")->requested().toString(), f.server.host() + path);
@@ -107,6 +111,15 @@ private slots:
         QTRY_VERIFY(!f.window("Cluster"));
         f.find<QAction>("Mnu_Cluster")->trigger();
         QCOMPARE(f.page("Cluster")->requested().toString(), f.server.host() + path);
+    }
+
+    void clusterEntry_opensWithAltAndItsLetter()
+    {
+        WebFixture f;
+        const QKeyCombination key =
+            QKeySequence::mnemonic(f.find<QAction>("Mnu_Cluster")->text())[0];
+        QVERIFY(test::keyboard::press(f.find("Ind_A"), key.key(), key.keyboardModifiers()));
+        QTRY_VERIFY(f.window("Cluster"));
     }
 
     void webWindows_existOnce()

@@ -18,8 +18,6 @@
 namespace zuz {
 namespace {
 
-constexpr std::string_view TemporaryName = "Temporaire.txt";
-
 // The text of one record, built in a fixed buffer: every value comes from a column of at
 // most 60 characters, so a record is short and bounded, and building it apart before one
 // append costs far less than growing the whole file's text piece by piece. Tags are
@@ -229,7 +227,7 @@ AdifExport::Outcome AdifExport::exportLog(const LogFile& log,
     const auto content = log.readContent();
     if (!content)
         return Outcome::LogUnreadable;
-    textfile::FileReplacement adif(directory / fileName, directory / TemporaryName);
+    textfile::FileReplacement adif(directory / fileName);
     for (const auto& line : headerLines(callsign, language)) {
         adif.text() += line;
         adif.text() += textfile::LineEnd;

@@ -5,6 +5,7 @@
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
 #include "log/LogLineWriter.h"
+#include "log/LogLock.h"
 #include "log/LogSort.h"
 #include "log/QsoRecord.h"
 #include "sites/SiteNameBatch.h"
@@ -24,6 +25,35 @@ constexpr std::string_view DefaultBand = "1.8 Mhz";
 constexpr std::string_view UnknownMode = "XXX";
 constexpr std::string_view UnknownReport = "XX";
 constexpr std::size_t ProgressSteps = 100;
+
+// The defaults in the order a record is converted, which is the order they are told.
+constexpr TextId DefaultMessages[] = {TextId::AdifDateMissing, TextId::AdifTimeMissing,
+                                      TextId::AdifCallsignMissing, TextId::AdifBandMissing};
+
+// Counts the contacts that took each default.
+class DefaultTally {
+public:
+    void add(TextId message)
+    {
+        const auto found =
+            std::find(std::begin(DefaultMessages), std::end(DefaultMessages), message);
+        if (found != std::end(DefaultMessages))
+            ++m_counts[std::size_t(found - std::begin(DefaultMessages))];
+    }
+
+    AdifImport::DefaultCounts counts() const
+    {
+        AdifImport::DefaultCounts used;
+        for (std::size_t i = 0; i < std::size(DefaultMessages); ++i) {
+            if (m_counts[i] > 0)
+                used.push_back({DefaultMessages[i], m_counts[i]});
+        }
+        return used;
+    }
+
+private:
+    std::array<std::size_t, std::size(DefaultMessages)> m_counts{};
+};
 
 bool allDigits(std::string_view text)
 {
@@ -354,7 +384,6 @@ bool AdifImport::isAwardReference(std::string_view text)
 }
 
 AdifImport::Conversion AdifImport::convertText(std::string_view text, const SiteList& sites,
-                                               const DefaultUsed& defaultUsed,
                                                const Progress& progress)
 {
     AdifReader reader(text);
@@ -363,6 +392,7 @@ AdifImport::Conversion AdifImport::convertText(std::string_view text, const Site
     std::vector<std::pair<std::size_t, std::string>> wanted;
     std::vector<AdifReader::Field> fields;
     RecordValues values;
+    DefaultTally defaults;
     // A log line takes a little less than its record.
     result.text.reserve(text.size());
     while (reader.next(fields)) {
@@ -374,10 +404,8 @@ AdifImport::Conversion AdifImport::convertText(std::string_view text, const Site
             ++result.refused;
         } else {
             ++result.imported;
-            for (const TextId message : contact->defaults) {
-                if (defaultUsed)
-                    defaultUsed(message);
-            }
+            for (const TextId message : contact->defaults)
+                defaults.add(message);
             if (!contact->siteToLookUp.empty())
                 wanted.emplace_back(lineStart, std::move(contact->siteToLookUp));
         }
@@ -387,13 +415,13 @@ AdifImport::Conversion AdifImport::convertText(std::string_view text, const Site
         }
     }
     fillSiteNames(result.text, wanted, sites);
+    result.defaults = defaults.counts();
     result.cancelled = !report.at(reader.size());
     return result;
 }
 
 AdifImport::Report AdifImport::importFile(const std::filesystem::path& file, const LogFile& log,
-                                          const SiteList& sites, const DefaultUsed& defaultUsed,
-                                          const Progress& progress)
+                                          const SiteList& sites, const Progress& progress)
 {
     Report report;
     const auto text = textfile::readAll(file);
@@ -401,12 +429,18 @@ AdifImport::Report AdifImport::importFile(const std::filesystem::path& file, con
         report.outcome = Outcome::FileUnreadable;
         return report;
     }
+    // The log is held from its reading to its replacement, conversion included.
+    const auto held = LogLock::acquire(log.path());
+    if (!held) {
+        report.outcome = Outcome::LogBusy;
+        return report;
+    }
     const auto logContent = log.readContent();
     if (!logContent) {
         report.outcome = Outcome::LogUnreadable;
         return report;
     }
-    Conversion conversion = convertText(*text, sites, defaultUsed, progress);
+    Conversion conversion = convertText(*text, sites, progress);
     report.records = conversion.records;
     report.refused = conversion.refused;
     if (conversion.cancelled || conversion.records == 0) {
@@ -414,12 +448,30 @@ AdifImport::Report AdifImport::importFile(const std::filesystem::path& file, con
         return report;
     }
     report.imported = conversion.imported;
+    report.defaults = std::move(conversion.defaults);
     auto lines = textfile::splitLineViews(*logContent);
     const auto imported = textfile::splitLineViews(conversion.text);
     lines.insert(lines.end(), imported.begin(), imported.end());
-    if (LogSort::writeSortedLog(log, lines, *logContent) != LogChange::Done)
+    if (LogSort::writeSortedLog(log, lines, *logContent) != LogChange::Done) {
         report.outcome = Outcome::LogUnwritable;
+        report.imported = 0;
+        report.defaults.clear();
+    }
     return report;
+}
+
+std::string AdifImport::defaultMessage(const DefaultCount& count, Language language)
+{
+    std::string message(text(count.message, language));
+    message += " (";
+    if (count.contacts == 1) {
+        message += text(TextId::AdifDefaultOneContact, language);
+    } else {
+        message += std::to_string(count.contacts);
+        message += text(TextId::AdifDefaultContacts, language);
+    }
+    message += ')';
+    return message;
 }
 
 } // namespace zuz

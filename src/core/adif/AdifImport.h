@@ -26,17 +26,34 @@ namespace zuz {
 //
 // Values are upper-cased; control characters in them become blanks, so a value holding a
 // line break cannot split a log line. A missing or unusable date, time, callsign or band
-// is replaced by a default and reported; a date is usable as eight digits YYYYMMDD, a time
+// is replaced by a default and counted; a date is usable as eight digits YYYYMMDD, a time
 // as at least four digits HHMM. A missing site name is looked up in the site list and
 // written in capitals, as every name the program fills in.
 class AdifImport {
 public:
-    enum class Outcome { Done, FileUnreadable, NoRecord, LogUnreadable, LogUnwritable, Cancelled };
+    enum class Outcome {
+        Done,
+        FileUnreadable,
+        NoRecord,
+        LogUnreadable,
+        LogUnwritable,
+        LogBusy,
+        Cancelled
+    };
 
-    // Told each default used for a contact that is written, in the order of the records.
-    using DefaultUsed = std::function<void(TextId message)>;
     // Told how far the reading has come (in bytes); false stops with nothing written.
     using Progress = std::function<bool(std::size_t done, std::size_t total)>;
+
+    // One default (named by the message that reports it) and how many contacts took it.
+    struct DefaultCount {
+        TextId message;
+        std::size_t contacts = 0;
+
+        bool operator==(const DefaultCount&) const = default;
+    };
+    // The defaults used, each once, in the order a record is converted: date, time,
+    // callsign, band.
+    using DefaultCounts = std::vector<DefaultCount>;
 
     // The log lines of the accepted records, each ended by CR LF, and the counts.
     struct Conversion {
@@ -44,14 +61,17 @@ public:
         std::size_t records = 0;
         std::size_t imported = 0;
         std::size_t refused = 0;
+        DefaultCounts defaults;
         bool cancelled = false;
     };
 
+    // `imported` and `defaults` describe the contacts that went into the log.
     struct Report {
         Outcome outcome = Outcome::Done;
         std::size_t records = 0;
         std::size_t imported = 0;
         std::size_t refused = 0;
+        DefaultCounts defaults;
     };
 
     // A reference of this award: a programme prefix of letters and digits ending in "FF"
@@ -60,15 +80,18 @@ public:
 
     // Every record of `text` converted, site names looked up.
     static Conversion convertText(std::string_view text, const SiteList& sites,
-                                  const DefaultUsed& defaultUsed, const Progress& progress);
+                                  const Progress& progress);
 
     // Converts the file and puts its contacts into the log, then sorts the log: the sorted
     // whole replaces the log through its temporary file, so the log receives all the
     // contacts or, on any failure or a stop, none. A file without any record leaves the
     // log untouched.
     static Report importFile(const std::filesystem::path& file, const LogFile& log,
-                             const SiteList& sites, const DefaultUsed& defaultUsed,
-                             const Progress& progress);
+                             const SiteList& sites, const Progress& progress);
+
+    // The message of a default followed by the number of contacts that took it, in
+    // `language`: one message per kind, however many records lacked the field.
+    static std::string defaultMessage(const DefaultCount& count, Language language);
 };
 
 } // namespace zuz

@@ -1,9 +1,13 @@
 #include "common/TextFile.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <memory>
+#include <random>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zuz::textfile {
 namespace {
@@ -25,6 +29,48 @@ template <typename Line> std::vector<Line> split(std::string_view content)
         start = next;
     }
     return lines;
+}
+
+// A file beside `target` created for this writer alone (O_EXCL under a random name), so
+// that two programs rewriting files of one folder never share a temporary file. Its mode
+// follows the umask, as the target's did when it was made.
+std::FILE* createTemporaryBeside(const std::filesystem::path& target,
+                                 std::filesystem::path& temporary)
+{
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::minstd_rand random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix = ".tmp-";
+        for (int i = 0; i < 8; ++i)
+            suffix += Letters[random() % (sizeof Letters - 1)];
+        temporary = target;
+        temporary += suffix;
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            if (std::FILE* file = ::fdopen(fd, "wb"))
+                return file;
+            ::close(fd);
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return nullptr;
+        }
+        if (errno != EEXIST)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// Makes a rename in `folder` survive a power cut: the folder's entry is flushed to disk.
+bool syncFolder(const std::filesystem::path& folder)
+{
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 } // namespace
@@ -72,24 +118,35 @@ std::vector<std::string_view> splitLineViews(std::string_view content)
 
 bool appendLine(const std::filesystem::path& path, std::string_view line)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    out << line << LineEnd;
-    out.flush();
-    return bool(out);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    std::string bytes(line);
+    bytes += LineEnd;
+    std::string_view left = bytes;
+    while (!left.empty()) {
+        const ssize_t written = ::write(fd, left.data(), left.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        left.remove_prefix(std::size_t(written));
+    }
+    // Told saved, the contact is on the disk.
+    const bool synced = left.empty() && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
 }
 
-bool writeAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                     std::string_view content)
+bool writeAtomically(const std::filesystem::path& target, std::string_view content)
 {
-    FileReplacement replacement(target, temporary);
+    FileReplacement replacement(target);
     replacement.write(content);
     return replacement.finish() != FileReplacement::Result::Failed;
 }
 
-FileReplacement::FileReplacement(std::filesystem::path target, std::filesystem::path temporary,
+FileReplacement::FileReplacement(std::filesystem::path target,
                                  std::optional<std::string_view> current)
     : m_target(std::move(target))
-    , m_temporary(std::move(temporary))
     , m_current(current)
 {
     m_buffer.reserve(ChunkSize + 1024);
@@ -137,7 +194,7 @@ bool FileReplacement::ensureOpen()
 {
     if (m_file || m_failed)
         return !m_failed;
-    m_file.reset(std::fopen(m_temporary.c_str(), "wb"));
+    m_file.reset(createTemporaryBeside(m_target, m_temporary));
     if (!m_file) {
         m_failed = true;
         return false;
@@ -153,10 +210,13 @@ void FileReplacement::put(std::string_view bytes)
         m_failed = true;
 }
 
+// Flushes the temporary file to the disk, so that the rename that follows can never leave
+// a target whose data has not reached it.
 bool FileReplacement::close()
 {
     std::FILE* file = m_file.release();
-    const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+    const bool flushed =
+        std::fflush(file) == 0 && !std::ferror(file) && ::fsync(::fileno(file)) == 0;
     return std::fclose(file) == 0 && flushed;
 }
 
@@ -164,6 +224,8 @@ void FileReplacement::discard()
 {
     if (m_file)
         close();
+    if (m_temporary.empty())
+        return;
     std::error_code ignored;
     std::filesystem::remove(m_temporary, ignored);
 }
@@ -189,13 +251,14 @@ FileReplacement::Result FileReplacement::finish()
         discard();
         return Result::Failed;
     }
+    // The new content is in place; a folder that cannot be flushed changes nothing to that.
+    syncFolder(m_target.parent_path());
     return Result::Replaced;
 }
 
-bool replaceAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                       const std::vector<std::string>& lines)
+bool replaceAtomically(const std::filesystem::path& target, const std::vector<std::string>& lines)
 {
-    FileReplacement replacement(target, temporary);
+    FileReplacement replacement(target);
     for (const auto& line : lines) {
         replacement.text() += line;
         replacement.text() += LineEnd;

@@ -27,20 +27,22 @@ std::vector<std::string> splitLines(std::string_view content);
 // where a string per line would cost more than reading the file.
 std::vector<std::string_view> splitLineViews(std::string_view content);
 
-// Appends one line and its line end, creating the file when absent.
+// Appends one line and its line end, creating the file when absent; true once the line is
+// on the disk.
 bool appendLine(const std::filesystem::path& path, std::string_view line);
 
-// Replaces the content of `target`: it is written whole to `temporary`, flushed, then
-// renamed over the target, so the target is at every moment either old or new. On any
-// failure the target is untouched and the temporary file is removed.
-bool writeAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                     std::string_view content);
+// Replaces the content of `target` through a FileReplacement: the target is at every
+// moment either old or new. On any failure it is untouched.
+bool writeAtomically(const std::filesystem::path& target, std::string_view content);
 
 // The new content of a file, handed over piece by piece and written through a temporary
 // file that is renamed over the target at the end, so that the target is at every moment
-// either old or new. Pieces are gathered in a buffer of a few hundred kilobytes that is
-// written out whenever it fills: a tool that rewrites a whole log never holds its output
-// whole, and its buffer stays in the processor's cache.
+// either old or new. The temporary file is this writer's own (a unique name beside the
+// target, created exclusively), flushed to the disk before the rename, and the folder after
+// it, so that neither another writer nor a power cut can leave a target half written. Pieces are
+// gathered in a buffer of a few hundred kilobytes that is written out whenever it fills: a tool
+// that rewrites a whole log never holds its output whole, and its buffer stays in the processor's
+// cache.
 //
 // Given the target's current content, the output is compared with it as it comes and the
 // temporary file is opened only at the first difference; an output equal to the current
@@ -50,8 +52,8 @@ class FileReplacement {
 public:
     enum class Result { Unchanged, Replaced, Failed };
 
-    FileReplacement(std::filesystem::path target, std::filesystem::path temporary,
-                    std::optional<std::string_view> current = std::nullopt);
+    explicit FileReplacement(std::filesystem::path target,
+                             std::optional<std::string_view> current = std::nullopt);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
@@ -79,7 +81,7 @@ private:
     void discard();
 
     std::filesystem::path m_target;
-    std::filesystem::path m_temporary;
+    std::filesystem::path m_temporary; // named when it is created
     std::optional<std::string_view> m_current;
     std::size_t m_unchanged = 0; // bytes of output equal to the start of m_current
     std::string m_buffer;
@@ -100,7 +102,6 @@ private:
 };
 
 // Replaces `target` with `lines`, each ended by CR LF, as writeAtomically does.
-bool replaceAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                       const std::vector<std::string>& lines);
+bool replaceAtomically(const std::filesystem::path& target, const std::vector<std::string>& lines);
 
 } // namespace zuz::textfile

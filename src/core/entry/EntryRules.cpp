@@ -89,6 +89,28 @@ std::string separatorAt(Field field, std::size_t length)
     return {};
 }
 
+// Every year the two digits can stand for (1951 to 2050 by the log's century rule) is a
+// leap year exactly when divisible by 4, 2000 included.
+int daysInMonth(int month, int twoDigitYear)
+{
+    switch (month) {
+    case 2:
+        return twoDigitYear % 4 == 0 ? 29 : 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return 30;
+    default:
+        return 31;
+    }
+}
+
+bool dateExists(int day, int month, int twoDigitYear)
+{
+    return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(month, twoDigitYear);
+}
+
 } // namespace
 
 int Controle_Date(std::string_view text)
@@ -102,7 +124,8 @@ int Controle_Date(std::string_view text)
     }
     if (text[2] != '/' || text[5] != '/')
         result = 1;
-    if (result == 0 && (twoDigitValue(text, 0) > 31 || twoDigitValue(text, 3) > 12))
+    if (result == 0 &&
+        !dateExists(twoDigitValue(text, 0), twoDigitValue(text, 3), twoDigitValue(text, 6)))
         result = 1;
     return result;
 }
@@ -149,6 +172,15 @@ std::optional<TextId> refusalOnEnter(Field field, std::string_view text)
     case Field::QSLE_A:
     case Field::Valide_A:
         return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<Refusal> firstRefusal(const std::function<std::string(Field)>& textOf)
+{
+    for (int f = int(Field::Ind_A); f < int(Field::Valide_A); ++f) {
+        if (const auto message = refusalOnEnter(Field(f), textOf(Field(f))))
+            return Refusal{Field(f), *message};
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "texts/Texts.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,8 @@ enum class Field {
 // the log line.
 inline constexpr std::size_t MaxStoredPrefixLength = 5;
 
-// 0 for a date DD/MM/YY (day at most 31, month at most 12), 1 otherwise.
+// 0 for a date DD/MM/YY that exists (no 31/04, no 29/02 outside leap years, no day or
+// month 00), 1 otherwise.
 int Controle_Date(std::string_view text);
 
 // 0 for a time HH:MM (hours at most 23, minutes at most 59), 1 otherwise.
@@ -37,6 +39,17 @@ int Controle_Heure(std::string_view text);
 
 // The message that refuses `text` when Enter is pressed in `field`; nullopt accepts it.
 std::optional<TextId> refusalOnEnter(Field field, std::string_view text);
+
+// A field that Enter would refuse, and the message that says why.
+struct Refusal {
+    Field field;
+    TextId message;
+};
+
+// The first field of a contact, in the order of the chain, whose text Enter would refuse;
+// `textOf` gives each field's text. The save checks every field again, since the operator
+// may have changed one without passing it with Enter.
+std::optional<Refusal> firstRefusal(const std::function<std::string(Field)>& textOf);
 
 // The field that comes after `field` once it is accepted. A new contact in real-time entry
 // takes its date and time from the clock and goes from the number straight to the mode.

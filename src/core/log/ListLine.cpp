@@ -46,9 +46,9 @@ std::size_t ListLine::offset() const
     return m_text.size() > Width ? m_text.size() - Width : 0;
 }
 
-std::string ListLine::field(std::size_t start, std::size_t width) const
+std::string ListLine::field(Column column) const
 {
-    return columns::take(m_text, start + offset(), width);
+    return columns::take(m_text, column.start + offset(), column.width);
 }
 
 std::size_t ListLine::number() const
@@ -58,47 +58,47 @@ std::size_t ListLine::number() const
 
 std::string ListLine::callsign() const
 {
-    return field(8, 12);
+    return field(Callsign);
 }
 std::string ListLine::reference() const
 {
-    return field(26, 10);
+    return field(ReferenceField);
 }
 std::string ListLine::date() const
 {
-    return field(37, 8);
+    return field(Date);
 }
 std::string ListLine::time() const
 {
-    return field(47, 5);
+    return field(Time);
 }
 std::string ListLine::mode() const
 {
-    return field(54, 3);
+    return field(Mode);
 }
 std::string ListLine::band() const
 {
-    return field(59, 7);
+    return field(Band);
 }
 std::string ListLine::rstReceived() const
 {
-    return field(68, 3);
+    return field(RstReceived);
 }
 std::string ListLine::rstSent() const
 {
-    return field(73, 3);
+    return field(RstSent);
 }
 std::string ListLine::siteName() const
 {
-    return field(78, 60);
+    return field(SiteName);
 }
 char ListLine::qslReceived() const
 {
-    return columns::at(m_text, 140 + offset());
+    return columns::at(m_text, QslReceivedColumn + offset());
 }
 char ListLine::qslSent() const
 {
-    return columns::at(m_text, 143 + offset());
+    return columns::at(m_text, QslSentColumn + offset());
 }
 
 } // namespace zuz

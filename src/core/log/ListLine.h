@@ -18,6 +18,25 @@ public:
     static constexpr std::size_t Width = 143;
     static constexpr std::size_t NumberWidth = 5;
 
+    // Start column (1-based) and width of each field of a list line.
+    struct Column {
+        std::size_t start;
+        std::size_t width;
+    };
+    static constexpr Column Number{1, NumberWidth};
+    static constexpr Column Callsign{8, 12};
+    static constexpr Column ZuzTag{22, 4};
+    static constexpr Column ReferenceField{26, 10};
+    static constexpr Column Date{37, 8};
+    static constexpr Column Time{47, 5};
+    static constexpr Column Mode{54, 3};
+    static constexpr Column Band{59, 7};
+    static constexpr Column RstReceived{68, 3};
+    static constexpr Column RstSent{73, 3};
+    static constexpr Column SiteName{78, 60};
+    static constexpr std::size_t QslReceivedColumn = 140;
+    static constexpr std::size_t QslSentColumn = 143;
+
     static std::string build(std::size_t number, std::string_view logLine);
 
     // The reference field of a log line as the list shows it: blanks trimmed, in its
@@ -31,20 +50,21 @@ public:
 
     std::string_view text() const { return m_text; }
     std::size_t number() const;
-    std::string callsign() const;  // columns 8-19, untrimmed
-    std::string reference() const; // columns 26-35, untrimmed
-    std::string date() const;      // columns 37-44
-    std::string time() const;      // columns 47-51
-    std::string mode() const;      // columns 54-56
-    std::string band() const;      // columns 59-65
+    // Each field as shown, untrimmed.
+    std::string callsign() const;
+    std::string reference() const;
+    std::string date() const;
+    std::string time() const;
+    std::string mode() const;
+    std::string band() const;
     std::string rstReceived() const;
     std::string rstSent() const;
-    std::string siteName() const; // columns 78-137
-    char qslReceived() const;     // column 140
-    char qslSent() const;         // column 143
+    std::string siteName() const;
+    char qslReceived() const;
+    char qslSent() const;
 
 private:
-    std::string field(std::size_t start, std::size_t width) const;
+    std::string field(Column column) const;
     std::size_t offset() const;
 
     std::string_view m_text;

@@ -1,5 +1,7 @@
 #include "log/LogFile.h"
 
+#include "log/LogLock.h"
+
 #include "common/FixedColumns.h"
 #include "common/TextFile.h"
 #include "log/DateTimeKey.h"
@@ -13,7 +15,6 @@ namespace zuz {
 namespace {
 
 constexpr std::string_view LogSuffix = "_ZUZ.log";
-constexpr std::string_view TemporaryName = "Temporaire.txt";
 
 std::optional<long long> insertionKey(std::string_view line)
 {
@@ -35,7 +36,6 @@ bool lacksFinalLineEnd(const std::filesystem::path& path)
 
 LogFile::LogFile(const std::filesystem::path& directory, std::string_view callsign)
     : m_path(directory / fileName(callsign))
-    , m_temporary(directory / TemporaryName)
 {
 }
 
@@ -81,6 +81,9 @@ std::optional<std::string> LogFile::readContent() const
 
 LogChange LogFile::AppendLogLine(std::string_view line) const
 {
+    const auto held = LogLock::acquire(m_path);
+    if (!held)
+        return LogChange::Busy;
     // A last line without its line end would otherwise be glued to the new one.
     if (lacksFinalLineEnd(m_path) && !textfile::appendLine(m_path, ""))
         return LogChange::Unwritable;
@@ -89,6 +92,9 @@ LogChange LogFile::AppendLogLine(std::string_view line) const
 
 LogChange LogFile::InsertLogLineByDate(std::string_view line) const
 {
+    const auto held = LogLock::acquire(m_path);
+    if (!held)
+        return LogChange::Busy;
     auto lines = readLines();
     if (!lines)
         return LogChange::Unreadable;
@@ -107,6 +113,9 @@ LogChange LogFile::InsertLogLineByDate(std::string_view line) const
 
 LogChange LogFile::ReplaceLogLine(std::string_view newLine, std::string_view oldLine) const
 {
+    const auto held = LogLock::acquire(m_path);
+    if (!held)
+        return LogChange::Busy;
     auto lines = readLines();
     if (!lines)
         return LogChange::Unreadable;
@@ -124,6 +133,9 @@ LogChange LogFile::ReplaceLogLine(std::string_view newLine, std::string_view old
 
 LogChange LogFile::DeleteLogLine(std::string_view line) const
 {
+    const auto held = LogLock::acquire(m_path);
+    if (!held)
+        return LogChange::Busy;
     auto lines = readLines();
     if (!lines)
         return LogChange::Unreadable;
@@ -146,19 +158,17 @@ std::optional<std::string> LogFile::FindContactedSite(std::string_view reference
 
 LogChange LogFile::rewrite(const std::vector<std::string>& lines) const
 {
-    return textfile::replaceAtomically(m_path, m_temporary, lines) ? LogChange::Done
-                                                                   : LogChange::Unwritable;
+    return textfile::replaceAtomically(m_path, lines) ? LogChange::Done : LogChange::Unwritable;
 }
 
 LogChange LogFile::rewrite(std::string_view content) const
 {
-    return textfile::writeAtomically(m_path, m_temporary, content) ? LogChange::Done
-                                                                   : LogChange::Unwritable;
+    return textfile::writeAtomically(m_path, content) ? LogChange::Done : LogChange::Unwritable;
 }
 
 textfile::FileReplacement LogFile::replacement(std::optional<std::string_view> current) const
 {
-    return textfile::FileReplacement(m_path, m_temporary, current);
+    return textfile::FileReplacement(m_path, current);
 }
 
 } // namespace zuz

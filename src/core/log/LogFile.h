@@ -12,7 +12,8 @@
 namespace zuz {
 
 // Outcome of a change of the log file. On failure the file is exactly as it was before.
-enum class LogChange { Done, Unreadable, Unwritable };
+// Busy: another program held the log for longer than a writer waits (LogLock).
+enum class LogChange { Done, Unreadable, Unwritable, Busy };
 
 // The log of one station: "<callsign>_ZUZ.log" in the program directory, one contact per
 // line. Every call opens the file for one pass and closes it; nothing is kept open.
@@ -50,19 +51,18 @@ public:
     // The date of the first line, in file order, whose reference denotes the same site.
     std::optional<std::string> FindContactedSite(std::string_view reference) const;
 
-    // Replaces the whole content with `lines`, through "Temporaire.txt" renamed over the
+    // Replaces the whole content with `lines`, through a temporary file renamed over the
     // log, so that an interruption leaves the old log or the new one, never a part.
     LogChange rewrite(const std::vector<std::string>& lines) const;
     // The same with the whole content, lines already ended by CR LF.
     LogChange rewrite(std::string_view content) const;
-    // A replacement of the log written piece by piece through the same temporary file;
+    // A replacement of the log written piece by piece through a temporary file;
     // given the log's `current` content, it leaves the log alone when nothing changes.
     textfile::FileReplacement
     replacement(std::optional<std::string_view> current = std::nullopt) const;
 
 private:
     std::filesystem::path m_path;
-    std::filesystem::path m_temporary;
 };
 
 } // namespace zuz

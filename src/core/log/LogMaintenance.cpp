@@ -55,6 +55,9 @@ LogMaintenance::Result LogMaintenance::SortLog()
     case LogChange::Unwritable:
         tell(TextId::LogUnwritable, log.path().string());
         return Result::Failed;
+    case LogChange::Busy:
+        tell(TextId::LogBusy, log.path().string());
+        return Result::Failed;
     }
     return Result::Failed;
 }
@@ -101,11 +104,14 @@ LogMaintenance::Result LogMaintenance::importAdif()
 LogMaintenance::Result LogMaintenance::importFile(const std::filesystem::path& file)
 {
     const LogFile log(m_directory, m_callsign);
-    const auto report = AdifImport::importFile(
-        file, log, SiteList(m_directory), [this](TextId message) { tell(message); }, m_progress);
+    const auto report = AdifImport::importFile(file, log, SiteList(m_directory), m_progress);
     switch (report.outcome) {
     case AdifImport::Outcome::Done:
         logChanged();
+        // One message per kind of default, not one per record: a file of thousands of
+        // records without a band would otherwise ask for thousands of clicks.
+        for (const auto& count : report.defaults)
+            m_prompt.inform(AdifImport::defaultMessage(count, m_language));
         if (report.refused > 0) {
             m_prompt.inform(std::to_string(report.refused) +
                             std::string(text(TextId::AdifRefused, m_language)));
@@ -122,6 +128,9 @@ LogMaintenance::Result LogMaintenance::importFile(const std::filesystem::path& f
         return Result::Failed;
     case AdifImport::Outcome::LogUnwritable:
         tell(TextId::LogUnwritable, log.path().string());
+        return Result::Failed;
+    case AdifImport::Outcome::LogBusy:
+        tell(TextId::LogBusy, log.path().string());
         return Result::Failed;
     case AdifImport::Outcome::Cancelled:
         tell(TextId::AdifImportCancelled);
@@ -149,6 +158,9 @@ LogMaintenance::Result LogMaintenance::RefreshSiteNames()
         return Result::Failed;
     case SiteNameRefresh::Outcome::LogUnwritable:
         tell(TextId::LogUnwritable, log.path().string());
+        return Result::Failed;
+    case SiteNameRefresh::Outcome::LogBusy:
+        tell(TextId::LogBusy, log.path().string());
         return Result::Failed;
     }
     return Result::Failed;

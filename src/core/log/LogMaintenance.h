@@ -40,7 +40,7 @@ public:
     // Writes "<callsign>_ZUZ_dd_mm_yyyy.adi" and tells its name.
     Result exportAdif();
     // Warns where the reference must be, asks for the file, imports it, sorts the log and
-    // tells how many records were refused.
+    // tells how many contacts took each default and how many records were refused.
     Result importAdif();
     // Fills the blank site names from the site list and says it is done.
     Result RefreshSiteNames();

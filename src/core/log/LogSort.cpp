@@ -6,6 +6,7 @@
 #include "log/DateTimeKey.h"
 #include "log/ListLine.h"
 #include "log/LogLineWriter.h"
+#include "log/LogLock.h"
 #include "log/QsoRecord.h"
 #include "log/Reference.h"
 
@@ -164,6 +165,9 @@ LogChange LogSort::SortLog(const LogFile& log)
 {
     if (!log.exists())
         return LogChange::Done;
+    const auto held = LogLock::acquire(log.path());
+    if (!held)
+        return LogChange::Busy;
     const auto content = log.readContent();
     if (!content)
         return LogChange::Unreadable;

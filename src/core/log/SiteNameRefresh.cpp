@@ -2,6 +2,7 @@
 
 #include "common/TextFile.h"
 #include "log/LogLineWriter.h"
+#include "log/LogLock.h"
 #include "log/QsoRecord.h"
 #include "sites/SiteNameBatch.h"
 
@@ -71,6 +72,9 @@ SiteNameRefresh::refreshedText(const std::vector<std::string_view>& lines, const
 SiteNameRefresh::Outcome SiteNameRefresh::RefreshSiteNames(const LogFile& log,
                                                            const SiteList& sites)
 {
+    const auto held = LogLock::acquire(log.path());
+    if (!held)
+        return Outcome::LogBusy;
     const auto content = log.readContent();
     if (!content)
         return Outcome::LogUnreadable;
@@ -78,7 +82,7 @@ SiteNameRefresh::Outcome SiteNameRefresh::RefreshSiteNames(const LogFile& log,
     WantedNames names(lines);
     if (!names.lookUp(sites))
         return Outcome::SiteListUnreadable;
-    textfile::FileReplacement out(log.path(), log.path().parent_path() / TemporaryName, *content);
+    textfile::FileReplacement out(log.path(), *content);
     writeRefreshed(lines, names, out);
     return out.finish() == textfile::FileReplacement::Result::Failed ? Outcome::LogUnwritable
                                                                      : Outcome::Done;

@@ -18,15 +18,13 @@ namespace zuz {
 // blank in column 13 and in column 28 (the repeat mark), other columns as they were.
 class SiteNameRefresh {
 public:
-    static constexpr std::string_view TemporaryName = "Temporaire1.log";
-
-    enum class Outcome { Done, LogUnreadable, SiteListUnreadable, LogUnwritable };
+    enum class Outcome { Done, LogUnreadable, SiteListUnreadable, LogUnwritable, LogBusy };
 
     // The refreshed log as file content; nullopt when the site list cannot be read.
     static std::optional<std::string> refreshedText(const std::vector<std::string_view>& lines,
                                                     const SiteList& sites);
 
-    // Refreshes the log file through "Temporaire1.log" renamed over it; a log the refresh
+    // Refreshes the log file through a temporary file renamed over it; a log the refresh
     // would not change is not rewritten. When a name is wanted and the site list cannot
     // be read, the log is left as it is.
     static Outcome RefreshSiteNames(const LogFile& log, const SiteList& sites);

@@ -6,6 +6,15 @@
 #include <algorithm>
 
 namespace zuz {
+namespace {
+
+// The tag the sort and the ADIF import write. The entry window leaves the tag blank; both
+// stand for this award, and a log holds both as long as it is not sorted again.
+constexpr std::string_view AwardTag = "ZUZ ";
+constexpr std::string_view BlankTag = "    ";
+constexpr std::size_t TagStart = 6;
+
+} // namespace
 
 std::string ContactedSites::siteLine(std::string_view logLine)
 {
@@ -20,6 +29,10 @@ std::string ContactedSites::siteLine(std::string_view logLine)
         line += after;
     };
     append(QsoRecord::FillerTag, " ");
+    // A contact saved or modified in the entry window must neither come before every
+    // other site nor count as a site of its own.
+    if (std::string_view(line).substr(TagStart, BlankTag.size()) == BlankTag)
+        line.replace(TagStart, BlankTag.size(), AwardTag);
     append(QsoRecord::ReferenceField, " ");
     append(QsoRecord::Callsign, "  ");
     append(QsoRecord::Date, "  ");

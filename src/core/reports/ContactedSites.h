@@ -21,7 +21,9 @@ public:
     // references differ only in their last digit stay apart.
     static constexpr sortedlist::KeyColumns Key{6, 15};
 
-    // The site line of one log line: its fields unchanged, at fixed places.
+    // The site line of one log line: its fields unchanged, at fixed places, except a blank
+    // tag (a line written by the entry window), which reads as the "ZUZ " the sort and the
+    // ADIF import write.
     static std::string siteLine(std::string_view logLine);
 
     static std::string_view siteKey(std::string_view siteLine);

@@ -80,8 +80,7 @@ ContactedSitesReport::Enregistrer_Sites_Contactes(const std::filesystem::path& d
 {
     const std::string name = fileName(heading);
     Saved saved{directory / name, false};
-    saved.written = textfile::replaceAtomically(saved.path, directory / (name + ".tmp"),
-                                                fileLines(heading, siteLines));
+    saved.written = textfile::replaceAtomically(saved.path, fileLines(heading, siteLines));
     return saved;
 }
 
@@ -89,7 +88,7 @@ std::string ContactedSitesReport::savedMessage(Language language, const Saved& s
 {
     if (!saved.written)
         return std::string(text(TextId::ReportNotWritten, language)) + saved.path.string();
-    return std::string(text(TextId::ReportSaved, language)) + saved.path.filename().string();
+    return std::string(text(TextId::ReportSaved, language)) + saved.path.string();
 }
 
 ReportPrinter::Outcome

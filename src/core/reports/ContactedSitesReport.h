@@ -52,8 +52,8 @@ public:
                                              const Heading& heading,
                                              const std::vector<std::string>& siteLines);
 
-    // What the operator is told after a save: the file name alone, or the path that
-    // could not be written.
+    // What the operator is told after a save: the whole path of the report, so it can be
+    // found outside the program, or the path that could not be written.
     static std::string savedMessage(Language language, const Saved& saved);
 
     static ReportPrinter::Outcome

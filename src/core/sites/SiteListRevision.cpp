@@ -24,9 +24,15 @@ std::string compared(std::string_view firstLine)
     return std::string(firstLine.substr(0, 19));
 }
 
+std::string readable(std::string_view revision)
+{
+    const auto end = revision.find_last_not_of("; ");
+    return std::string(revision.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
 std::string shown(std::string_view firstLine)
 {
-    return std::string(firstLine.substr(0, 20));
+    return readable(firstLine.substr(0, 20));
 }
 
 } // namespace zuz::revision

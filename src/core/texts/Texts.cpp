@@ -507,6 +507,10 @@ Translations translations(TextId id)
         return same("Indicatif absent, remplacé par FXXXX");
     case TextId::AdifBandMissing:
         return same("Bande absente, remplacée par 1.8 Mhz");
+    case TextId::AdifDefaultOneContact:
+        return {"1 QSO concerné", "1 QSO interessato", "1 QSO concerned"};
+    case TextId::AdifDefaultContacts:
+        return {" QSO concernés", " QSO interessati", " QSOs concerned"};
     case TextId::AdifRefused:
         return {" QSO non importé(s), référence(s) invalide(s)",
                 " QSO non importato(i), referenza(e) non valida(e)",
@@ -593,6 +597,10 @@ Translations translations(TextId id)
         return {"Le log n'a pas pu être enregistré ; il reste tel qu'il était : ",
                 "Impossibile registrare il log; resta com'era: ",
                 "The log could not be written; it stays as it was: "};
+    case TextId::LogBusy:
+        return {"Le log est utilisé par un autre programme ; rien n'a été changé : ",
+                "Il log è usato da un altro programma; non è stato cambiato niente: ",
+                "The log is in use by another program; nothing was changed: "};
     case TextId::LogNotCreated:
         return {"Le log de cet indicatif n'a pas pu être créé : ",
                 "Impossibile creare il log di questo nominativo: ",

@@ -210,6 +210,8 @@ enum class TextId {
     AdifTimeMissing,
     AdifCallsignMissing,
     AdifBandMissing,
+    AdifDefaultOneContact,
+    AdifDefaultContacts,
     AdifRefused,
     AdifImporting,
     AdifImportCancelled,
@@ -231,6 +233,7 @@ enum class TextId {
     // Failures of the log file.
     LogUnreadable,
     LogUnwritable,
+    LogBusy,
     LogNotCreated,
 };
 

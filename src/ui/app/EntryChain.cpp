@@ -107,19 +107,18 @@ std::string EntryChain::bytes(Field field) const
 
 bool EntryChain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
     const auto found = m_fields.find(watched);
     if (found == m_fields.end())
+        return QObject::eventFilter(watched, event);
+    // The field the operator moves to, by Enter, click or Tab, is the one that waits.
+    if (event->type() == QEvent::FocusIn)
+        markWaiting(found->second);
+    if (event->type() != QEvent::KeyPress)
         return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (found->second == Field::Valide_A) {
-        // Outside dialogs a push button answers only Space; the operator presses Enter.
-        if (isEnter(key))
-            m_ui.Valide_A->click();
-        return isEnter(key);
-    }
-    return filterKey(found->second, key);
+    // The save button takes its Enter itself, as every button of the window does.
+    if (found->second == Field::Valide_A)
+        return false;
+    return filterKey(found->second, static_cast<QKeyEvent*>(event));
 }
 
 // True when the key was handled here and must not reach the field.
@@ -189,10 +188,40 @@ void EntryChain::enter(Field field)
 void EntryChain::advance(Field from, Field to)
 {
     setFieldColour(widget(from), PassedFieldColour);
-    QWidget* next = widget(to);
-    next->setEnabled(true);
-    setFieldColour(next, WaitingFieldColour);
-    next->setFocus();
+    focusWaiting(to);
+}
+
+void EntryChain::focusWaiting(Field field)
+{
+    QWidget* control = widget(field);
+    control->setEnabled(true);
+    markWaiting(field);
+    control->setFocus();
+}
+
+// Only the field that waits for input is green: any other green one turns back to the
+// colour of a field passed (the save button to its own).
+void EntryChain::markWaiting(std::optional<Field> waiting)
+{
+    for (int f = int(Field::Ind_A); f <= int(Field::Valide_A); ++f) {
+        QWidget* control = widget(Field(f));
+        if (Field(f) == waiting)
+            setFieldColour(control, WaitingFieldColour);
+        else if (fieldColour(control) == WaitingFieldColour && Field(f) == Field::Valide_A)
+            clearFieldColour(control);
+        else if (fieldColour(control) == WaitingFieldColour)
+            setFieldColour(control, PassedFieldColour);
+    }
+}
+
+bool EntryChain::acceptsEveryField()
+{
+    const auto refusal = entry::firstRefusal([this](Field field) { return bytes(field); });
+    if (!refusal)
+        return true;
+    m_context.prompt.inform(std::string(zuz::text(refusal->message, m_main.language())));
+    focusWaiting(refusal->field);
+    return false;
 }
 
 void EntryChain::referenceAccepted()
@@ -250,11 +279,8 @@ void EntryChain::reset()
         widget(Field(f))->setEnabled(false);
         setFieldColour(widget(Field(f)), PassedFieldColour);
     }
-    clearFieldColour(m_ui.Valide_A);
     m_ui.Ind_A->clear();
-    m_ui.Ind_A->setEnabled(true);
-    setFieldColour(m_ui.Ind_A, WaitingFieldColour);
-    m_ui.Ind_A->setFocus();
+    focusWaiting(Field::Ind_A);
 }
 
 void EntryChain::show(const ListLine& line, bool editable)
@@ -275,12 +301,10 @@ void EntryChain::show(const ListLine& line, bool editable)
     if (editable) {
         for (int f = int(Field::Ref_A); f <= int(Field::QSLE_A); ++f)
             widget(Field(f))->setEnabled(true);
-        m_ui.Ind_A->setEnabled(true);
-        setFieldColour(m_ui.Ind_A, WaitingFieldColour);
-        m_ui.Ind_A->setFocus();
+        focusWaiting(Field::Ind_A);
     } else {
+        markWaiting(std::nullopt);
         m_ui.Ind_A->setEnabled(false);
-        setFieldColour(m_ui.Ind_A, PassedFieldColour);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <map>
+#include <optional>
 
 class QKeyEvent;
 class QWidget;
@@ -32,6 +33,10 @@ public:
     // Fills the fields from a list line; `editable` enables them all for modification.
     void show(const ListLine& line, bool editable);
 
+    // Applies the Enter checks of every field before a save: the first field refused shows
+    // its message and takes the focus. True when every field passes.
+    bool acceptsEveryField();
+
     // The contact as typed, as a log record.
     QsoRecord record() const;
 
@@ -46,6 +51,8 @@ private:
     bool filterKey(entry::Field field, QKeyEvent* event);
     void enter(entry::Field field);
     void advance(entry::Field from, entry::Field to);
+    void focusWaiting(entry::Field field);
+    void markWaiting(std::optional<entry::Field> field);
     void referenceAccepted();
     void storeListIndex(entry::Field field);
     void presetReports();

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "DialogReportPrinter.h"
+#include "EnterClicks.h"
 #include "EntryChain.h"
 #include "FieldColours.h"
 #include "LogListModel.h"
@@ -35,7 +36,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -110,10 +110,9 @@ void Main::connectControls()
     connect(m_ui.Liste_WCA, &QListView::clicked, this, &Main::showSelectedContact);
     connect(m_ui.Liste_WCA, &QListView::doubleClicked, this, &Main::openForModification);
     m_ui.Liste_WCA->viewport()->installEventFilter(this);
-    // Outside dialogs push buttons answer only Space; the operators press Enter.
     for (QPushButton* button :
-         {m_ui.Efface_A, m_ui.Annule_Saisie, m_ui.Rechercher, m_ui.Detail_du_Site})
-        button->installEventFilter(this);
+         {m_ui.Valide_A, m_ui.Efface_A, m_ui.Annule_Saisie, m_ui.Rechercher, m_ui.Detail_du_Site})
+        EnterClicks::install(button);
 }
 
 void Main::connectTools()
@@ -216,6 +215,9 @@ void Main::translateQtTexts()
 void Main::retranslate()
 {
     applyMainCaptions(*this, m_language);
+    // The captions name real-time entry; deferred entry must go on saying so.
+    if (!m_realTimeMode)
+        setRealTimeMode(false);
 }
 
 void Main::Historique_Versions()
@@ -325,6 +327,8 @@ void Main::openForModification()
 
 void Main::saveContact()
 {
+    if (!m_entry->acceptsEveryField())
+        return;
     if (m_context.prompt.confirm(std::string(text(TextId::SaveConfirmation, m_language))))
         storeContact(m_entry->record().toLine());
     selectLastLine();
@@ -352,7 +356,9 @@ void Main::deleteContact()
         return;
     }
     m_ui.Label7->setText(toQString(text(TextId::Label7_Deletion, m_language)));
-    if (m_context.prompt.confirm(std::string(text(TextId::DeleteConfirmation, m_language)))) {
+    // An Enter meant for the entry must not delete a contact.
+    if (m_context.prompt.confirm(std::string(text(TextId::DeleteConfirmation, m_language)),
+                                 UserPrompt::Answer::No)) {
         reportFailure(logFile().DeleteLogLine(m_selectedLogLine));
         LoadLog();
     }
@@ -375,6 +381,8 @@ void Main::reportFailure(LogChange change)
         inform(TextId::LogUnreadable, logFile().path().string());
     else if (change == LogChange::Unwritable)
         inform(TextId::LogUnwritable, logFile().path().string());
+    else if (change == LogChange::Busy)
+        inform(TextId::LogBusy, logFile().path().string());
 }
 
 void Main::Efface_QSO()
@@ -392,14 +400,6 @@ bool Main::separatorsOn() const
 bool Main::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
-    if (type == QEvent::KeyPress) {
-        auto* button = qobject_cast<QPushButton*>(watched);
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            button->click();
-            return true;
-        }
-    }
     // A click or double click on the list where no line is selected.
     if (watched == m_ui.Liste_WCA->viewport() &&
         (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)) {
@@ -439,6 +439,8 @@ void Main::openStation(bool modal)
     if (modal) {
         m_station->exec();
         delete m_station;
+        // The keys go on into the entry, whatever the window manager does on a close.
+        activateWindow();
     } else {
         m_station->setAttribute(Qt::WA_DeleteOnClose);
         m_station->show();
@@ -473,9 +475,7 @@ bool Main::Download(const std::string& url, const std::filesystem::path& saveAs)
         inform(TextId::NoInternetAccess);
         return false;
     }
-    std::filesystem::path temporary = saveAs;
-    temporary += ".tmp";
-    if (!textfile::writeAtomically(saveAs, temporary, response.body)) {
+    if (!textfile::writeAtomically(saveAs, response.body)) {
         inform(TextId::SiteListNotWritten, saveAs.string());
         return false;
     }
@@ -486,19 +486,23 @@ void Main::Mise_A_Jour_Liste_Sites()
 {
     const SiteList list(m_context.programDirectory);
     const auto url = services::address(m_settings, Service::SiteList, services::SiteListPath);
-    if (url)
-        Download(*url, list.path());
-    else
+    if (!url) {
         inform(TextId::NoInternetAccess);
+        return;
+    }
+    // A failed download has told its failure; the local list says nothing about the server.
+    if (!Download(*url, list.path()))
+        return;
 
     const std::string stored = m_settings.station(m_stationCallsign, keys::SiteListRevision,
                                                   std::string(revision::Default));
     const std::string current = revision::compared(revision::firstLine(list.path()));
+    const std::string shown = windows1252::toUtf8(revision::readable(current));
     if (current == stored) {
-        inform(TextId::ListIsLastRevision, windows1252::toUtf8(current) + ")");
+        inform(TextId::ListIsLastRevision, shown + ")");
         return;
     }
-    inform(TextId::ListUpdated, windows1252::toUtf8(current));
+    inform(TextId::ListUpdated, shown);
     m_settings.setStation(m_stationCallsign, keys::SiteListRevision, current);
 }
 

@@ -1,6 +1,7 @@
 #include "MainCaptions.h"
 
 #include "TextCodec.h"
+#include "texts/MenuMnemonics.h"
 #include "texts/Texts.h"
 
 #include <QAbstractButton>
@@ -95,6 +96,18 @@ constexpr Caption Captions[] = {
     {"Valide_A", TextId::Valide_A_ToolTip, CaptionKind::ToolTip},
 };
 
+bool isMenuCaption(const QObject* control)
+{
+    return qobject_cast<const QAction*>(control) || qobject_cast<const QMenu*>(control);
+}
+
+QString menuCaption(const QObject* control)
+{
+    if (auto* menu = qobject_cast<const QMenu*>(control))
+        return menu->title();
+    return qobject_cast<const QAction*>(control)->text();
+}
+
 void setCaption(QObject* control, const QString& text, CaptionKind kind)
 {
     if (kind == CaptionKind::ToolTip) {
@@ -113,16 +126,38 @@ void setCaption(QObject* control, const QString& text, CaptionKind kind)
     }
 }
 
+QObject* controlOf(QWidget& main, const Caption& caption)
+{
+    QObject* control = main.findChild<QObject*>(QString::fromUtf8(caption.objectName));
+    Q_ASSERT_X(control, "applyMainCaptions", caption.objectName);
+    return control;
+}
+
 } // namespace
 
 void applyMainCaptions(QWidget& main, Language language)
 {
     for (const Caption& caption : Captions) {
-        const QString name = QString::fromUtf8(caption.objectName);
-        QObject* control = main.findChild<QObject*>(name);
-        Q_ASSERT_X(control, "applyMainCaptions", caption.objectName);
-        if (control)
-            setCaption(control, codec::fromUtf8(text(caption.id, language)), caption.kind);
+        QObject* control = controlOf(main, caption);
+        if (!control)
+            continue;
+        std::string shown(text(caption.id, language));
+        if (isMenuCaption(control))
+            shown = MenuMnemonics::mark(shown, caption.id, language);
+        setCaption(control, codec::fromUtf8(shown), caption.kind);
+    }
+}
+
+void markDesignMnemonics(QWidget& main)
+{
+    for (const Caption& caption : Captions) {
+        QObject* control = controlOf(main, caption);
+        if (!control || !isMenuCaption(control) || caption.kind != CaptionKind::Text)
+            continue;
+        const std::string design = menuCaption(control).toStdString();
+        setCaption(control,
+                   codec::fromUtf8(MenuMnemonics::mark(design, caption.id, Language::Francais)),
+                   caption.kind);
     }
 }
 

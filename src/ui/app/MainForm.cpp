@@ -1,5 +1,8 @@
 #include "MainForm.h"
 
+#include "ListHeaderLabel.h"
+#include "MainCaptions.h"
+
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +16,10 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -56,6 +63,48 @@ QMenu* menu(const char* objectName, const QString& title, QWidget* parent)
 QAction* entry(QMenu* menu, const char* objectName, const QString& text)
 {
     return named(menu->addAction(text), objectName);
+}
+
+// What the entry fields hold: typed letters become capitals.
+constexpr QStringView Capitals = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr QStringView Digits = u"0123456789";
+
+// A line edit scrolls its text unless it has, inside its frame, the text's width, two
+// pixels on each side and one for the cursor.
+QSize lineEditText(const QFontMetrics& metrics, const QString& text)
+{
+    return {metrics.horizontalAdvance(text) + 2 * 2 + 1, metrics.height()};
+}
+
+// The width at which `field` (a line edit or an editable combo box) shows `text` whole.
+int widthToShow(QWidget* field, const QString& text)
+{
+    const QSize inside = lineEditText(field->fontMetrics(), text);
+    if (auto* combo = qobject_cast<QComboBox*>(field)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = true;
+        return combo->style()
+            ->sizeFromContents(QStyle::CT_ComboBox, &option, inside, combo)
+            .width();
+    }
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    option.state |= QStyle::State_Sunken;
+    return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, inside, field).width();
+}
+
+// Gives `field` the width to show `length` of the widest of `characters`, so that the field
+// shows its longest text whole even in the smallest window.
+void fitToText(QWidget* field, int length, QStringView characters)
+{
+    const QFontMetrics metrics = field->fontMetrics();
+    QChar widest = characters.front();
+    for (const QChar c : characters)
+        if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(widest))
+            widest = c;
+    field->setMinimumWidth(widthToShow(field, QString(length, widest)));
 }
 
 // A pair of menu entries of which exactly one is checked.
@@ -105,6 +154,7 @@ void MainForm::setupUi(QMainWindow* window)
 
     window->setCentralWidget(central);
     setupMenus(window);
+    markDesignMnemonics(*window);
     window->resize(1240, 720);
 }
 
@@ -152,37 +202,45 @@ void MainForm::setupEntry(QWidget* parent)
     qslGrid->addWidget(QSL_A, 3, 0, Qt::AlignHCenter);
     qslGrid->addWidget(QSLE_A, 3, 1, Qt::AlignHCenter);
 
+    // Each field with the longest text its rules accept and the characters it takes.
     struct Column {
         const char* labelName;
         QString caption;
         QWidget* field;
-        int stretch;
+        int length;
+        QStringView characters;
     };
     const Column columns[] = {
-        {"Label8", QStringLiteral("Indicatif"), Ind_A, 3},
-        {"Label1", QStringLiteral("Reference"), Ref_A, 2},
-        {"Label17", QStringLiteral("-"), nullptr, 0},
-        {nullptr, {}, Num_A, 2},
-        {"Label5", QStringLiteral("Date"), Date_A, 2},
-        {"Label40", QStringLiteral("Heure"), Heure_A, 2},
-        {"Label16", QStringLiteral("Mode"), Mode_A, 2},
-        {"Label26", QStringLiteral("Bande"), Bande_A, 2},
-        {"Label41", QStringLiteral("RST R"), RST_A, 1},
-        {"Label6", QStringLiteral("RST E"), RST_B, 1},
-        {"Label4", QStringLiteral("Nom du Site"), Rem_A, 8},
+        {"Label8", QStringLiteral("Indicatif"), Ind_A, 12, Capitals},
+        {"Label1", QStringLiteral("Reference"), Ref_A, 7, Capitals},
+        {"Label17", QStringLiteral("-"), nullptr, 0, {}},
+        {nullptr, {}, Num_A, 4, Digits},
+        {"Label5", QStringLiteral("Date"), Date_A, 8, Digits},
+        {"Label40", QStringLiteral("Heure"), Heure_A, 5, Digits},
+        {"Label16", QStringLiteral("Mode"), Mode_A, 3, Capitals},
+        {"Label26", QStringLiteral("Bande"), Bande_A, 7, Capitals},
+        {"Label41", QStringLiteral("RST R"), RST_A, 3, Digits},
+        {"Label6", QStringLiteral("RST E"), RST_B, 3, Digits},
     };
     int column = 0;
     for (const Column& c : columns) {
         if (c.labelName && c.field)
             grid->addWidget(label(c.labelName, c.caption, Frame3), 1, column);
-        if (c.field)
+        if (c.field) {
             grid->addWidget(c.field, 2, column);
-        else
+            fitToText(c.field, c.length, c.characters);
+        } else {
             grid->addWidget(label(c.labelName, c.caption, Frame3), 2, column);
-        grid->setColumnStretch(column, c.stretch);
+        }
+        // A wider window widens the fields in proportion to what they hold.
+        grid->setColumnStretch(column, c.length);
         ++column;
     }
-    grid->addWidget(qslFrame, 1, column, 2, 1);
+    // The site name, up to 60 characters, has a line of its own under the other fields.
+    grid->addWidget(label("Label4", QStringLiteral("Nom du Site"), Frame3), 3, 0, 1, column);
+    grid->addWidget(Rem_A, 4, 0, 1, column);
+    fitToText(Rem_A, 60, Capitals);
+    grid->addWidget(qslFrame, 1, column, 4, 1);
 
     Valide_A = button("Valide_A", QStringLiteral("Valider le QSO"), Frame3);
     Efface_A = button("Efface_A", QStringLiteral("Effacer saisie en cours"), Frame3);
@@ -193,7 +251,11 @@ void MainForm::setupEntry(QWidget* parent)
     for (QPushButton* b : {Valide_A, Efface_A, Annule_Saisie, Rechercher, Detail_du_Site})
         buttons->addWidget(b);
     buttons->addStretch();
-    grid->addLayout(buttons, 3, 0, 1, column + 1);
+    grid->addLayout(buttons, 5, 0, 1, column + 1);
+    // Escape clears the entry in progress. A button's own shortcut would not do: every
+    // caption set on it replaces its shortcut by the caption's access key.
+    auto* clearKey = new QShortcut(QKeySequence::Cancel, Frame3);
+    QObject::connect(clearKey, &QShortcut::activated, Efface_A, &QPushButton::animateClick);
 
     for (QWidget* field :
          std::initializer_list<QWidget*>{Ref_A, Num_A, Date_A, Heure_A, Mode_A, Bande_A, RST_A,
@@ -208,22 +270,19 @@ void MainForm::setupList(QWidget* parent)
                                   parent),
                     "L_Sites");
     auto* box = new QVBoxLayout(L_Sites);
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-
-    Label_Liste_WCA = label("Label_Liste_WCA",
-                            QStringLiteral("     N°   Indicatif           Référence         Date "
-                                           "     QTR   Mode  Bande  RstR RstE                  "
-                                           " Nom du Site"),
-                            L_Sites);
-    Label_Liste_WCA->setFont(fixed);
-    Label_Liste_WCA->setIndent(0);
-    box->addWidget(Label_Liste_WCA);
-
     Liste_WCA = named(new QListView(L_Sites), "Liste_WCA");
-    Liste_WCA->setFont(fixed);
+    Liste_WCA->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Liste_WCA->setUniformItemSizes(true);
     Liste_WCA->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Liste_WCA->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    Label_Liste_WCA =
+        named(new ListHeaderLabel(ListHeaderTitles::Header::Fields, Liste_WCA, L_Sites),
+              "Label_Liste_WCA");
+    Label_Liste_WCA->setText(QStringLiteral("     N°   Indicatif           Référence         Date "
+                                            "     QTR   Mode  Bande  RstR RstE                  "
+                                            " Nom du Site"));
+    box->addWidget(Label_Liste_WCA);
     box->addWidget(Liste_WCA);
 }
 

@@ -9,10 +9,16 @@
 namespace zuz {
 namespace {
 
-int showBox(const std::string& text, QMessageBox::StandardButtons buttons)
+int showBox(const std::string& text, QMessageBox::StandardButtons buttons,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("QOR_ZUZ"), codec::fromUtf8(text), buttons,
                     QApplication::activeWindow());
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    // Escape never says Yes.
+    if (buttons.testFlag(QMessageBox::No))
+        box.setEscapeButton(QMessageBox::No);
     return box.exec();
 }
 
@@ -23,9 +29,10 @@ void MessageBoxPrompt::inform(const std::string& text)
     showBox(text, QMessageBox::Ok);
 }
 
-bool MessageBoxPrompt::confirm(const std::string& text)
+bool MessageBoxPrompt::confirm(const std::string& text, Answer byDefault)
 {
-    return showBox(text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    const auto defaultButton = byDefault == Answer::No ? QMessageBox::No : QMessageBox::Yes;
+    return showBox(text, QMessageBox::Yes | QMessageBox::No, defaultButton) == QMessageBox::Yes;
 }
 
 std::optional<std::filesystem::path> MessageBoxPrompt::chooseFileToOpen(const std::string& title,

@@ -13,7 +13,7 @@ namespace zuz {
 class MessageBoxPrompt final : public UserPrompt {
 public:
     void inform(const std::string& text) override;
-    bool confirm(const std::string& text) override;
+    bool confirm(const std::string& text, Answer byDefault = Answer::Yes) override;
     std::optional<std::filesystem::path> chooseFileToOpen(const std::string& title,
                                                           const std::string& filter) override;
 

@@ -2,7 +2,7 @@
 
 #include "CapitalLetters.h"
 #include "EnterClicks.h"
-#include "ListHeader.h"
+#include "ListHeaderLabel.h"
 #include "LogListModel.h"
 #include "NamedControls.h"
 #include "TextCodec.h"
@@ -91,12 +91,19 @@ void Recherche_Indicatif::setupUi()
 
     auto* results = named(new QGroupBox(this), "Frame2");
     auto* resultBox = new QVBoxLayout(results);
-    m_qsl = named(new QLabel(results), "Label2");
-    m_qslColumns = named(new QLabel(results), "Label1");
-    m_header = named(new QLabel(results), "Label13");
-    addListHeader(resultBox, m_header, m_qsl, m_qslColumns);
     m_found = new TextLinesModel(this);
     m_list = fixedPitchList(m_found, "QSO_Effectues", results);
+    // "QSL" stands above the flags' own titles, which share the line of the other titles.
+    using Header = ListHeaderTitles::Header;
+    m_qsl = named(new ListHeaderLabel(Header::Qsl, m_list, results), "Label2");
+    m_qslColumns = named(new ListHeaderLabel(Header::QslFlags, m_list, results), "Label1");
+    m_header = named(new ListHeaderLabel(Header::Fields, m_list, results), "Label13");
+    auto* header = new QGridLayout;
+    header->setSpacing(0);
+    header->addWidget(m_qsl, 0, 0);
+    header->addWidget(m_header, 1, 0);
+    header->addWidget(m_qslColumns, 1, 0);
+    resultBox->addLayout(header);
     resultBox->addWidget(m_list);
     layout->addWidget(results, 1);
 }
@@ -130,6 +137,12 @@ void Recherche_Indicatif::connectControls()
     connect(m_byCallsign, &QRadioButton::clicked, m_callsign, qOverload<>(&QWidget::setFocus));
     connect(m_byReference, &QRadioButton::clicked, m_reference, qOverload<>(&QWidget::setFocus));
     connect(m_band, &QComboBox::activated, m_byBand, [this] { m_byBand->setChecked(true); });
+    // Typing into a criterion's field chooses that criterion, so its Enter searches by what
+    // was just typed. Only the operator's edits count: the search empties the fields itself.
+    const std::pair<QLineEdit*, QRadioButton*> typedFields[] = {
+        {m_callsign, m_byCallsign}, {m_reference, m_byReference}, {m_band->lineEdit(), m_byBand}};
+    for (const auto& [field, option] : typedFields)
+        connect(field, &QLineEdit::textEdited, option, [option] { option->setChecked(true); });
     connect(m_list, &QListView::doubleClicked, this, &Recherche_Indicatif::returnToLog);
     connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
     // The found rows name lines of the main list: when it is rebuilt, find them again.

@@ -1,0 +1,85 @@
+#include "ListHeaderLabel.h"
+
+#include <QEvent>
+#include <QListView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace zuz {
+
+ListHeaderLabel::ListHeaderLabel(ListHeaderTitles::Header header, QListView* list, QWidget* parent)
+    : QLabel(parent)
+    , m_header(header)
+    , m_list(list)
+{
+    connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            qOverload<>(&QWidget::update));
+    // The titles follow the list's text wherever a layout moves or resizes either.
+    list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+}
+
+QList<ListHeaderLabel::Title> ListHeaderLabel::titles() const
+{
+    const QFontMetricsF metrics(m_list->font());
+    const qreal left = firstColumnLeft();
+    QList<Title> titles;
+    for (const auto& title : ListHeaderTitles::split(m_header, text().toStdString())) {
+        const QString caption = QString::fromStdString(title.text);
+        // A fixed-pitch font: column n begins n - 1 characters into the line.
+        const qreal x = left + metrics.horizontalAdvance(QString(int(title.column) - 1, u' '));
+        titles.append(
+            {caption, QRect(qRound(x), 0, qCeil(metrics.horizontalAdvance(caption)), height())});
+    }
+    return titles;
+}
+
+// An item's text begins where the style draws it: the item's left edge (the list's spacing,
+// less what is scrolled away) and the style's text margin inside the item.
+qreal ListHeaderLabel::firstColumnLeft() const
+{
+    const int itemLeft = m_list->spacing() - m_list->horizontalScrollBar()->value();
+    const int textMargin =
+        m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1;
+    const QPoint inViewport(itemLeft + textMargin, 0);
+    return mapFromGlobal(m_list->viewport()->mapToGlobal(inViewport)).x();
+}
+
+QSize ListHeaderLabel::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+QSize ListHeaderLabel::minimumSizeHint() const
+{
+    return {0, QFontMetrics(m_list->font()).height()};
+}
+
+void ListHeaderLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(m_list->font());
+    for (const Title& title : titles())
+        style()->drawItemText(&painter, title.rect, Qt::AlignLeft | Qt::AlignVCenter, palette(),
+                              isEnabled(), title.text, foregroundRole());
+}
+
+bool ListHeaderLabel::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        update();
+        break;
+    case QEvent::FontChange:
+        updateGeometry();
+        update();
+        break;
+    default:
+        break;
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
+} // namespace zuz

@@ -1,0 +1,55 @@
+// The program's message boxes: which answer a key gives.
+
+#include "MessageBoxPrompt.h"
+#include "UserInput.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace zuz;
+using Answer = UserPrompt::Answer;
+namespace keyboard = test::keyboard;
+
+class MessageBoxPromptTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keyAnswersTheQuestion_data()
+    {
+        QTest::addColumn<Answer>("byDefault");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Enter, default Yes") << Answer::Yes << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter, default No") << Answer::No << int(Qt::Key_Return) << false;
+        QTest::newRow("Escape, default Yes") << Answer::Yes << int(Qt::Key_Escape) << false;
+        QTest::newRow("Escape, default No") << Answer::No << int(Qt::Key_Escape) << false;
+    }
+
+    void keyAnswersTheQuestion()
+    {
+        QFETCH(Answer, byDefault);
+        QFETCH(int, key);
+        QFETCH(bool, answer);
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        bool keyPressed = false;
+        // The box runs its own event loop: the operator answers from inside it.
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !QTest::qWaitForWindowActive(box))
+                return;
+            defaultButton = box->standardButton(box->defaultButton());
+            keyPressed = keyboard::press(box->defaultButton(), Qt::Key(key));
+            if (!keyPressed)
+                box->reject();
+        });
+        MessageBoxPrompt prompt;
+        const bool given = prompt.confirm("Voulez vous Supprimer ce QSO ?", byDefault);
+        QVERIFY(keyPressed);
+        QCOMPARE(defaultButton, byDefault == Answer::No ? QMessageBox::No : QMessageBox::Yes);
+        QCOMPARE(given, answer);
+    }
+};
+
+QTEST_MAIN(MessageBoxPromptTest)
+#include "tst_message_box_prompt.moc"

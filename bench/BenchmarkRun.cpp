@@ -1,5 +1,7 @@
 #include "BenchmarkRun.h"
 
+#include "RealSizeSiteList.h"
+
 #include <algorithm>
 #include <fstream>
 
@@ -26,6 +28,13 @@ void timePlainRead(benchmark::State& state, const std::filesystem::path& file)
         }
         benchmark::DoNotOptimize(content.data());
     }
+}
+
+const SiteList& realSizeSites()
+{
+    static const test::RealSizeSiteList generated;
+    static const SiteList sites(generated.directory());
+    return sites;
 }
 
 void showFirstScreen(const QAbstractItemModel& model)

@@ -4,6 +4,7 @@
 #include "RatioReporter.h"
 #include "SampleLog.h"
 #include "log/LogFile.h"
+#include "sites/SiteList.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -32,6 +33,10 @@ void atEveryLogSize(benchmark::internal::Benchmark* b);
 
 // The baseline: every byte of `file` into one string of its size with one read.
 void timePlainRead(benchmark::State& state, const std::filesystem::path& file);
+
+// The made-up site list of real size (54,753 sites, see RealSizeSiteList), written into a
+// temporary folder at the first call and removed when the program ends.
+const SiteList& realSizeSites();
 
 // The rows of a screenful of a list.
 inline constexpr int ScreenRows = 40;

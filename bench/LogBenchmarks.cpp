@@ -23,9 +23,9 @@ namespace {
 
 const std::vector<std::string> Operations{"PlainRead", "LoadLog", "AppendAndReload",
                                           "InsertByDateAndReload", "DeleteAndReload"};
-const std::vector<std::string> Details{"ReadLinesOnly",    "SplitLinesOnly", "SetLogLinesOnly",
-                                       "FirstScreenOnly",  "RewriteOnly",    "AppendOnly",
-                                       "InsertByDateOnly", "DeleteOnly"};
+const std::vector<std::string> Details{"ReadLinesOnly",   "SplitLinesOnly",   "SetLogLinesOnly",
+                                       "FirstScreenOnly", "RewriteOnly",      "RewriteUnsyncedOnly",
+                                       "AppendOnly",      "InsertByDateOnly", "DeleteOnly"};
 
 PerLogSize<SampleLog> SampleLogs;
 
@@ -187,6 +187,25 @@ void RewriteOnly(benchmark::State& state)
     }
 }
 
+// The same rewrite without putting anything on the disk (written, then renamed): what
+// RewriteOnly takes over it is the price of a log that survives a power cut whole.
+void RewriteUnsyncedOnly(benchmark::State& state)
+{
+    const SampleLog& log = SampleLogs.at(state);
+    const auto content = logFile(log).readContent().value();
+    auto temporary = log.logPath;
+    temporary += ".unsynced";
+    for (auto _ : state) {
+        std::ofstream(temporary, std::ios::binary | std::ios::trunc) << content;
+        std::error_code error;
+        std::filesystem::rename(temporary, log.logPath, error);
+        if (error) {
+            state.SkipWithError("rewrite failed");
+            break;
+        }
+    }
+}
+
 void AppendOnly(benchmark::State& state)
 {
     timeChange(state, Change::Append, false);
@@ -214,6 +233,7 @@ BENCHMARK(SplitLinesOnly)->Apply(atEveryLogSize);
 BENCHMARK(SetLogLinesOnly)->Apply(atEveryLogSize);
 BENCHMARK(FirstScreenOnly)->Apply(atEveryLogSize);
 BENCHMARK(RewriteOnly)->Apply(atEveryLogSize);
+BENCHMARK(RewriteUnsyncedOnly)->Apply(atEveryLogSize);
 BENCHMARK(AppendOnly)->Apply(atEveryLogSize);
 BENCHMARK(InsertByDateOnly)->Apply(atEveryLogSize);
 BENCHMARK(DeleteOnly)->Apply(atEveryLogSize);

@@ -36,9 +36,6 @@ const std::vector<std::string> Operations{"PlainRead",        "SortLog",       "
 const std::vector<std::string> Details{"SortSortedLog", "SortReversedLog", "ReplaceLogOnly",
                                        "WriteAdifOnly", "ConvertAdifOnly"};
 
-// The real-size site list beside the project, read in place by the refresh.
-const SiteList RealSites(std::filesystem::path(ZUZ_SAMPLES_DIR));
-
 // What the tools work on for one size: the generated log, that log exported as
 // ADIF (in its own folder with an empty log to import into), and the log with
 // every site name blank (in its own folder), so that the refresh looks up every
@@ -158,24 +155,27 @@ void ExportAdif(benchmark::State& state)
     }
 }
 
-// Mnu_MAJ_Site on a log whose every site name is blank, with the real-size site
-// list.
+// Mnu_MAJ_Site on a log whose every site name is blank, with a site list of real
+// size.
 void RefreshSiteNames(benchmark::State& state)
 {
-    if (!std::filesystem::exists(RealSites.path())) {
-        state.SkipWithError("the real-size site list is not beside the project");
-        return;
-    }
+    const SiteList& sites = realSizeSites();
     const Workload& w = Workloads.at(state);
     const LogFile log = logOf(w.refreshFolder);
     for (auto _ : state) {
         if (!restore(state, log, w.blankNames))
             break;
-        if (SiteNameRefresh::RefreshSiteNames(log, RealSites) != SiteNameRefresh::Outcome::Done) {
+        if (SiteNameRefresh::RefreshSiteNames(log, sites) != SiteNameRefresh::Outcome::Done) {
             state.SkipWithError("the refresh failed");
             break;
         }
     }
+    // The list holds the log's first reference: the refresh had names to write.
+    const auto lines = log.readLines();
+    const std::string name =
+        lines && !lines->empty() ? QsoRecord::field(lines->front(), QsoRecord::SiteName) : "";
+    if (!state.error_occurred() && name.find_first_not_of(' ') == std::string::npos)
+        state.SkipWithError("the refresh found no site name");
 }
 
 // Mnu_Import_ADIF of the exported log into an empty log, with the reload that

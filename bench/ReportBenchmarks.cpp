@@ -1,5 +1,5 @@
 // Times of the report windows' work on large logs, against a plain read of the same log:
-// the contacted-sites list and the prefixes list (with the real-size site list), each
+// the contacted-sites list and the prefixes list (with a site list of real size), each
 // from reading the log to the first screenful of its list, and a search of the main list.
 // Run by hand: build/default/bench/zuz_bench_reports
 
@@ -27,9 +27,6 @@ const std::vector<std::string> Operations{"PlainRead", "OpenContactedSites", "Op
 const std::vector<std::string> Details{"ReadSiteListOnly", "ContactedSitesRuleOnly",
                                        "PrefixesRuleOnly"};
 
-// The real-size site list beside the project; the prefix lookups read it in place.
-const SiteList RealSites(std::filesystem::path(ZUZ_SAMPLES_DIR));
-
 PerLogSize<SampleLog> SampleLogs;
 
 std::vector<std::string> logLines(const SampleLog& log)
@@ -42,14 +39,6 @@ void show(TextLinesModel& model, std::vector<std::string> lines)
 {
     model.setLines(std::move(lines));
     showFirstScreen(model);
-}
-
-bool siteListPresent(benchmark::State& state)
-{
-    if (std::filesystem::exists(RealSites.path()))
-        return true;
-    state.SkipWithError("the real-size site list is not beside the project");
-    return false;
 }
 
 void PlainRead(benchmark::State& state)
@@ -69,12 +58,11 @@ void OpenContactedSites(benchmark::State& state)
 // The window Liste_Prefixes opening: read the log and the site list, build, show.
 void OpenPrefixes(benchmark::State& state)
 {
-    if (!siteListPresent(state))
-        return;
+    const SiteList& sites = realSizeSites();
     const SampleLog& log = SampleLogs.at(state);
     TextLinesModel model;
     for (auto _ : state)
-        show(model, PrefixList::build(logLines(log), RealSites));
+        show(model, PrefixList::build(logLines(log), sites));
 }
 
 // A search by part of a callsign over the whole main list, which builds each list line.
@@ -95,11 +83,10 @@ void SearchByCallsign(benchmark::State& state)
 
 void ReadSiteListOnly(benchmark::State& state)
 {
-    if (!siteListPresent(state))
-        return;
+    const SiteList& sites = realSizeSites();
     for (auto _ : state) {
         int lines = 0;
-        RealSites.scan(1, [&lines](std::string_view) {
+        sites.scan(1, [&lines](std::string_view) {
             ++lines;
             return false;
         });
@@ -118,11 +105,10 @@ void ContactedSitesRuleOnly(benchmark::State& state)
 
 void PrefixesRuleOnly(benchmark::State& state)
 {
-    if (!siteListPresent(state))
-        return;
+    const SiteList& sites = realSizeSites();
     const auto lines = logLines(SampleLogs.at(state));
     for (auto _ : state) {
-        auto prefixes = PrefixList::build(lines, RealSites);
+        auto prefixes = PrefixList::build(lines, sites);
         benchmark::DoNotOptimize(prefixes);
     }
 }

@@ -1,5 +1,8 @@
-// The site-list lookups a contact's entry waits for, on the real-size list beside the
-// project, against a plain read of the same file.
+// The site-list lookups a contact's entry waits for, on a generated list of real size,
+// against a plain read of the same file.
+
+#include "BenchmarkRun.h"
+#include "RealSizeSiteList.h"
 
 #include "sites/SiteList.h"
 
@@ -7,25 +10,27 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
 
-const std::filesystem::path Samples = ZUZ_SAMPLES_DIR;
+using zuz::test::RealSizeSiteList;
 
-bool haveList(benchmark::State& state)
+// Whether the lookup of `reference` gives `expected`; if not, the benchmark stops with an
+// error rather than time a wrong answer.
+bool answers(benchmark::State& state, const std::string& reference,
+             const std::optional<std::string>& expected)
 {
-    if (std::filesystem::exists(Samples / zuz::SiteList::FileName))
+    if (zuz::bench::realSizeSites().Nom_Site_Par_Reference(reference) == expected)
         return true;
-    state.SkipWithError("the real-size site list is not beside the project");
+    state.SkipWithError("the generated list does not answer as made");
     return false;
 }
 
 void PlainRead(benchmark::State& state)
 {
-    if (!haveList(state))
-        return;
-    const auto path = Samples / zuz::SiteList::FileName;
+    const auto& path = zuz::bench::realSizeSites().path();
     for (auto _ : state) {
         std::ifstream in(path, std::ios::binary);
         std::string bytes(std::filesystem::file_size(path), '\0');
@@ -38,20 +43,22 @@ void PlainRead(benchmark::State& state)
 // longest scan) and a reference the list does not hold (a scan to the end).
 void NameOfLastSite(benchmark::State& state)
 {
-    if (!haveList(state))
+    const auto last = RealSizeSiteList::site(RealSizeSiteList::Sites - 1);
+    if (!answers(state, last.reference, last.name))
         return;
-    const zuz::SiteList list(Samples);
+    const zuz::SiteList& list = zuz::bench::realSizeSites();
     for (auto _ : state)
-        benchmark::DoNotOptimize(list.Nom_Site_Par_Reference("ZSFF-0474"));
+        benchmark::DoNotOptimize(list.Nom_Site_Par_Reference(last.reference));
 }
 
 void NameNotInTheList(benchmark::State& state)
 {
-    if (!haveList(state))
+    const std::string absent = RealSizeSiteList::absentReference();
+    if (!answers(state, absent, std::nullopt))
         return;
-    const zuz::SiteList list(Samples);
+    const zuz::SiteList& list = zuz::bench::realSizeSites();
     for (auto _ : state)
-        benchmark::DoNotOptimize(list.Nom_Site_Par_Reference("ZZFF-9999"));
+        benchmark::DoNotOptimize(list.Nom_Site_Par_Reference(absent));
 }
 
 } // namespace

@@ -82,6 +82,10 @@ int main(int argc, char* argv[])
                           language);
     if (callsign == Settings::NoStation)
         return wrongUsage(TextId::CliNoStation, {}, language);
+    // A callsign the station window would refuse names no log: "" would be "_ZUZ.log".
+    if (const auto refusal = station::refusalOf(station::check(callsign)))
+        return wrongUsage(*refusal, " : --station \"" + arguments.station.value_or(callsign) + "\"",
+                          language);
 
     const std::filesystem::path directory =
         arguments.directory ? std::filesystem::absolute(*arguments.directory) : programDirectory();

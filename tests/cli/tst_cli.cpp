@@ -267,6 +267,14 @@ private slots:
         QTest::newRow("option without value")
             << QStringList{"sort", "--dir"} << 2 << "Il manque une valeur après : --dir";
         QTest::newRow("no command") << QStringList{"--station", "F4ABC"} << 2 << "Usage : ";
+        QTest::newRow("empty station")
+            << QStringList{"--station", "", "sort"} << 2 << "Vous devez entrer un indicatif";
+        QTest::newRow("station with a blank") << QStringList{"--station", "F1 ABC", "sort"} << 2
+                                              << "L'indicatif ne doit comporter que des lettres";
+        QTest::newRow("station too long") << QStringList{"--station", "F1ABCDEFGHIJK", "sort"} << 2
+                                          << "12 caracteres maxi pour l'indicatif";
+        QTest::newRow("station with a dot") << QStringList{"--station", "../F4ABC", "sort"} << 2
+                                            << "L'indicatif ne doit comporter que des lettres";
     }
 
     void failures()

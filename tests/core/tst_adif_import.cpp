@@ -1,7 +1,7 @@
 // The ADIF import: a table of small files (tests/data/adif_import/<case>/input.adi) each
 // imported into an empty log and compared with expected.log, with the defaults counted
 // and the records refused; files without records; a stop half-way; the round trip from
-// the export; and the real files of other loggers, which hold no reference of this award.
+// the export.
 
 #include "TestFiles.h"
 #include "adif/AdifExport.h"
@@ -10,6 +10,7 @@
 #include "log/LogFile.h"
 #include "log/LogSort.h"
 #include "log/QsoRecord.h"
+#include "log/Reference.h"
 #include "sites/SiteList.h"
 
 #include <QDir>
@@ -106,6 +107,14 @@ private slots:
         QTest::newRow("UTF-8 with byte-order mark, length in bytes") << "utf8_bom" << none << 0;
         QTest::newRow("UTF-8 without mark, length in characters") << "utf8_no_bom" << none << 0;
         QTest::newRow("values longer than their columns") << "long_values" << none << 0;
+        QTest::newRow("modes the log can hold, RTTY, SUBMODE") << "modes" << none << 0;
+        // Files as general-purpose loggers write them: no reference of this award anywhere.
+        QTest::newRow("other logger: UTF-8 mark, # comments, value longer than declared")
+            << "other_logger_bom_comments" << none << 3;
+        QTest::newRow("other logger: CR LF, mixed case, APP_ fields, closing APP_..._EOF")
+            << "other_logger_crlf_app_fields" << none << 3;
+        QTest::newRow("other logger: header of text alone, records indented")
+            << "other_logger_indented_records" << none << 3;
     }
 
     void importFile()
@@ -199,7 +208,11 @@ private slots:
         const Lines contacts{
             contact("F5XYZ/P", "07/03/09", "SSB", "14 Mhz", "R\xC9SERVE DU MARAIS"),
             contact("DL1ABC", "31/12/15", "CW", "7.0 Mhz", "FORET NOIRE"),
-            contact("ON4XYZ", "01/01/16", "SSB", "432 Mhz", "")};
+            contact("ON4XYZ", "01/01/16", "SSB", "432 Mhz", ""),
+            // Every mode of the entry list comes back as it went.
+            contact("F1FM", "02/01/16", "FM", "144 Mhz", "FORET NOIRE"),
+            contact("F1PSK", "03/01/16", "PSK", "14 Mhz", "FORET NOIRE"),
+            contact("F1TTY", "04/01/16", "TTY", "14 Mhz", "FORET NOIRE")};
         const LogFile source(f.path, "F5XYZ");
         test::writeLines(source.path(), contacts);
         QCOMPARE(AdifExport::exportLog(source, f.path, "export.adi", "F5XYZ", Language::Anglais),
@@ -210,7 +223,9 @@ private slots:
 
         // The name left blank in the log is found in the site list on the way back.
         Lines expected = LogSort::sortedLines(contacts);
-        expected.back().replace(63, 20, "MARAIS DE LA VILAINE");
+        for (auto& line : expected)
+            if (line.starts_with("ON4XYZ"))
+                line.replace(63, 20, "MARAIS DE LA VILAINE");
         QCOMPARE(test::readBytes(f.log.path()), test::joinedWithCrLf(expected));
         QVERIFY(report.defaults.empty());
     }
@@ -228,33 +243,6 @@ private slots:
             for (const auto& line : textfile::splitLines(conversion.text))
                 QCOMPARE(line.size(), QsoRecord::LineWidth);
         }
-    }
-
-    void realFilesOfOtherLoggers_importNothing_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("records");
-        QTest::newRow("Log4OM 2, UTF-8 with comments") << "log4om2_k9cts.adi" << 122;
-        QTest::newRow("LoTW download") << "lotw_ki2d.adi" << 13;
-        QTest::newRow("N1MM Logger+") << "n1mm_ki2d.adi" << 25;
-    }
-
-    void realFilesOfOtherLoggers_importNothing()
-    {
-        QFETCH(QString, file);
-        QFETCH(int, records);
-        const auto path = std::filesystem::path(ZUZ_SAMPLES_DIR) / "adif" / file.toStdString();
-        if (!std::filesystem::exists(path))
-            QSKIP("the samples folder is not beside the project");
-        Folder f;
-
-        const auto report = f.import(path);
-
-        QCOMPARE(report.outcome, AdifImport::Outcome::Done);
-        QCOMPARE(int(report.records), records);
-        QCOMPARE(int(report.refused), records);
-        QCOMPARE(std::filesystem::file_size(f.log.path()), std::uintmax_t(0));
-        QVERIFY(report.defaults.empty());
     }
 
     void isAwardReference_data()
@@ -278,7 +266,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, valid);
-        QCOMPARE(AdifImport::isAwardReference(text.toStdString()), valid);
+        QCOMPARE(Reference::isAwardReference(text.toStdString()), valid);
     }
 };
 

@@ -94,14 +94,14 @@ private slots:
     void siteLine_keepsTheFieldsAtFixedPlaces()
     {
         const std::string line = ContactedSites::siteLine(contact("F5XYZ", "FFF-0025", "ZUZ "));
+        // Piece by piece: blanks, then each field in its own width.
+        const std::string siteName = "MARAIS DE LA VILAINE" + std::string(40, ' ');
+        const std::string expected = std::string(6, ' ') + "ZUZ " + " " + "FFF-0025  " + " " +
+                                     "F5XYZ       " + "  " + "12/03/16" + "  " + "18:34" + "  " +
+                                     "SSB" + "  " + "14 Mhz " + "  " + "59 " + "  " + "57 " + "  " +
+                                     siteName + "  " + "*" + "  " + " ";
+        QCOMPARE(line, expected);
         QCOMPARE(line.size(), std::size_t(143));
-        QCOMPARE(line.substr(0, 6), std::string(6, ' '));
-        QCOMPARE(line.substr(6, 4), std::string("ZUZ "));
-        QCOMPARE(line.substr(11, 10), std::string("FFF-0025  "));
-        QCOMPARE(line.substr(22, 12), std::string("F5XYZ       "));
-        QCOMPARE(line.substr(36, 8), std::string("12/03/16"));
-        QCOMPARE(line[139], '*');
-        QCOMPARE(line[142], ' ');
         QCOMPARE(std::string(ContactedSites::siteKey(line)), std::string("ZUZ  FFF-0025  "));
     }
 

@@ -200,6 +200,27 @@ private slots:
         row("QSL flags, English (one blank more)", Header::QslFlags,
             TextId::Recherche_Indicatif_Label1, Language::Anglais, "R@140|S@143");
         row("QSL", Header::Qsl, TextId::QslCaption, Language::Francais, "QSL@140");
+        // The contacted-site lines: the reference before the callsign, the tag untitled.
+        row("contacted sites, French", Header::SiteFields, TextId::Aff_Contacte_Label2,
+            Language::Francais,
+            "Reference@12|Indicatif@23|Date@37|QTR@47|Mode@54|Bande@59|RstR@68|RstE@73|"
+            "Nom du Site@78");
+        row("contacted sites, Italian", Header::SiteFields, TextId::Aff_Contacte_Label2,
+            Language::Italien,
+            "Reference@12|Nominativo@23|Data@37|QTR@47|Modo@54|Banda@59|RstR@68|RstE@73|"
+            "Nome del Sito@78");
+        row("contacted sites, English", Header::SiteFields, TextId::Aff_Contacte_Label2,
+            Language::Anglais,
+            "Reference@12|Call sign@23|Date@37|QTR@47|Mode@54|Band@59|RstR@68|RstE@73|"
+            "Site name@78");
+        row("contacted sites' QSL flags, French", Header::SiteQslFlags, TextId::Aff_Contacte_Label1,
+            Language::Francais, "R@140|E@143");
+        row("contacted sites' QSL flags, Italian", Header::SiteQslFlags,
+            TextId::Aff_Contacte_Label1, Language::Italien, "R@140|T@143");
+        row("contacted sites' QSL flags, English", Header::SiteQslFlags,
+            TextId::Aff_Contacte_Label1, Language::Anglais, "R@140|S@143");
+        row("contacted sites' QSL", Header::SiteQsl, TextId::QslCaption, Language::Francais,
+            "QSL@140");
     }
 
     void listHeaderTitles()
@@ -245,14 +266,16 @@ private slots:
                   contact("F1BBB", "FFF-0025", "03/02/16"),
                   contact("F1BBB", "DLFF-0007", "05/02/16")});
         const auto found = log().FindContactedSite(reference.toStdString());
-        QCOMPARE(QString::fromStdString(found.value_or("")), date);
+        QVERIFY(found.logReadable);
+        QCOMPARE(QString::fromStdString(found.date.value_or("")), date);
     }
 
     void missingLog_readsEmptyAndAppendCreatesIt()
     {
         QVERIFY(!log().exists());
         QCOMPARE(log().readLines()->size(), std::size_t(0));
-        QVERIFY(!log().FindContactedSite("FFF-0025"));
+        QVERIFY(log().FindContactedSite("FFF-0025").logReadable);
+        QVERIFY(!log().FindContactedSite("FFF-0025").date);
         const std::string line = contact("F1AAA", "FFF-0025", "01/02/16");
         QCOMPARE(log().AppendLogLine(line), LogChange::Done);
         QCOMPARE(logBytes(), test::joinedWithCrLf({line}));
@@ -334,16 +357,17 @@ private slots:
             lines.insert(lines.begin(), target);
         lines.push_back(other);
 
+        // A line no longer in the file (another program changed the log) is never
+        // replaced by another nor added again: nothing is written.
+        const LogChange expected = copies == 0 ? LogChange::LineGone : LogChange::Done;
         writeLog(lines);
-        QCOMPARE(log().ReplaceLogLine(changed, target), LogChange::Done);
+        QCOMPARE(log().ReplaceLogLine(changed, target), expected);
         Lines replaced = lines;
         std::replace(replaced.begin(), replaced.end(), target, changed);
-        if (copies == 0)
-            replaced.push_back(changed);
         QCOMPARE(logBytes(), test::joinedWithCrLf(replaced));
 
         writeLog(lines);
-        QCOMPARE(log().DeleteLogLine(target), LogChange::Done);
+        QCOMPARE(log().DeleteLogLine(target), expected);
         QCOMPARE(logBytes(), test::joinedWithCrLf({other, other}));
         onlyTheLogIsLeft();
     }

@@ -1,5 +1,6 @@
-// The site list and its two lookups, on a small list and on the real-size one.
+// The site list and its two lookups, on a small list and on one of real size.
 
+#include "RealSizeSiteList.h"
 #include "TestFiles.h"
 #include "sites/SiteList.h"
 
@@ -102,19 +103,29 @@ private slots:
         QVERIFY(!missing.Pays_Par_Prefixe("FFF"));
     }
 
+    // A list of real size, Windows-1252 with CR LF, read to its end.
     void realSizeList()
     {
-        const std::filesystem::path samples = ZUZ_SAMPLES_DIR;
-        if (!std::filesystem::exists(samples / "Liste_Sites.csv"))
-            QSKIP("the real-size site list is not beside the project");
-        const SiteList real(samples);
-        QCOMPARE(real.Nom_Site_Par_Reference("3AFF-0001").value_or("?"),
-                 std::string("National Park of the Stelvio"));
+        using Generated = test::RealSizeSiteList;
+        const Generated generated;
+        const SiteList real(generated.directory());
+        const auto first = Generated::site(0);
+        const auto second = Generated::site(1);
+        const auto last = Generated::site(Generated::Sites - 1);
+
+        QCOMPARE(real.Nom_Site_Par_Reference(second.reference).value_or("?"), second.name);
+        QCOMPARE(real.Nom_Site_Par_Reference(last.reference).value_or("?"), last.name);
+        QVERIFY(!real.Nom_Site_Par_Reference(Generated::absentReference()));
         // The first site (line 3) never answers the prefix lookup; its neighbours do.
-        QVERIFY(!real.Pays_Par_Prefixe("1SFF"));
-        QCOMPARE(real.Pays_Par_Prefixe("3AFF").value_or("?"),
-                 std::string("National Park of the Stelvio"));
-        QVERIFY(!real.Nom_Site_Par_Reference("ZZFF-9999"));
+        QVERIFY(!real.Pays_Par_Prefixe(first.prefix));
+        QCOMPARE(real.Pays_Par_Prefixe(second.prefix).value_or("?"), second.name);
+
+        int lines = 0;
+        QVERIFY(real.scan(3, [&lines](std::string_view) {
+            ++lines;
+            return false;
+        }));
+        QCOMPARE(lines, Generated::Sites);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "MainFixture.h"
 #include "UserInput.h"
 #include "log/ListLine.h"
+#include "log/LogLock.h"
 #include "log/QsoRecord.h"
 
 #include <QAction>
@@ -548,6 +549,71 @@ private slots:
         QCOMPARE(window->findChild<QGroupBox*>("Frame2")->title(),
                  QStringLiteral(" 2 sites contactés"));
         window->close();
+    }
+
+    // Another program changes the log: the list follows it, the selected contact stays
+    // selected, and the entry in progress is left alone.
+    void outsideChange_reloadsTheListAndKeepsTheSelection()
+    {
+        const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16"),
+                           contact("F1BBB", "FFF-25", "02/01/16")};
+        EntryFixture f(log);
+        f.clickRow(1);
+        const LogFile file(f.context.programDirectory, "F4ABC");
+        QCOMPARE(file.InsertLogLineByDate(contact("F1OLD", "IFF-0002", "01/01/15")),
+                 LogChange::Done);
+        QTRY_COMPARE(f.list()->model()->rowCount(), 3);
+        QCOMPARE(f.list()->currentIndex().row(), 2);
+        QCOMPARE(f.main->selectedLine(), ListLine::build(3, log[1]));
+        QCOMPARE(f.text("Ind_A"), QStringLiteral("F1BBB"));
+
+        // A contact opened for modification and deleted meanwhile: its save is refused.
+        f.doubleClickRow(2);
+        QCOMPARE(file.DeleteLogLine(log[1]), LogChange::Done);
+        QTRY_COMPARE(f.list()->model()->rowCount(), 2);
+        const Lines before = f.logLines();
+        f.prompt.answers.enqueue(true);
+        QVERIFY(f.enter("Ind_A", "F1CCC"));
+        QTest::mouseClick(f.find("Valide_A"), Qt::LeftButton);
+        QCOMPARE(f.prompt.shown.last(),
+                 "Ce QSO n'est plus dans le log, un autre programme l'a changé ; rien n'a été "
+                 "enregistré : " +
+                     QString::fromStdString(file.path().string()));
+        QCOMPARE(f.logLines(), before);
+    }
+
+    // Another program holds the log: the save waits a little, then says so and writes
+    // nothing.
+    void saveWhileAnotherProgramHoldsTheLog_changesNothing()
+    {
+        const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16")};
+        EntryFixture f(log);
+        const LogFile file(f.context.programDirectory, "F4ABC");
+        const auto held = LogLock::acquire(file.path());
+        QVERIFY(held);
+        QVERIFY(f.typeContact("F5XYZ", "FFF", "0025"));
+        f.prompt.answers.enqueue(true);
+        QVERIFY(f.press("Valide_A"));
+        QCOMPARE(f.prompt.shown.last(),
+                 "Le log est utilisé par un autre programme ; rien n'a été changé : " +
+                     QString::fromStdString(file.path().string()));
+        QCOMPARE(f.logLines(), log);
+    }
+
+    // A log that cannot be read cannot tell whether a site is new: the entry waits.
+    void unreadableLogAtTheReference_stopsTheEntry()
+    {
+        EntryFixture f;
+        const LogFile file(f.context.programDirectory, "F4ABC");
+        std::filesystem::remove(file.path());
+        std::filesystem::create_directory(file.path());
+        QVERIFY(f.enter("Ind_A", "F5XYZ"));
+        QVERIFY(f.enter("Ref_A", "FFF"));
+        QVERIFY(f.enter("Num_A", "0025"));
+        QCOMPARE(f.prompt.shown, QStringList{"Le log ne peut pas être lu : " +
+                                             QString::fromStdString(file.path().string())});
+        QVERIFY(keyboard::focusIsOn(f.find("Num_A")));
+        QVERIFY(!f.find("Mode_A")->isEnabled());
     }
 
     void clearDuringModification_leavesTheOpenedContact()

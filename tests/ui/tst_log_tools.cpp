@@ -38,7 +38,7 @@ std::string contact(const std::string& callsign, const std::string& date,
 // The main window of station F4ABC started on a log of two contacts out of order, with
 // the site list of the import cases, and the tools built on it.
 struct Fixture : MainFixture {
-    std::unique_ptr<LogTools> tools;
+    LogTools* tools = nullptr; // the main window's own
 
     Fixture()
     {
@@ -47,7 +47,7 @@ struct Fixture : MainFixture {
                                             contact("F1AAA", "01/01/16")});
         std::filesystem::copy(ImportCases / "Liste_Sites.csv", context.programDirectory);
         start();
-        tools = std::make_unique<LogTools>(context, *main);
+        tools = main->findChild<LogTools*>();
     }
 
     QAbstractItemModel* list() const { return find<QListView>("Liste_WCA")->model(); }

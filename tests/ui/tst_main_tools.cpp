@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QListView>
+#include <QPointer>
 #include <QRadioButton>
 
 using namespace zuz;
@@ -112,7 +113,7 @@ private slots:
     {
         ToolsFixture f;
         f.find<QPushButton>("Rechercher")->click();
-        QWidget* search = nullptr;
+        QPointer<QWidget> search; // the window deletes itself once closed
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("Recherche_Indicatif") && w->isVisible())
                 search = w;
@@ -130,7 +131,7 @@ private slots:
 
         QCOMPARE(f.list()->currentIndex().row(), 1);
         QCOMPARE(f.find<QLineEdit>("Ind_A")->text(), QStringLiteral("F1AAA"));
-        QTRY_VERIFY(!search->isVisible());
+        QTRY_VERIFY(!search || !search->isVisible());
     }
 
     void siteDetail_withoutAContactShown_asksForALine()

@@ -214,13 +214,11 @@ private slots:
         for (const QSize size : {QSize(1600, 800), QSize(1, 1)}) {
             main.resize(size);
             QTRY_VERIFY(test::titlesStandOver(header, list, 0, columns));
-            main.grab().save(QStringLiteral("/tmp/main_%1.png").arg(size.width()));
         }
         // The smallest window shows part of the line; the titles scroll with it.
         QScrollBar* sideways = list->horizontalScrollBar();
         QTRY_VERIFY(sideways->maximum() > 0);
         sideways->setValue(sideways->maximum() / 2);
-        main.grab().save(QStringLiteral("/tmp/main_scrolled.png"));
         QVERIFY(test::titlesStandOver(header, list, 0, columns));
     }
 

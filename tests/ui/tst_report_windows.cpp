@@ -2,6 +2,7 @@
 // each language, and the save and print of the contacted-sites list.
 
 #include "FileFaults.h"
+#include "ListHeaderCheck.h"
 #include "RecordingPrinter.h"
 #include "UserInput.h"
 #include "WindowFixture.h"
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace zuz;
@@ -127,6 +129,53 @@ private slots:
         QCOMPARE(lines.at(0).mid(11, 10), QStringLiteral("DLFF-0004 "));
         QCOMPARE(lines.at(2).mid(11, 23), QStringLiteral("FFF-0025   KA          "));
         QVERIFY(f.prompt.shown.isEmpty());
+        delete window;
+    }
+
+    void contactedSites_headerTitlesStandOverTheirColumns()
+    {
+        QsoRecord r;
+        r.callsign = "F1AAA";
+        r.reference = "FFF-0025";
+        r.date = "12/03/16";
+        r.time = "18:34";
+        r.mode = "SSB";
+        r.band = "14 Mhz";
+        r.rstReceived = "599";
+        r.rstSent = "579";
+        r.siteName = "MARAIS";
+        r.qslReceived = '*';
+        r.qslSent = '*';
+        test::WindowFixture f;
+        f.writeLog({r.toLine()});
+        test::RecordingPrinter printer;
+        auto window = open<Aff_Contacte>(f.context, printer, Language::Francais, f.Station);
+        auto* list = child<QListView>(window, "Liste_ZUZ_Contacte");
+        // Each title over its field's text as the line shows it.
+        const QString line = shownLines(list).at(0);
+        QList<int> fields;
+        for (const char* field :
+             {"FFF-0025", "F1AAA", "12/03/16", "18:34", "SSB", "14 Mhz", "599", "579", "MARAIS"})
+            fields << line.indexOf(QLatin1String(field)) + 1;
+        const QList<int> flags{int(line.indexOf(u'*')) + 1, int(line.lastIndexOf(u'*')) + 1};
+        const auto standOver = [&] {
+            return test::titlesStandOver(child<ListHeaderLabel>(window, "Label2"), list, 0,
+                                         fields) &&
+                   test::titlesStandOver(child<ListHeaderLabel>(window, "Label1"), list, 0,
+                                         flags) &&
+                   test::titlesStandOver(child<ListHeaderLabel>(window, "Label4"), list, 0,
+                                         {flags.first()});
+        };
+
+        for (const QSize size : {QSize(1400, 700), QSize(1, 1)}) {
+            window->resize(size);
+            QTRY_VERIFY(standOver());
+        }
+        // The smallest window shows part of the line; the titles scroll with it.
+        QScrollBar* sideways = list->horizontalScrollBar();
+        QTRY_VERIFY(sideways->maximum() > 0);
+        sideways->setValue(sideways->maximum());
+        QVERIFY(standOver());
         delete window;
     }
 

@@ -210,13 +210,6 @@ std::vector<std::string> AdifExport::headerLines(std::string_view callsign, Lang
     return {title, "", programLine(), "", "", "<eoh>"};
 }
 
-std::string AdifExport::ADIF_SP(std::string_view logLine)
-{
-    std::string record;
-    appendRecord(record, logLine);
-    return record;
-}
-
 AdifExport::Outcome AdifExport::exportLog(const LogFile& log,
                                           const std::filesystem::path& directory,
                                           std::string_view fileName, std::string_view callsign,

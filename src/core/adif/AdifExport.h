@@ -23,10 +23,6 @@ public:
 
     static std::vector<std::string> headerLines(std::string_view callsign, Language language);
 
-    // The ADIF record of one log line, without line end. Lengths count the bytes of the
-    // 8-bit values, one per character.
-    static std::string ADIF_SP(std::string_view logLine);
-
     // Writes the file `fileName` into `directory`, replacing one of the same name. It is
     // written whole to a temporary file first, so a failure leaves no partial file.
     static Outcome exportLog(const LogFile& log, const std::filesystem::path& directory,

@@ -8,6 +8,7 @@
 #include "log/LogLock.h"
 #include "log/LogSort.h"
 #include "log/QsoRecord.h"
+#include "log/Reference.h"
 #include "sites/SiteNameBatch.h"
 
 #include <algorithm>
@@ -60,17 +61,13 @@ bool allDigits(std::string_view text)
     return !text.empty() && std::all_of(text.begin(), text.end(), columns::isDigit);
 }
 
-bool isLetterOrDigit(char c)
-{
-    return columns::isDigit(c) || (c >= 'A' && c <= 'Z');
-}
-
 // The fields the conversion reads.
 enum Slot {
     QsoDate,
     TimeOn,
     Call,
     Mode,
+    Submode,
     RstSent,
     RstRcvd,
     Band,
@@ -80,9 +77,9 @@ enum Slot {
     Sig,
     SigInfo
 };
-constexpr std::string_view SlotNames[] = {"QSO_DATE", "TIME_ON",  "CALL", "MODE",
-                                          "RST_SENT", "RST_RCVD", "BAND", "FREQ",
-                                          "QSL_RCVD", "QSL_SENT", "SIG",  "SIG_INFO"};
+constexpr std::string_view SlotNames[] = {"QSO_DATE", "TIME_ON",  "CALL",    "MODE", "SUBMODE",
+                                          "RST_SENT", "RST_RCVD", "BAND",    "FREQ", "QSL_RCVD",
+                                          "QSL_SENT", "SIG",      "SIG_INFO"};
 constexpr std::size_t SlotCount = std::size(SlotNames);
 
 // A name of at most eight characters as one number, letters in capitals: each field name
@@ -137,7 +134,7 @@ public:
             if (!isReferenceField(field.name))
                 continue;
             clean(field.value, m_reference);
-            if (AdifImport::isAwardReference(m_reference))
+            if (Reference::isAwardReference(m_reference))
                 return m_reference;
         }
         return {};
@@ -203,11 +200,11 @@ std::optional<Site> siteOf(RecordValues& values)
     Site site;
     if (sig.find('-') != std::string_view::npos)
         site = {sig, sigInfo, sigInfo.empty()};
-    else if (AdifImport::isAwardReference(sigInfo))
+    else if (Reference::isAwardReference(sigInfo))
         site = {sigInfo, {}, true};
     else
         site = {values.awardReferenceField(), {}, true};
-    if (!AdifImport::isAwardReference(site.reference))
+    if (!Reference::isAwardReference(site.reference))
         return std::nullopt;
     return site;
 }
@@ -261,10 +258,21 @@ std::string_view bandOf(const RecordValues& values, std::vector<TextId>& default
     return *label;
 }
 
+// The mode as the log's three columns can hold it: a mode of at most three characters as
+// the entry field takes it typed (the modes of its list, FT8, AM...), RTTY as the list's
+// TTY, a longer mode by its SUBMODE when that fits; anything else is unknown.
 std::string_view modeOf(const RecordValues& values)
 {
+    constexpr std::size_t ModeWidth = 3;
     const std::string_view mode = values[Mode];
-    return mode == "SSB" || mode == "CW" ? mode : UnknownMode;
+    const std::string_view submode = values[Submode];
+    if (mode == "RTTY")
+        return "TTY";
+    if (!mode.empty() && mode.size() <= ModeWidth)
+        return mode;
+    if (!mode.empty() && !submode.empty() && submode.size() <= ModeWidth)
+        return submode;
+    return UnknownMode;
 }
 
 std::string_view reportOf(const RecordValues& values, Slot slot)
@@ -370,18 +378,6 @@ void fillSiteNames(std::string& text,
 }
 
 } // namespace
-
-bool AdifImport::isAwardReference(std::string_view text)
-{
-    const auto dash = text.find('-');
-    if (dash == std::string_view::npos)
-        return false;
-    const std::string_view prefix = text.substr(0, dash);
-    const std::string_view number = text.substr(dash + 1);
-    return prefix.size() >= 3 && prefix.size() <= 5 && prefix.ends_with("FF") &&
-           std::all_of(prefix.begin(), prefix.end(), isLetterOrDigit) && number.size() <= 4 &&
-           allDigits(number);
-}
 
 AdifImport::Conversion AdifImport::convertText(std::string_view text, const SiteList& sites,
                                                const Progress& progress)

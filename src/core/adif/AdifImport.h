@@ -74,10 +74,6 @@ public:
         DefaultCounts defaults;
     };
 
-    // A reference of this award: a programme prefix of letters and digits ending in "FF"
-    // (a national prefix and "FF", at most five characters), "-", one to four digits.
-    static bool isAwardReference(std::string_view text);
-
     // Every record of `text` converted, site names looked up.
     static Conversion convertText(std::string_view text, const SiteList& sites,
                                   const Progress& progress);

@@ -8,12 +8,12 @@ std::string twoDigits(int value)
     return {char('0' + value / 10 % 10), char('0' + value % 10)};
 }
 
+} // namespace
+
 std::string hoursMinutes(const DateTime& at)
 {
     return twoDigits(at.hour) + ":" + twoDigits(at.minute);
 }
-
-} // namespace
 
 std::string date(const DateTime& at)
 {

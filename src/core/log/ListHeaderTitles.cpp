@@ -1,7 +1,9 @@
 #include "log/ListHeaderTitles.h"
 
 #include "log/ListLine.h"
+#include "reports/ContactedSites.h"
 
+#include <array>
 #include <span>
 
 namespace zuz {
@@ -22,19 +24,40 @@ constexpr Anchor FieldAnchors[] = {
     {71, ListLine::Band.start},           {78, ListLine::RstReceived.start},
     {83, ListLine::RstSent.start},        {103, ListLine::SiteName.start},
 };
-constexpr Anchor QslFlagAnchors[] = {{1, ListLine::QslReceivedColumn},
-                                     {2, ListLine::QslSentColumn}};
-constexpr Anchor QslAnchors[] = {{1, ListLine::QslReceivedColumn}};
+constexpr Anchor SiteFieldAnchors[] = {
+    {8, ContactedSites::ReferenceField.start}, {22, ContactedSites::Callsign.start},
+    {38, ContactedSites::Date.start},          {47, ContactedSites::Time.start},
+    {53, ContactedSites::Mode.start},          {59, ContactedSites::Band.start},
+    {66, ContactedSites::RstReceived.start},   {71, ContactedSites::RstSent.start},
+    {87, ContactedSites::SiteName.start},
+};
+
+// The flags' own titles ("R  E"), one a flag; "QSL" stands over the first of them.
+constexpr std::array<Anchor, 2> qslFlagAnchors(std::size_t received, std::size_t sent)
+{
+    return {Anchor{1, received}, Anchor{2, sent}};
+}
+constexpr auto QslFlagAnchors =
+    qslFlagAnchors(ListLine::QslReceivedColumn, ListLine::QslSentColumn);
+constexpr auto SiteQslFlagAnchors =
+    qslFlagAnchors(ContactedSites::QslReceived.start, ContactedSites::QslSent.start);
 
 std::span<const Anchor> anchorsOf(ListHeaderTitles::Header header)
 {
+    using Header = ListHeaderTitles::Header;
     switch (header) {
-    case ListHeaderTitles::Header::Fields:
+    case Header::Fields:
         return FieldAnchors;
-    case ListHeaderTitles::Header::QslFlags:
+    case Header::QslFlags:
         return QslFlagAnchors;
-    case ListHeaderTitles::Header::Qsl:
-        return QslAnchors;
+    case Header::Qsl:
+        return std::span(QslFlagAnchors).first<1>();
+    case Header::SiteFields:
+        return SiteFieldAnchors;
+    case Header::SiteQslFlags:
+        return SiteQslFlagAnchors;
+    case Header::SiteQsl:
+        return std::span(SiteQslFlagAnchors).first<1>();
     }
     return {};
 }

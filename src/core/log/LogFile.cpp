@@ -127,7 +127,7 @@ LogChange LogFile::ReplaceLogLine(std::string_view newLine, std::string_view old
         }
     }
     if (!replaced)
-        lines->emplace_back(newLine);
+        return LogChange::LineGone;
     return rewrite(*lines);
 }
 
@@ -139,21 +139,22 @@ LogChange LogFile::DeleteLogLine(std::string_view line) const
     auto lines = readLines();
     if (!lines)
         return LogChange::Unreadable;
-    std::erase(*lines, line);
+    if (std::erase(*lines, line) == 0)
+        return LogChange::LineGone;
     return rewrite(*lines);
 }
 
-std::optional<std::string> LogFile::FindContactedSite(std::string_view reference) const
+ContactedSite LogFile::FindContactedSite(std::string_view reference) const
 {
     const auto lines = readLines();
     if (!lines)
-        return std::nullopt;
+        return {false, std::nullopt};
     for (const auto& line : *lines) {
         const std::string logged = QsoRecord::field(line, QsoRecord::ReferenceField);
         if (Reference::sameSite(columns::trimBlanks(logged), reference))
-            return QsoRecord::field(line, QsoRecord::Date);
+            return {true, QsoRecord::field(line, QsoRecord::Date)};
     }
-    return std::nullopt;
+    return {true, std::nullopt};
 }
 
 LogChange LogFile::rewrite(const std::vector<std::string>& lines) const

@@ -13,7 +13,15 @@ namespace zuz {
 
 // Outcome of a change of the log file. On failure the file is exactly as it was before.
 // Busy: another program held the log for longer than a writer waits (LogLock).
-enum class LogChange { Done, Unreadable, Unwritable, Busy };
+// LineGone: the line to replace or delete is no longer in the file (another program
+// changed the log since it was shown); nothing is written rather than touch another line.
+enum class LogChange { Done, Unreadable, Unwritable, Busy, LineGone };
+
+// The earlier contact with a site, as the entry asks for it.
+struct ContactedSite {
+    bool logReadable = true;
+    std::optional<std::string> date; // of the first contact with the site, if any
+};
 
 // The log of one station: "<callsign>_ZUZ.log" in the program directory, one contact per
 // line. Every call opens the file for one pass and closes it; nothing is kept open.
@@ -43,13 +51,14 @@ public:
     LogChange AppendLogLine(std::string_view line) const;
     // Writes the line before the first line of the same or a later date-time.
     LogChange InsertLogLineByDate(std::string_view line) const;
-    // Every line equal to `oldLine` becomes `newLine`; with none, `newLine` is appended.
+    // Every line equal to `oldLine` becomes `newLine`; with none, nothing is written.
     LogChange ReplaceLogLine(std::string_view newLine, std::string_view oldLine) const;
     // Removes every line equal to `line`.
     LogChange DeleteLogLine(std::string_view line) const;
 
-    // The date of the first line, in file order, whose reference denotes the same site.
-    std::optional<std::string> FindContactedSite(std::string_view reference) const;
+    // The date of the first line, in file order, whose reference denotes the same site;
+    // a log that exists but cannot be read says so rather than find nothing.
+    ContactedSite FindContactedSite(std::string_view reference) const;
 
     // Replaces the whole content with `lines`, through a temporary file renamed over the
     // log, so that an interruption leaves the old log or the new one, never a part.

@@ -58,6 +58,8 @@ LogMaintenance::Result LogMaintenance::SortLog()
     case LogChange::Busy:
         tell(TextId::LogBusy, log.path().string());
         return Result::Failed;
+    case LogChange::LineGone: // the sort looks for no line
+        break;
     }
     return Result::Failed;
 }

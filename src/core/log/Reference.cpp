@@ -2,6 +2,8 @@
 
 #include "common/FixedColumns.h"
 
+#include <algorithm>
+
 namespace zuz {
 
 Reference Reference::split(std::string_view text)
@@ -26,6 +28,21 @@ std::string Reference::NormaliseReference(std::string_view text)
         normalised.append(4 - number.size(), '0');
     normalised.append(number);
     return normalised;
+}
+
+bool Reference::isAwardReference(std::string_view text)
+{
+    const auto dash = text.find('-');
+    if (dash == std::string_view::npos)
+        return false;
+    const std::string_view prefix = text.substr(0, dash);
+    const std::string_view number = text.substr(dash + 1);
+    const auto capitalOrDigit = [](char c) {
+        return columns::isDigit(c) || (c >= 'A' && c <= 'Z');
+    };
+    return prefix.size() >= 3 && prefix.size() <= 5 && prefix.ends_with("FF") &&
+           std::all_of(prefix.begin(), prefix.end(), capitalOrDigit) && !number.empty() &&
+           number.size() <= 4 && std::all_of(number.begin(), number.end(), columns::isDigit);
 }
 
 bool Reference::sameSite(std::string_view a, std::string_view b)

@@ -25,6 +25,10 @@ struct Reference {
         return dash == std::string_view::npos || text.size() - dash - 1 >= 4;
     }
 
+    // A reference of this award: a programme prefix of capitals and digits ending in "FF"
+    // (a national prefix and "FF", at most five characters), "-", one to four digits.
+    static bool isAwardReference(std::string_view text);
+
     // Same prefix as text and same numeric value of the number's leading digits.
     static bool sameSite(std::string_view a, std::string_view b);
 };

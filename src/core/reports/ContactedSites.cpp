@@ -8,42 +8,49 @@
 namespace zuz {
 namespace {
 
+using Field = ContactedSites::Field;
+
 // The tag the sort and the ADIF import write. The entry window leaves the tag blank; both
 // stand for this award, and a log holds both as long as it is not sorted again.
 constexpr std::string_view AwardTag = "ZUZ ";
 constexpr std::string_view BlankTag = "    ";
-constexpr std::size_t TagStart = 6;
+
+constexpr Field InLineOrder[] = {
+    ContactedSites::Tag,      ContactedSites::ReferenceField, ContactedSites::Callsign,
+    ContactedSites::Date,     ContactedSites::Time,           ContactedSites::Mode,
+    ContactedSites::Band,     ContactedSites::RstReceived,    ContactedSites::RstSent,
+    ContactedSites::SiteName, ContactedSites::QslReceived,    ContactedSites::QslSent,
+};
+
+// Each field begins after the previous one and a blank, and the last one ends the line.
+constexpr bool fieldsFitTheLine()
+{
+    std::size_t end = 0; // last column taken so far
+    for (const Field& field : InLineOrder) {
+        if (field.start <= end + 1)
+            return false;
+        end = field.start + field.log.width - 1;
+    }
+    return end == ContactedSites::LineWidth;
+}
+static_assert(fieldsFitTheLine());
 
 } // namespace
 
 std::string ContactedSites::siteLine(std::string_view logLine)
 {
-    // Appended in place, field by field: a whole log's lines are built at every opening.
-    std::string line(6, ' ');
-    line.reserve(LineWidth);
-    const auto append = [&](QsoRecord::Column column, std::string_view after) {
-        const std::size_t from = std::min(column.start - 1, logLine.size());
-        const std::string_view present = logLine.substr(from, column.width);
-        line += present;
-        line.append(column.width - present.size(), ' ');
-        line += after;
-    };
-    append(QsoRecord::FillerTag, " ");
+    // Written in place into one line of blanks: a whole log's lines are built at every
+    // opening.
+    std::string line(LineWidth, ' ');
+    for (const Field& field : InLineOrder) {
+        const std::size_t from = std::min(field.log.start - 1, logLine.size());
+        const std::string_view present = logLine.substr(from, field.log.width);
+        std::copy(present.begin(), present.end(), line.begin() + std::ptrdiff_t(field.start - 1));
+    }
     // A contact saved or modified in the entry window must neither come before every
     // other site nor count as a site of its own.
-    if (std::string_view(line).substr(TagStart, BlankTag.size()) == BlankTag)
-        line.replace(TagStart, BlankTag.size(), AwardTag);
-    append(QsoRecord::ReferenceField, " ");
-    append(QsoRecord::Callsign, "  ");
-    append(QsoRecord::Date, "  ");
-    append(QsoRecord::Time, "  ");
-    append(QsoRecord::Mode, "  ");
-    append(QsoRecord::Band, "  ");
-    append(QsoRecord::RstReceived, "  ");
-    append(QsoRecord::RstSent, "  ");
-    append(QsoRecord::SiteName, "  ");
-    append({QsoRecord::QslReceivedColumn, 1}, "  ");
-    append({QsoRecord::QslSentColumn, 1}, "");
+    if (std::string_view(line).substr(Tag.start - 1, BlankTag.size()) == BlankTag)
+        line.replace(Tag.start - 1, BlankTag.size(), AwardTag);
     return line;
 }
 

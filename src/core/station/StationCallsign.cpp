@@ -25,6 +25,21 @@ Check check(std::string_view candidate)
     return valid ? Check::Accepted : Check::InvalidCharacter;
 }
 
+std::optional<TextId> refusalOf(Check check)
+{
+    switch (check) {
+    case Check::Empty:
+        return TextId::StationNoCallsign;
+    case Check::TooLong:
+        return TextId::CallsignTooLong;
+    case Check::InvalidCharacter:
+        return TextId::StationInvalidCharacter;
+    case Check::Accepted:
+        break;
+    }
+    return std::nullopt;
+}
+
 std::string displayForm(std::string_view stored)
 {
     std::string shown(stored);

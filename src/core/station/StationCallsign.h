@@ -1,6 +1,7 @@
 #pragma once
 
 #include "station/Settings.h"
+#include "texts/Texts.h"
 
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,9 @@ char filterKey(char typed);
 
 // Checks the candidate (already in upper case) in the order: empty, length, characters.
 Check check(std::string_view candidate);
+
+// The message that refuses a candidate of this check; nullopt when it is accepted.
+std::optional<TextId> refusalOf(Check check);
 
 // The callsign as shown to the operator: every "_" as "/".
 std::string displayForm(std::string_view stored);

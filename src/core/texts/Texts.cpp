@@ -601,6 +601,13 @@ Translations translations(TextId id)
         return {"Le log est utilisé par un autre programme ; rien n'a été changé : ",
                 "Il log è usato da un altro programma; non è stato cambiato niente: ",
                 "The log is in use by another program; nothing was changed: "};
+    case TextId::LogLineGone:
+        return {"Ce QSO n'est plus dans le log, un autre programme l'a changé ; rien n'a été "
+                "enregistré : ",
+                "Questo QSO non è più nel log, un altro programma l'ha cambiato; non è stato "
+                "registrato niente: ",
+                "This QSO is no longer in the log, another program changed it; nothing was "
+                "written: "};
     case TextId::LogNotCreated:
         return {"Le log de cet indicatif n'a pas pu être créé : ",
                 "Impossibile creare il log di questo nominativo: ",

@@ -234,6 +234,7 @@ enum class TextId {
     LogUnreadable,
     LogUnwritable,
     LogBusy,
+    LogLineGone,
     LogNotCreated,
 };
 

@@ -1,11 +1,11 @@
 #include "EntryChain.h"
 
 #include "FieldColours.h"
-#include "Main.h"
 #include "MainForm.h"
 #include "TextCodec.h"
 #include "common/FixedColumns.h"
 #include "common/Windows1252.h"
+#include "entry/ClockLabels.h"
 #include "log/Reference.h"
 #include "sites/SiteList.h"
 #include "station/Settings.h"
@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -42,10 +41,10 @@ bool isEnter(const QKeyEvent* event)
 
 } // namespace
 
-EntryChain::EntryChain(MainForm& ui, Main& main, AppContext& context)
-    : QObject(&main)
+EntryChain::EntryChain(MainForm& ui, EntryState& state, AppContext& context, QObject* parent)
+    : QObject(parent)
     , m_ui(ui)
-    , m_main(main)
+    , m_state(state)
     , m_context(context)
 {
     for (int f = int(Field::Ind_A); f <= int(Field::Valide_A); ++f)
@@ -125,7 +124,7 @@ bool EntryChain::eventFilter(QObject* watched, QEvent* event)
 bool EntryChain::filterKey(Field field, QKeyEvent* event)
 {
     if (field == Field::Ind_A)
-        m_main.askForStationWhileNone();
+        emit stationWanted();
     if (isEnter(event)) {
         enter(field);
         return true;
@@ -139,7 +138,7 @@ bool EntryChain::filterKey(Field field, QKeyEvent* event)
         return false;
     const std::string current = codec::toFileBytes(edit->text());
     if (event->key() == Qt::Key_Backspace) {
-        if (entry::backspaceGoesToEnd(field, current, m_main.separatorsOn()))
+        if (entry::backspaceGoesToEnd(field, current, m_state.separatorsOn()))
             edit->end(false);
         return false;
     }
@@ -148,9 +147,9 @@ bool EntryChain::filterKey(Field field, QKeyEvent* event)
     // Characters beyond ASCII are never changed; they only count as "not a digit".
     const char original = typed.at(0).unicode() < 0x80 ? char(typed.at(0).unicode()) : '\x80';
     const entry::KeyEffect effect =
-        entry::keyEffect(field, original, current, m_main.separatorsOn());
+        entry::keyEffect(field, original, current, m_state.separatorsOn());
     if (effect.warnNotDigit)
-        m_context.prompt.inform(std::string(zuz::text(TextId::DigitsOnly, m_main.language())));
+        inform(TextId::DigitsOnly);
     if (!effect.separatorFirst.empty()) {
         edit->setText(edit->text() + QString::fromLatin1(effect.separatorFirst));
         edit->end(false);
@@ -161,10 +160,15 @@ bool EntryChain::filterKey(Field field, QKeyEvent* event)
     return true;
 }
 
+void EntryChain::inform(TextId id, std::string_view detail)
+{
+    m_context.prompt.inform(std::string(zuz::text(id, m_state.language())) + std::string(detail));
+}
+
 void EntryChain::enter(Field field)
 {
     if (const auto refusal = entry::refusalOnEnter(field, bytes(field))) {
-        m_context.prompt.inform(std::string(zuz::text(*refusal, m_main.language())));
+        inform(*refusal);
         return;
     }
     switch (field) {
@@ -173,7 +177,7 @@ void EntryChain::enter(Field field)
         return;
     case Field::Mode_A:
         storeListIndex(field);
-        if (!m_main.editMode())
+        if (!m_state.editMode())
             presetReports();
         break;
     case Field::Bande_A:
@@ -182,7 +186,7 @@ void EntryChain::enter(Field field)
     default:
         break;
     }
-    advance(field, entry::nextField(field, m_main.editMode(), m_main.realTimeMode()));
+    advance(field, entry::nextField(field, m_state.editMode(), m_state.realTimeMode()));
 }
 
 void EntryChain::advance(Field from, Field to)
@@ -219,7 +223,7 @@ bool EntryChain::acceptsEveryField()
     const auto refusal = entry::firstRefusal([this](Field field) { return bytes(field); });
     if (!refusal)
         return true;
-    m_context.prompt.inform(std::string(zuz::text(refusal->message, m_main.language())));
+    inform(refusal->message);
     focusWaiting(refusal->field);
     return false;
 }
@@ -228,22 +232,28 @@ void EntryChain::referenceAccepted()
 {
     m_siteAlreadyContacted = false;
     const std::string reference = bytes(Field::Ref_A) + "-" + bytes(Field::Num_A);
-    if (!m_main.editMode()) {
-        if (const auto date = m_main.logFile().FindContactedSite(reference)) {
+    if (!m_state.editMode()) {
+        const LogFile log = m_state.logFile();
+        const ContactedSite earlier = log.FindContactedSite(reference);
+        // Unread, the log cannot tell whether the site is new: the entry waits.
+        if (!earlier.logReadable) {
+            inform(TextId::LogUnreadable, log.path().string());
+            return;
+        }
+        if (earlier.date) {
             m_siteAlreadyContacted = true;
-            m_context.prompt.inform(
-                std::string(zuz::text(TextId::AlreadyContacted, m_main.language())) +
-                windows1252::toUtf8(*date));
+            inform(TextId::AlreadyContacted, windows1252::toUtf8(*earlier.date));
         }
     }
     const auto name = SiteList(m_context.programDirectory).Nom_Site_Par_Reference(reference);
     m_ui.Rem_A->setEnabled(true);
     m_ui.Rem_A->setText(codec::fromFileBytes(name.value_or("")).toUpper());
 
-    const Field next = entry::nextField(Field::Num_A, m_main.editMode(), m_main.realTimeMode());
+    const Field next = entry::nextField(Field::Num_A, m_state.editMode(), m_state.realTimeMode());
     if (next == Field::Mode_A) {
-        m_ui.Date_A->setText(m_ui.Label33->text());
-        m_ui.Heure_A->setText(m_ui.Label37->text().left(5));
+        const DateTime utc = m_context.clock.utcNow();
+        m_ui.Date_A->setText(QString::fromStdString(clocklabels::date(utc)));
+        m_ui.Heure_A->setText(QString::fromStdString(clocklabels::hoursMinutes(utc)));
     } else {
         setFieldColour(m_ui.Ref_A, PassedFieldColour);
     }
@@ -255,8 +265,8 @@ void EntryChain::storeListIndex(Field field)
     auto* combo = static_cast<QComboBox*>(widget(field));
     const int index = combo->findText(combo->currentText(), Qt::MatchExactly);
     Settings(m_context.settings)
-        .setStationIndex(m_main.stationCallsign(), field == Field::Mode_A ? keys::Mode : keys::Band,
-                         index);
+        .setStationIndex(m_state.stationCallsign(),
+                         field == Field::Mode_A ? keys::Mode : keys::Band, index);
 }
 
 void EntryChain::presetReports()

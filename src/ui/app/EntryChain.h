@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppContext.h"
+#include "EntryState.h"
 #include "entry/EntryRules.h"
 #include "log/ListLine.h"
 #include "log/QsoRecord.h"
@@ -15,7 +16,6 @@ class QWidget;
 
 namespace zuz {
 
-class Main;
 struct MainForm;
 
 // The entry fields of the main window as a chain: keys filtered as typed, each field
@@ -25,7 +25,7 @@ class EntryChain final : public QObject {
     Q_OBJECT
 
 public:
-    EntryChain(MainForm& ui, Main& main, AppContext& context);
+    EntryChain(MainForm& ui, EntryState& state, AppContext& context, QObject* parent);
 
     // Every field back to its start state: only the callsign waits, empty.
     void reset();
@@ -40,8 +40,10 @@ public:
     // The contact as typed, as a log record.
     QsoRecord record() const;
 
-    // Whether the last reference accepted was already in the log.
-    bool siteAlreadyContacted() const { return m_siteAlreadyContacted; }
+signals:
+    // A key was typed into the callsign while no station exists: the station must be
+    // asked for before the key goes on.
+    void stationWanted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +52,8 @@ private:
     void watch(QWidget* control, entry::Field field);
     bool filterKey(entry::Field field, QKeyEvent* event);
     void enter(entry::Field field);
+    // A message in the operator's language, followed by `detail`.
+    void inform(TextId id, std::string_view detail = {});
     void advance(entry::Field from, entry::Field to);
     void focusWaiting(entry::Field field);
     void markWaiting(std::optional<entry::Field> field);
@@ -61,7 +65,7 @@ private:
     std::string bytes(entry::Field field) const;
 
     MainForm& m_ui;
-    Main& m_main;
+    EntryState& m_state;
     AppContext& m_context;
     std::map<QObject*, entry::Field> m_fields;
     bool m_siteAlreadyContacted = false;

@@ -36,4 +36,12 @@ std::string LogListModel::listLine(int row) const
     return ListLine::build(std::size_t(row) + 1, logLine(row));
 }
 
+int LogListModel::rowOf(std::string_view logLine) const
+{
+    for (std::size_t row = 0; row < m_lines.size(); ++row)
+        if (m_lines[row] == logLine)
+            return int(row);
+    return -1;
+}
+
 } // namespace zuz

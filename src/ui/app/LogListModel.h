@@ -31,6 +31,8 @@ public:
     // The log line of a row and its list line (8-bit, as in the file).
     std::string_view logLine(int row) const { return m_lines[std::size_t(row)]; }
     std::string listLine(int row) const;
+    // The first row showing `logLine`; -1 when none does.
+    int rowOf(std::string_view logLine) const;
 
 private:
     LogLines m_lines;

@@ -1,6 +1,5 @@
 #include "LogTools.h"
 
-#include "Main.h"
 #include "TextCodec.h"
 
 #include <QCoreApplication>
@@ -16,21 +15,19 @@ constexpr int ProgressMaximum = 1000;
 
 } // namespace
 
-LogTools::LogTools(AppContext& context, Main& main)
-    : QObject(&main)
+LogTools::LogTools(AppContext& context, EntryState& state, QWidget* window)
+    : QObject(window)
     , m_context(context)
-    , m_main(main)
+    , m_state(state)
+    , m_window(window)
 {
 }
 
-LogMaintenance LogTools::tools() const
+LogMaintenance LogTools::tools()
 {
     LogMaintenance tools(m_context.prompt, m_context.clock, m_context.programDirectory,
-                         m_main.stationCallsign(), m_main.language());
-    tools.setLogChanged([this] {
-        m_main.LoadLog();
-        m_main.selectLastLine();
-    });
+                         m_state.stationCallsign(), m_state.language());
+    tools.setLogChanged([this] { emit logChanged(); });
     return tools;
 }
 
@@ -49,33 +46,37 @@ void LogTools::importAdif()
     // The progress window appears only once the file is being read, after the warning
     // and the file dialog, and only when the reading takes a while.
     std::unique_ptr<QProgressDialog> progress;
-    LogMaintenance import = tools();
-    import.setImportProgress([&](std::size_t done, std::size_t total) {
-        if (!progress) {
-            const Language language = m_main.language();
-    progress = std::make_unique<QProgressDialog>(
+    LogMaintenance importer = tools();
+    importer.setImportProgress([&](std::size_t done, std::size_t total) {
+        if (!progress)
+            progress = makeProgressWindow();
+        const auto share = double(done) / double(std::max<std::size_t>(total, 1));
+        progress->setValue(int(share * ProgressMaximum));
+        QCoreApplication::processEvents();
+        return !progress->wasCanceled();
+    });
+    const auto result = importer.importAdif();
+    progress.reset();
+    if (result == LogMaintenance::Result::Done)
+        emit entryReset();
+}
+
+std::unique_ptr<QProgressDialog> LogTools::makeProgressWindow() const
+{
+    const Language language = m_state.language();
+    auto progress = std::make_unique<QProgressDialog>(
         codec::fromUtf8(text(TextId::AdifImporting, language)),
-        codec::fromUtf8(text(TextId::ProgressCancel, language)), 0, ProgressMaximum, &m_main);
+        codec::fromUtf8(text(TextId::ProgressCancel, language)), 0, ProgressMaximum, m_window);
     progress->setWindowTitle(QStringLiteral("QOR_ZUZ"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(500);
-}
-const auto share = double(done) / double(std::max<std::size_t>(total, 1));
-progress->setValue(int(share* ProgressMaximum));
-QCoreApplication::processEvents();
-return !progress->wasCanceled();
-} // namespace zuz
-);
-const auto result = import.importAdif();
-progress.reset();
-if (result == LogMaintenance::Result::Done)
-    m_main.Efface_QSO();
+    return progress;
 }
 
 void LogTools::RefreshSiteNames()
 {
     tools().RefreshSiteNames();
-    m_main.Efface_QSO();
+    emit entryReset();
 }
 
 } // namespace zuz

@@ -6,6 +6,7 @@
 #include "FieldColours.h"
 #include "LogListModel.h"
 #include "LogTools.h"
+#include "LogWatcher.h"
 #include "MainCaptions.h"
 #include "ProgramDirectory.h"
 #include "QtDownloader.h"
@@ -64,9 +65,11 @@ Main::Main(AppContext& context, QWidget* parent)
     m_ui.setupUi(this);
     m_model = new LogListModel(this);
     m_ui.Liste_WCA->setModel(m_model);
-    m_entry = new EntryChain(m_ui, *this, context);
-
-    m_logTools = new LogTools(context, *this);
+    m_state = new EntryState(context.programDirectory, this);
+    m_entry = new EntryChain(m_ui, *m_state, context, this);
+    m_logTools = new LogTools(context, *m_state, this);
+    m_logWatcher = new LogWatcher(this);
+    connect(m_logWatcher, &LogWatcher::changedOnDisk, this, &Main::reloadFromDisk);
     m_printer = std::make_unique<DialogReportPrinter>(this);
     connectControls();
     connectTools();
@@ -77,14 +80,22 @@ Main::~Main() = default;
 void Main::connectControls()
 {
     connect(m_ui.Timer1, &QTimer::timeout, this, &Main::updateClock);
+    connect(m_state, &EntryState::languageChanged, this, [this] {
+        translateQtTexts();
+        retranslate();
+    });
+    connect(m_state, &EntryState::realTimeModeChanged, this, &Main::showEntryMode);
+    connect(m_entry, &EntryChain::stationWanted, this, &Main::askForStationWhileNone);
     connect(m_ui.Mnu_Quitter, &QAction::triggered, this, &Main::quit);
     connect(m_ui.Mnu_Francais, &QAction::triggered, this, &Main::Legendes_Francais);
     connect(m_ui.Mnu_Italien, &QAction::triggered, this, &Main::Legendes_Italien);
     connect(m_ui.Mnu_Anglais, &QAction::triggered, this, &Main::Legendes_Anglais);
     for (QAction* languageEntry : {m_ui.Mnu_Francais, m_ui.Mnu_Italien, m_ui.Mnu_Anglais})
         connect(languageEntry, &QAction::triggered, this, &Main::Historique_Versions);
-    connect(m_ui.Mnu_Date_Auto_Oui, &QAction::triggered, this, [this] { setRealTimeMode(true); });
-    connect(m_ui.Mnu_Date_Auto_Non, &QAction::triggered, this, [this] { setRealTimeMode(false); });
+    connect(m_ui.Mnu_Date_Auto_Oui, &QAction::triggered, m_state,
+            [this] { m_state->setRealTimeMode(true); });
+    connect(m_ui.Mnu_Date_Auto_Non, &QAction::triggered, m_state,
+            [this] { m_state->setRealTimeMode(false); });
     connect(m_ui.Mnu_Sep_Oui, &QAction::triggered, this, [this] { setSeparators(true); });
     connect(m_ui.Mnu_Sep_Non, &QAction::triggered, this, [this] { setSeparators(false); });
     connect(m_ui.Mnu_MAJ_Auto, &QAction::triggered, this,
@@ -117,6 +128,11 @@ void Main::connectControls()
 
 void Main::connectTools()
 {
+    connect(m_logTools, &LogTools::logChanged, this, [this] {
+        LoadLog();
+        selectLastLine();
+    });
+    connect(m_logTools, &LogTools::entryReset, this, &Main::Efface_QSO);
     connect(m_ui.Mnu_Tri_Du_Log, &QAction::triggered, m_logTools, &LogTools::SortLog);
     connect(m_ui.Mnu_Export_ADIF, &QAction::triggered, m_logTools, &LogTools::exportAdif);
     connect(m_ui.Mnu_Import_ADIF, &QAction::triggered, m_logTools, &LogTools::importAdif);
@@ -133,20 +149,21 @@ void Main::start()
 {
     centreOnScreen(this);
     fillBandsAndModes();
-    m_stationCallsign = m_settings.stationCallsign();
-    m_ui.I_Station->setText(codec::fromFileBytes(m_stationCallsign));
+    m_state->setStationCallsign(m_settings.stationCallsign());
+    m_ui.I_Station->setText(codec::fromFileBytes(stationCallsign()));
     applyStoredLanguage();
     m_settings.setGlobal(keys::ProgramDirectory, m_context.programDirectory.string());
-    const bool separators = m_settings.stationFlag(m_stationCallsign, keys::Separator);
+    const bool separators = m_settings.stationFlag(stationCallsign(), keys::Separator);
     (separators ? m_ui.Mnu_Sep_Oui : m_ui.Mnu_Sep_Non)->setChecked(true);
+    m_state->setSeparators(separators);
 
-    if (m_stationCallsign == Settings::NoStation) {
+    if (stationCallsign() == Settings::NoStation) {
         askForFirstStation();
         applyStoredLanguage();
     }
 
     const bool automaticUpdate =
-        m_settings.station(m_stationCallsign, keys::AutoSiteList, "NON") == "Oui";
+        m_settings.station(stationCallsign(), keys::AutoSiteList, "NON") == "Oui";
     (automaticUpdate ? m_ui.Mnu_MAJ_Auto : m_ui.Mnu_MAJ_Manu)->setChecked(true);
     if (automaticUpdate)
         Mise_A_Jour_Liste_Sites();
@@ -159,15 +176,15 @@ void Main::start()
     Historique_Versions();
     setWindowTitle(toQString(version::windowTitle(m_revision)));
 
-    if (m_stationCallsign != Settings::NoStation) {
+    if (stationCallsign() != Settings::NoStation) {
         LoadLog();
         selectLastLine();
     }
     m_settings.setGlobal(keys::Revision, m_revision);
     Efface_QSO();
     m_ui.Annule_Saisie->setEnabled(false);
-    m_editMode = false;
-    m_realTimeMode = true;
+    m_state->setEditMode(false);
+    m_state->setRealTimeMode(true);
     selectStoredBandAndMode();
 }
 
@@ -183,7 +200,7 @@ void Main::applyStoredLanguage()
 {
     // A stored name other than the three languages leaves captions and checks as they are.
     const auto stored =
-        languageFromName(m_settings.station(m_stationCallsign, keys::Language, "Francais"));
+        languageFromName(m_settings.station(stationCallsign(), keys::Language, "Francais"));
     if (!stored)
         return;
     QAction* entry = *stored == Language::Francais  ? m_ui.Mnu_Francais
@@ -195,17 +212,15 @@ void Main::applyStoredLanguage()
 
 void Main::applyLanguage(Language language)
 {
-    m_language = language;
-    translateQtTexts();
-    m_settings.setStation(m_stationCallsign, keys::Language, std::string(languageName(language)));
-    retranslate();
+    m_settings.setStation(stationCallsign(), keys::Language, std::string(languageName(language)));
+    m_state->setLanguage(language);
 }
 
 void Main::translateQtTexts()
 {
     QCoreApplication::removeTranslator(&m_qtTexts);
-    const char* code = m_language == Language::Francais  ? "fr"
-                       : m_language == Language::Italien ? "it"
+    const char* code = language() == Language::Francais  ? "fr"
+                       : language() == Language::Italien ? "it"
                                                          : nullptr;
     if (code && m_qtTexts.load(QStringLiteral("qtbase_") + QLatin1String(code),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -214,16 +229,16 @@ void Main::translateQtTexts()
 
 void Main::retranslate()
 {
-    applyMainCaptions(*this, m_language);
+    applyMainCaptions(*this, language());
     // The captions name real-time entry; deferred entry must go on saying so.
-    if (!m_realTimeMode)
-        setRealTimeMode(false);
+    if (!realTimeMode())
+        showEntryMode();
 }
 
 void Main::Historique_Versions()
 {
     m_revision = version::Revision_Programme;
-    m_history = version::history(m_language);
+    m_history = version::history(language());
 }
 
 void Main::updateClock()
@@ -234,46 +249,47 @@ void Main::updateClock()
     m_ui.Label33->setText(toQString(clocklabels::date(utc)));
 }
 
-void Main::setRealTimeMode(bool realTime)
+void Main::showEntryMode()
 {
+    const bool realTime = realTimeMode();
     (realTime ? m_ui.Mnu_Date_Auto_Oui : m_ui.Mnu_Date_Auto_Non)->setChecked(true);
-    m_realTimeMode = realTime;
     const TextId caption = realTime ? TextId::RealTimeEntry : TextId::DeferredEntry;
-    m_ui.Label13->setText(toQString(text(caption, m_language)));
+    m_ui.Label13->setText(toQString(text(caption, language())));
 }
 
 void Main::setSeparators(bool on)
 {
     (on ? m_ui.Mnu_Sep_Oui : m_ui.Mnu_Sep_Non)->setChecked(true);
-    m_settings.setStationFlag(m_stationCallsign, keys::Separator, on);
+    m_state->setSeparators(on);
+    m_settings.setStationFlag(stationCallsign(), keys::Separator, on);
 }
 
 void Main::setAutomaticSiteListUpdate(bool automatic)
 {
     (automatic ? m_ui.Mnu_MAJ_Auto : m_ui.Mnu_MAJ_Manu)->setChecked(true);
-    m_settings.setStation(m_stationCallsign, keys::AutoSiteList, automatic ? "Oui" : "Non");
+    m_settings.setStation(stationCallsign(), keys::AutoSiteList, automatic ? "Oui" : "Non");
 }
 
 void Main::selectStoredBandAndMode()
 {
-    m_ui.Bande_A->setCurrentIndex(m_settings.stationIndex(m_stationCallsign, keys::Band));
-    m_ui.Mode_A->setCurrentIndex(m_settings.stationIndex(m_stationCallsign, keys::Mode));
+    m_ui.Bande_A->setCurrentIndex(m_settings.stationIndex(stationCallsign(), keys::Band));
+    m_ui.Mode_A->setCurrentIndex(m_settings.stationIndex(stationCallsign(), keys::Mode));
 }
 
 LogFile Main::logFile() const
 {
-    return LogFile(m_context.programDirectory, m_stationCallsign);
+    return m_state->logFile();
 }
 
 void Main::inform(TextId id, const std::string& detail)
 {
-    m_context.prompt.inform(std::string(text(id, m_language)) + detail);
+    m_context.prompt.inform(std::string(text(id, language())) + detail);
 }
 
 void Main::LoadLog()
 {
-    QCoreApplication::processEvents();
     const LogFile log = logFile();
+    m_logWatcher->watch(log.path());
     auto lines = log.readLogLines();
     if (!lines)
         inform(TextId::LogUnreadable, log.path().string());
@@ -303,12 +319,30 @@ bool Main::takeSelectedLine()
     }
     m_selectedLine = m_model->listLine(current.row());
     m_selectedLogLine = std::string(m_model->logLine(current.row()));
-    m_ui.Label7->setText(toQString(text(TextId::Label7_Modification, m_language)));
+    m_ui.Label7->setText(toQString(text(TextId::Label7_Modification, language())));
     return true;
+}
+
+// Another program changed the log: the list shows it afresh, the line selected stays
+// selected while it is still in the log, and the entry in progress is left alone.
+void Main::reloadFromDisk()
+{
+    const std::string selected = m_selectedLogLine;
+    LoadLog();
+    const int row = selected.empty() ? -1 : m_model->rowOf(selected);
+    if (row < 0)
+        return;
+    m_quietSelection = true;
+    m_ui.Liste_WCA->setCurrentIndex(m_model->index(row));
+    m_quietSelection = false;
+    m_selectedLine = m_model->listLine(row);
+    m_selectedLogLine = selected;
 }
 
 void Main::showSelectedContact()
 {
+    if (m_quietSelection)
+        return;
     if (!takeSelectedLine())
         return;
     m_entry->show(ListLine(m_selectedLine), false);
@@ -319,7 +353,7 @@ void Main::openForModification()
 {
     if (!takeSelectedLine())
         return;
-    m_editMode = true;
+    m_state->setEditMode(true);
     m_entry->show(ListLine(m_selectedLine), true);
     m_ui.Valide_A->setEnabled(true);
     m_ui.Annule_Saisie->setEnabled(false);
@@ -329,10 +363,10 @@ void Main::saveContact()
 {
     if (!m_entry->acceptsEveryField())
         return;
-    if (m_context.prompt.confirm(std::string(text(TextId::SaveConfirmation, m_language))))
+    if (m_context.prompt.confirm(std::string(text(TextId::SaveConfirmation, language()))))
         storeContact(m_entry->record().toLine());
     selectLastLine();
-    m_editMode = false;
+    m_state->setEditMode(false);
     m_ui.Valide_A->setEnabled(false);
     Efface_QSO();
 }
@@ -341,8 +375,8 @@ void Main::saveContact()
 bool Main::storeContact(const std::string& line)
 {
     const LogFile log = logFile();
-    const LogChange change = m_editMode       ? log.ReplaceLogLine(line, m_selectedLogLine)
-                             : m_realTimeMode ? log.AppendLogLine(line)
+    const LogChange change = editMode()       ? log.ReplaceLogLine(line, m_selectedLogLine)
+                             : realTimeMode() ? log.AppendLogLine(line)
                                               : log.InsertLogLineByDate(line);
     reportFailure(change);
     LoadLog();
@@ -355,15 +389,15 @@ void Main::deleteContact()
         inform(TextId::ClickALineToDelete);
         return;
     }
-    m_ui.Label7->setText(toQString(text(TextId::Label7_Deletion, m_language)));
+    m_ui.Label7->setText(toQString(text(TextId::Label7_Deletion, language())));
     // An Enter meant for the entry must not delete a contact.
-    if (m_context.prompt.confirm(std::string(text(TextId::DeleteConfirmation, m_language)),
+    if (m_context.prompt.confirm(std::string(text(TextId::DeleteConfirmation, language())),
                                  UserPrompt::Answer::No)) {
         reportFailure(logFile().DeleteLogLine(m_selectedLogLine));
         LoadLog();
     }
     selectLastLine();
-    m_ui.Label7->setText(toQString(text(TextId::Label7, m_language)));
+    m_ui.Label7->setText(toQString(text(TextId::Label7, language())));
 }
 
 // Clearing the entry also ends a modification: a contact typed next is a new one, and
@@ -371,7 +405,7 @@ void Main::deleteContact()
 void Main::clearEntry()
 {
     Efface_QSO();
-    m_editMode = false;
+    m_state->setEditMode(false);
     m_ui.Valide_A->setEnabled(false);
 }
 
@@ -383,18 +417,15 @@ void Main::reportFailure(LogChange change)
         inform(TextId::LogUnwritable, logFile().path().string());
     else if (change == LogChange::Busy)
         inform(TextId::LogBusy, logFile().path().string());
+    else if (change == LogChange::LineGone)
+        inform(TextId::LogLineGone, logFile().path().string());
 }
 
 void Main::Efface_QSO()
 {
     selectStoredBandAndMode();
     m_entry->reset();
-    m_ui.Label7->setText(toQString(text(TextId::Label7, m_language)));
-}
-
-bool Main::separatorsOn() const
-{
-    return m_ui.Mnu_Sep_Oui->isChecked();
+    m_ui.Label7->setText(toQString(text(TextId::Label7, language())));
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event)
@@ -413,20 +444,20 @@ bool Main::eventFilter(QObject* watched, QEvent* event)
 
 void Main::askForStationWhileNone()
 {
-    if (m_stationCallsign == Settings::NoStation)
+    if (stationCallsign() == Settings::NoStation)
         askForFirstStation();
 }
 
 void Main::askForFirstStation()
 {
-    m_context.prompt.inform("\r\n" + std::string(text(TextId::FirstInstallation, m_language)) +
+    m_context.prompt.inform("\r\n" + std::string(text(TextId::FirstInstallation, language())) +
                             "\r\n");
     openStation(true);
 }
 
 void Main::openStation(bool modal)
 {
-    m_stationCallsign = m_settings.stationCallsign();
+    m_state->setStationCallsign(m_settings.stationCallsign());
     if (m_station && !modal) {
         m_station->raise();
         m_station->activateWindow();
@@ -434,7 +465,7 @@ void Main::openStation(bool modal)
     }
     delete m_station;
     m_station =
-        new Station(m_context.prompt, m_settings, m_context.programDirectory, m_language, this);
+        new Station(m_context.prompt, m_settings, m_context.programDirectory, language(), this);
     connect(m_station, &Station::stationValidated, this, &Main::adoptStation);
     if (modal) {
         m_station->exec();
@@ -449,7 +480,7 @@ void Main::openStation(bool modal)
 
 void Main::adoptStation(const QString& storedCallsign)
 {
-    m_stationCallsign = codec::toFileBytes(storedCallsign);
+    m_state->setStationCallsign(codec::toFileBytes(storedCallsign));
     const std::string stored = m_settings.stationCallsign();
     m_ui.I_Station->setText(codec::fromFileBytes(station::displayForm(stored)));
     selectStoredBandAndMode();
@@ -463,7 +494,7 @@ bool Main::Download(const std::string& url, const std::filesystem::path& saveAs)
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setRange(0, 0);
     progress.setMinimumDuration(0);
-    const QString label = toQString(text(TextId::DownloadingSiteList, m_language));
+    const QString label = toQString(text(TextId::DownloadingSiteList, language()));
     progress.setLabelText(label + u'0');
     QtDownloader downloader(m_context.downloadTimeout);
     const HttpResponse response = downloader.fetch(url, [&](long long received) {
@@ -494,7 +525,7 @@ void Main::Mise_A_Jour_Liste_Sites()
     if (!Download(*url, list.path()))
         return;
 
-    const std::string stored = m_settings.station(m_stationCallsign, keys::SiteListRevision,
+    const std::string stored = m_settings.station(stationCallsign(), keys::SiteListRevision,
                                                   std::string(revision::Default));
     const std::string current = revision::compared(revision::firstLine(list.path()));
     const std::string shown = windows1252::toUtf8(revision::readable(current));
@@ -503,7 +534,7 @@ void Main::Mise_A_Jour_Liste_Sites()
         return;
     }
     inform(TextId::ListUpdated, shown);
-    m_settings.setStation(m_stationCallsign, keys::SiteListRevision, current);
+    m_settings.setStation(stationCallsign(), keys::SiteListRevision, current);
 }
 
 void Main::showSiteListRevision()
@@ -537,25 +568,25 @@ template <typename Window, typename Make> void showOnce(QPointer<Window>& window
 void Main::openContactedSites()
 {
     showOnce(m_contactedSites, [this] {
-        return new Aff_Contacte(m_context, *m_printer, m_language, m_stationCallsign);
+        return new Aff_Contacte(m_context, *m_printer, language(), stationCallsign());
     });
 }
 
 void Main::openScore()
 {
-    showOnce(m_score, [this] { return new Score_ZUZ(m_context, m_language, m_stationCallsign); });
+    showOnce(m_score, [this] { return new Score_ZUZ(m_context, language(), stationCallsign()); });
 }
 
 void Main::openPrefixes()
 {
     showOnce(m_prefixes,
-             [this] { return new Liste_Prefixes(m_context, m_language, m_stationCallsign); });
+             [this] { return new Liste_Prefixes(m_context, language(), stationCallsign()); });
 }
 
 void Main::openSearch()
 {
     showOnce(m_search, [this] {
-        auto* search = new Recherche_Indicatif(m_context, *m_model, m_language, m_stationCallsign);
+        auto* search = new Recherche_Indicatif(m_context, *m_model, language(), stationCallsign());
         connect(search, &Recherche_Indicatif::contactChosen, this, &Main::showFoundContact);
         return search;
     });
@@ -575,28 +606,28 @@ void Main::showFoundContact(int row)
 
 void Main::openSiteDetail()
 {
-    Detail_Site::open(m_siteDetail, m_context, m_language, !m_ui.Ref_A->text().isEmpty(),
+    Detail_Site::open(m_siteDetail, m_context, language(), !m_ui.Ref_A->text().isEmpty(),
                       m_selectedLine);
 }
 
 void Main::openCluster()
 {
-    showOnce(m_cluster, [this] { return new Cluster(m_settings, m_stationCallsign, m_language); });
+    showOnce(m_cluster, [this] { return new Cluster(m_settings, stationCallsign(), language()); });
 }
 
 void Main::openOnlineLog()
 {
-    showOnce(m_onlineLog, [this] { return new Sites_ZUZ(m_settings, m_language); });
+    showOnce(m_onlineLog, [this] { return new Sites_ZUZ(m_settings, language()); });
 }
 
 void Main::openRules()
 {
-    showOnce(m_rules, [this] { return new Reglement_FFF(m_settings, m_language); });
+    showOnce(m_rules, [this] { return new Reglement_FFF(m_settings, language()); });
 }
 
 void Main::openManual()
 {
-    const std::string_view name = version::manualFileName(m_language);
+    const std::string_view name = version::manualFileName(language());
     const auto manual = installedDocument(name);
     if (!manual) {
         inform(TextId::ManualMissing, std::string(name));
@@ -605,7 +636,7 @@ void Main::openManual()
     if (m_manual)
         m_manual->open(*manual);
     showOnce(m_manual, [&] {
-        return new ManualWindow(*manual, toQString(text(TextId::Mnu_Mode_Emploi, m_language)));
+        return new ManualWindow(*manual, toQString(text(TextId::Mnu_Mode_Emploi, language())));
     });
 }
 

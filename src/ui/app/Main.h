@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppContext.h"
+#include "EntryState.h"
 #include "MainForm.h"
 #include "log/LogFile.h"
 #include "station/Settings.h"
@@ -25,6 +26,7 @@ class EntryChain;
 class Liste_Prefixes;
 class LogListModel;
 class LogTools;
+class LogWatcher;
 class ManualWindow;
 class Recherche_Indicatif;
 class Reglement_FFF;
@@ -64,18 +66,12 @@ public:
     // The log of the current station.
     LogFile logFile() const;
 
-    const std::string& stationCallsign() const { return m_stationCallsign; }
-    Language language() const { return m_language; }
-    bool editMode() const { return m_editMode; }
-    bool realTimeMode() const { return m_realTimeMode; }
-    const std::string& revision() const { return m_revision; }
+    const std::string& stationCallsign() const { return m_state->stationCallsign(); }
+    Language language() const { return m_state->language(); }
+    bool editMode() const { return m_state->editMode(); }
+    bool realTimeMode() const { return m_state->realTimeMode(); }
     // The list line last selected (8-bit), empty while none.
     const std::string& selectedLine() const { return m_selectedLine; }
-
-    // The check of the automatic separators option, read at every key.
-    bool separatorsOn() const;
-    // While no station exists, says so and opens the station window modally.
-    void askForStationWhileNone();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,18 +84,22 @@ private:
     void translateQtTexts();
     void retranslate();
     void updateClock();
-    void setRealTimeMode(bool realTime);
+    // Ticks the entry mode's menu entry and shows its caption in the language.
+    void showEntryMode();
     void setSeparators(bool on);
     void setAutomaticSiteListUpdate(bool automatic);
     void selectStoredBandAndMode();
     bool takeSelectedLine();
     void showSelectedContact();
+    void reloadFromDisk();
     void openForModification();
     void saveContact();
     void deleteContact();
     void clearEntry();
     bool storeContact(const std::string& line);
     void reportFailure(LogChange change);
+    // While no station exists, says so and opens the station window modally.
+    void askForStationWhileNone();
     void askForFirstStation();
     void openStation(bool modal);
     void adoptStation(const QString& storedCallsign);
@@ -123,9 +123,13 @@ private:
     AppContext& m_context;
     Settings m_settings;
     MainForm m_ui;
+    EntryState* m_state = nullptr;
     LogListModel* m_model = nullptr;
     EntryChain* m_entry = nullptr;
     LogTools* m_logTools = nullptr;
+    LogWatcher* m_logWatcher = nullptr;
+    // Set while the program reselects a line after a reload: the entry is left as it is.
+    bool m_quietSelection = false;
     std::unique_ptr<DialogReportPrinter> m_printer;
     // Qt's own texts (Yes and No of the questions, the dialogs' buttons) in the language.
     QTranslator m_qtTexts;
@@ -140,10 +144,6 @@ private:
     QPointer<Reglement_FFF> m_rules;
     QPointer<ManualWindow> m_manual;
 
-    std::string m_stationCallsign{Settings::NoStation};
-    Language m_language = Language::Francais;
-    bool m_editMode = false;
-    bool m_realTimeMode = true;
     std::string m_selectedLine;
     std::string m_selectedLogLine;
     std::string m_revision;

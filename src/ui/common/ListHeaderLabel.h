@@ -9,7 +9,7 @@ class QListView;
 
 namespace zuz {
 
-// A caption over a list of list lines, drawn title by title: each title over the first
+// A caption over a fixed-pitch list, drawn title by title: each title over the first
 // character of the list column it names, in the list's font and from the list's text
 // offset, moving with the list's horizontal scroll. Its text stays the whole caption as
 // the languages give it; only the drawing places the titles.

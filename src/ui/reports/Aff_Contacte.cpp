@@ -1,7 +1,7 @@
 #include "Aff_Contacte.h"
 
 #include "EnterClicks.h"
-#include "ListHeader.h"
+#include "ListHeaderLabel.h"
 #include "LogSnapshot.h"
 #include "NamedControls.h"
 #include "ShortDate.h"
@@ -11,6 +11,7 @@
 #include "reports/ContactedSites.h"
 #include "texts/Texts.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,12 +46,20 @@ void Aff_Contacte::setupUi()
     auto* listBox = new QVBoxLayout(listFrame);
     m_title = named(new QLabel(listFrame), "Label3");
     listBox->addWidget(m_title);
-    m_qsl = named(new QLabel(listFrame), "Label4");
-    m_qslColumns = named(new QLabel(listFrame), "Label1");
-    m_header = named(new QLabel(listFrame), "Label2");
-    addListHeader(listBox, m_header, m_qsl, m_qslColumns);
     m_sites = new TextLinesModel(this);
-    listBox->addWidget(fixedPitchList(m_sites, "Liste_ZUZ_Contacte", listFrame));
+    QListView* list = fixedPitchList(m_sites, "Liste_ZUZ_Contacte", listFrame);
+    // "QSL" stands above the flags' own titles, which share the line of the other titles.
+    using Header = ListHeaderTitles::Header;
+    m_qsl = named(new ListHeaderLabel(Header::SiteQsl, list, listFrame), "Label4");
+    m_qslColumns = named(new ListHeaderLabel(Header::SiteQslFlags, list, listFrame), "Label1");
+    m_header = named(new ListHeaderLabel(Header::SiteFields, list, listFrame), "Label2");
+    auto* header = new QGridLayout;
+    header->setSpacing(0);
+    header->addWidget(m_qsl, 0, 0);
+    header->addWidget(m_header, 1, 0);
+    header->addWidget(m_qslColumns, 1, 0);
+    listBox->addLayout(header);
+    listBox->addWidget(list);
     layout->addWidget(listFrame, 1);
 
     m_countFrame = named(new QGroupBox(this), "Frame2");

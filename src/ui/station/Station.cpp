@@ -98,22 +98,12 @@ bool Station::filterKey(QKeyEvent* event)
 void Station::validate()
 {
     const std::string candidate = codec::toFileBytes(m_callsign->text().toUpper());
-    const auto refuse = [this](TextId id) {
-        m_prompt.inform(std::string(text(id, m_language)));
-    };
-    switch (station::check(candidate)) {
-    case station::Check::Empty:
-        refuse(TextId::StationNoCallsign);
+    const station::Check check = station::check(candidate);
+    if (const auto refusal = station::refusalOf(check)) {
+        m_prompt.inform(std::string(text(*refusal, m_language)));
+        if (check == station::Check::InvalidCharacter)
+            m_callsign->clear();
         return;
-    case station::Check::TooLong:
-        refuse(TextId::CallsignTooLong);
-        return;
-    case station::Check::InvalidCharacter:
-        refuse(TextId::StationInvalidCharacter);
-        m_callsign->clear();
-        return;
-    case station::Check::Accepted:
-        break;
     }
     if (!station::adopt(candidate, m_programDirectory, m_settings))
         m_prompt.inform(std::string(text(TextId::LogNotCreated, m_language)) + candidate);

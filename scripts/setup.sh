@@ -13,6 +13,7 @@ PACKAGES=(
     fonts-dejavu-core
     poppler-utils
     libbenchmark-dev
+    xvfb openbox xdotool imagemagick
 )
 
 install_missing_packages() {

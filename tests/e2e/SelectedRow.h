@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+
+#include <optional>
+
+namespace test {
+
+// The selected row of a list view found on a picture of its window, and from it where the
+// other rows are: the highlight of the selection spans the list's width and is one row
+// high, and the rows are stacked from the top of the list's white viewport.
+class SelectedRow {
+public:
+    // Nothing when the picture shows no highlighted row.
+    static std::optional<SelectedRow> find(const QImage& window, QColor highlight, QColor base);
+
+    // The index of the selected row in the list.
+    int index() const;
+    // A point inside the row of that index, in the window's coordinates.
+    QPoint pointIn(int row) const;
+
+private:
+    SelectedRow(int viewportTop, int top, int height, int left);
+
+    int m_viewportTop;
+    int m_top;
+    int m_height;
+    int m_left;
+};
+
+} // namespace test

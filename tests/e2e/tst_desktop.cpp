@@ -1,0 +1,765 @@
+// The real program on an X server of the test's own, managed by openbox and driven by
+// xdotool's key presses and clicks: a first start, contacts typed in real time and in
+// deferred entry, a modification by double click, a deletion, the report windows, a
+// change of language, and a second start that finds everything remembered. Each step is
+// checked on the log and settings files and leaves a screenshot in the build folder.
+
+#include "SelectedRow.h"
+#include "XSession.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+using test::XSession;
+using test::XWindow;
+
+namespace {
+
+// Long enough for the sanitizer build on a busy machine; a wait ends as soon as it can.
+constexpr int WaitMs = 30000;
+
+const QString MainTitle = QStringLiteral("  QOR_ZUZ    Zorozu Veraz Aduvo");
+const QString MessageTitle = QStringLiteral("QOR_ZUZ");
+const QString StationCallsign = QStringLiteral("F4ABC_P");
+const QString GlobalSection = QStringLiteral("Setup ");
+const QString StationSection = GlobalSection + StationCallsign;
+
+// The palette of the Fusion style, which the program is given here: the selected row of a
+// list and the list's background.
+const QColor Highlight(48, 140, 198);
+const QColor Base(Qt::white);
+
+// The menus of the main window's menu bar, in order, and the place of each entry used.
+enum Menu { Fichier, Option, Langue, Station, Date_Auto, Outils, Affichage, Cluster, Diplome };
+struct MenuEntry {
+    Menu menu;
+    QList<int> path; // the entry's place in its menu, then in its submenu
+};
+const MenuEntry Mnu_Quitter{Fichier, {4}};
+const MenuEntry Mnu_Anglais{Langue, {0}};
+const MenuEntry Mnu_Date_Auto_Non{Date_Auto, {1}};
+const MenuEntry Mnu_Sep_Oui{Outils, {2, 0}};
+const MenuEntry Mnu_Site_Contacte{Affichage, {0}};
+const MenuEntry Mnu_Pref_Contacte{Affichage, {1}};
+const MenuEntry Mnu_Score_ZUZ{Diplome, {0}};
+
+// One contact as the log holds it: 127 columns of Windows-1252 text.
+struct Contact {
+    QByteArray callsign{};
+    QByteArray reference{};
+    char repeatMark = ' ';
+    QByteArray date{};
+    QByteArray time{};
+    QByteArray mode{};
+    QByteArray band{};
+    QByteArray rstReceived{};
+    QByteArray rstSent{};
+    QByteArray siteName{};
+    char qslReceived = ' ';
+    char qslSent = ' ';
+
+    QByteArray line() const
+    {
+        const auto field = [](const QByteArray& text, int width) {
+            return text.leftJustified(width, ' ', true);
+        };
+        return field(callsign, 12) + "     " + field(reference, 10) + repeatMark + date + ' ' +
+               time + ' ' + field(mode, 3) + ' ' + field(band, 7) + ' ' + field(rstReceived, 3) +
+               ' ' + field(rstSent, 3) + ' ' + field(siteName, 60) + ' ' + qslReceived + ' ' +
+               qslSent;
+    }
+};
+
+// Columns of a log line (from 0) that the steps read or change.
+constexpr int DateColumn = 28;
+constexpr int TimeColumn = 37;
+constexpr int RstSentColumn = 59;
+constexpr int QslReceivedColumn = 124;
+
+const QByteArray SiteList = "Rev 001 01/01/16;;;\r\n"
+                            "Reference;Statut;Nom;Programme\r\n"
+                            "FFF-0025;active;Marais de la Vilaine;FFF\r\n"
+                            "FFF-0107;active;Etang de la Horre;FFF\r\n"
+                            "DLFF-0001;active;Wattenmeer;DLFF\r\n"
+                            "EAFF-0001;active;Do\xF1"
+                            "ana;EAFF\r\n";
+
+// A contact brought over with the station's log from another machine, older than all.
+const Contact Brought{.callsign = "F5XYZ",
+                      .reference = "FFF-0107",
+                      .date = "01/06/15",
+                      .time = "10:00",
+                      .mode = "SSB",
+                      .band = "7.0 Mhz",
+                      .rstReceived = "59",
+                      .rstSent = "59",
+                      .siteName = "ETANG DE LA HORRE"};
+
+// The "DD/MM/YY HH:MM" a contact logged in real time may carry: the UTC minute the clock
+// showed between `from` (less the few seconds its label may lag behind) and now.
+QStringList clockStamps(const QDateTime& from)
+{
+    QStringList stamps;
+    const QDateTime to = QDateTime::currentDateTimeUtc();
+    QDateTime minute = from.addSecs(-5);
+    minute.setTime(QTime(minute.time().hour(), minute.time().minute()));
+    for (; minute <= to; minute = minute.addSecs(60))
+        stamps << minute.toString(QStringLiteral("dd/MM/yy hh:mm"));
+    return stamps;
+}
+
+QString stampOf(const QByteArray& line)
+{
+    return QString::fromLatin1(line.mid(DateColumn, 8) + ' ' + line.mid(TimeColumn, 5));
+}
+
+} // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void firstStart_asksForTheStation();
+    void realTime_cwContactTakesItsReports();
+    void realTime_bandChosenWithArrowKeys();
+    void realTime_siteAlreadyInTheLogIsMarked();
+    void deferred_dateAndTimeTypedWithSeparators();
+    void doubleClick_modifiesTheContact();
+    void delete_answeredNoThenYes();
+    void searchWindow_opensFromItsButton();
+    void reportWindow_opensFromItsMenu_data();
+    void reportWindow_opensFromItsMenu();
+    void language_changesAtOnce();
+    void quitAndStartAgain_remembersStationLanguageBandAndMode();
+
+private:
+    bool startProgram();
+    bool quitProgram();
+    QString programState() const;
+    [[nodiscard]] bool waited(bool done, const QString& what) const;
+
+    [[nodiscard]] bool waitForMainWindow();
+    std::optional<XWindow> waitForOtherWindow();
+    [[nodiscard]] bool acknowledgeMessage(const QString& shotName);
+    [[nodiscard]] bool answerQuestion(bool yes, const QString& shotName);
+    [[nodiscard]] bool waitUntilGone(const XWindow& window);
+    QString buttonKey(const char* caption) const;
+
+    void enter(const QString& text);
+    void pressEnter(int times);
+    [[nodiscard]] bool choose(const MenuEntry& entry);
+    [[nodiscard]] bool clickRow(int row, int clicks, int selectedRow);
+    [[nodiscard]] bool save(const QString& shotName);
+    void checkRealTimeContact(Contact contact, const QDateTime& typedFrom);
+
+    QString programFolder() const { return m_home.filePath(QStringLiteral("zuz")); }
+    QString logPath() const;
+    QList<QByteArray> logLines() const;
+    [[nodiscard]] bool waitForLog(const QList<QByteArray>& expected);
+    [[nodiscard]] bool waitForLogSize(qsizetype size);
+    QString setting(const QString& section, const QString& key) const;
+    [[nodiscard]] bool waitForSetting(const QString& section, const QString& key,
+                                      const QString& value);
+    void shot(const QString& name);
+
+    QTemporaryDir m_home;
+    std::unique_ptr<XSession> m_x;
+    QProcess m_program;
+    XWindow m_main;
+    QString m_language = QStringLiteral("Francais");
+    QList<QByteArray> m_log; // what the log must hold after each step
+    int m_shots = 0;
+    QString m_failedStep;
+    bool m_skipped = false;
+};
+
+void DesktopTest::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    QDir screenshots(QStringLiteral(ZUZ_SCREENSHOTS_DIR));
+    QVERIFY(screenshots.removeRecursively() && screenshots.mkpath(QStringLiteral(".")));
+
+    m_x = std::make_unique<XSession>(m_home.path(), QStringLiteral(ZUZ_OPENBOX_CONFIG));
+    QString error;
+    QVERIFY2(m_x->start(error), qPrintable(error));
+
+    QVERIFY(QDir().mkpath(programFolder()));
+    QFile sites(programFolder() + QStringLiteral("/Liste_Sites.csv"));
+    QVERIFY(sites.open(QIODevice::WriteOnly) && sites.write(SiteList) == SiteList.size());
+    m_log = {Brought.line()};
+    QFile log(logPath());
+    QVERIFY(log.open(QIODevice::WriteOnly) && log.write(Brought.line() + "\r\n") == 129);
+}
+
+// A step that follows a failed one would only fail for its sake.
+void DesktopTest::init()
+{
+    m_skipped = !m_failedStep.isEmpty();
+    if (m_skipped)
+        QSKIP(qPrintable(QStringLiteral("the step %1 failed").arg(m_failedStep)));
+}
+
+// A failed step leaves the screen as it found it.
+void DesktopTest::cleanup()
+{
+    if (m_skipped || !QTest::currentTestFailed())
+        return;
+    m_failedStep = QString::fromLatin1(QTest::currentTestFunction());
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    shot(m_failedStep + (tag.isEmpty() ? tag : u'-' + tag) + QStringLiteral("-failed"));
+}
+
+void DesktopTest::cleanupTestCase()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished();
+    }
+    m_x.reset();
+}
+
+// ---- The steps, in the order an operator takes them ----
+
+void DesktopTest::firstStart_asksForTheStation()
+{
+    QVERIFY(startProgram());
+    QVERIFY(acknowledgeMessage(QStringLiteral("first-installation-message")));
+    const auto station = waitForOtherWindow();
+    QVERIFY(waited(station.has_value(), QStringLiteral("the station window")));
+    m_x->type(QStringLiteral("f4abc/p"));
+    shot(QStringLiteral("station-callsign-typed"));
+    // Enter ends the callsign and hands over to the button, which a further Enter clicks.
+    m_x->keys({QStringLiteral("Return"), QStringLiteral("Return")});
+    QVERIFY(waitForMainWindow());
+    shot(QStringLiteral("first-start-main-window"));
+
+    QCOMPARE(setting(GlobalSection, QStringLiteral("Indicatif Station")), StationCallsign);
+    QCOMPARE(setting(StationSection, QStringLiteral("Language")), m_language);
+    QCOMPARE(logLines(), m_log);
+}
+
+void DesktopTest::realTime_cwContactTakesItsReports()
+{
+    const QDateTime typedFrom = QDateTime::currentDateTimeUtc();
+    enter(QStringLiteral("on4xyz"));
+    enter(QStringLiteral("fff"));
+    enter(QStringLiteral("0025"));
+    // The mode typed over the remembered one, in lower case; the band two entries down.
+    m_x->keys({QStringLiteral("ctrl+a")});
+    enter(QStringLiteral("cw"));
+    m_x->keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    // The reports, preset to 599, the site name and the QSL boxes are passed with Enter.
+    pressEnter(5);
+    QVERIFY(save(QStringLiteral("cw-save-question")));
+    checkRealTimeContact({.callsign = "ON4XYZ",
+                          .reference = "FFF-0025",
+                          .mode = "CW",
+                          .band = "7.0 Mhz",
+                          .rstReceived = "599",
+                          .rstSent = "599",
+                          .siteName = "MARAIS DE LA VILAINE"},
+                         typedFrom);
+    if (QTest::currentTestFailed())
+        return;
+    shot(QStringLiteral("cw-contact-saved"));
+    QCOMPARE(setting(StationSection, QStringLiteral("Mode Utilise")), QStringLiteral("1"));
+    QCOMPARE(setting(StationSection, QStringLiteral("bande Utilisee")), QStringLiteral("2"));
+}
+
+void DesktopTest::realTime_bandChosenWithArrowKeys()
+{
+    const QDateTime typedFrom = QDateTime::currentDateTimeUtc();
+    enter(QStringLiteral("dl1abc"));
+    enter(QStringLiteral("dlff"));
+    enter(QStringLiteral("0001"));
+    // From the remembered CW up to SSB; from the remembered 7.0 Mhz two down to 14 Mhz.
+    m_x->keys({QStringLiteral("Up"), QStringLiteral("Return"), QStringLiteral("Down"),
+               QStringLiteral("Down"), QStringLiteral("Return")});
+    m_x->keys({QStringLiteral("ctrl+a")});
+    enter(QStringLiteral("57"));
+    // Report sent and site name as they stand; the QSL received ticked with the space bar.
+    m_x->keys({QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("space"),
+               QStringLiteral("Return"), QStringLiteral("Return")});
+    QVERIFY(save(QStringLiteral("arrow-keys-save-question")));
+    checkRealTimeContact({.callsign = "DL1ABC",
+                          .reference = "DLFF-0001",
+                          .mode = "SSB",
+                          .band = "14 Mhz",
+                          .rstReceived = "57",
+                          .rstSent = "59",
+                          .siteName = "WATTENMEER",
+                          .qslReceived = '*'},
+                         typedFrom);
+    if (QTest::currentTestFailed())
+        return;
+    shot(QStringLiteral("arrow-keys-contact-saved"));
+    QCOMPARE(setting(StationSection, QStringLiteral("Mode Utilise")), QStringLiteral("0"));
+    QCOMPARE(setting(StationSection, QStringLiteral("bande Utilisee")), QStringLiteral("4"));
+}
+
+void DesktopTest::realTime_siteAlreadyInTheLogIsMarked()
+{
+    const QDateTime typedFrom = QDateTime::currentDateTimeUtc();
+    enter(QStringLiteral("g3abc"));
+    enter(QStringLiteral("fff"));
+    enter(QStringLiteral("0025"));
+    QVERIFY(acknowledgeMessage(QStringLiteral("already-contacted-message")));
+    // Mode, band, reports, site name and QSL boxes as they stand.
+    pressEnter(7);
+    QVERIFY(save(QStringLiteral("already-contacted-save-question")));
+    checkRealTimeContact({.callsign = "G3ABC",
+                          .reference = "FFF-0025",
+                          .repeatMark = '*',
+                          .mode = "SSB",
+                          .band = "14 Mhz",
+                          .rstReceived = "59",
+                          .rstSent = "59",
+                          .siteName = "MARAIS DE LA VILAINE"},
+                         typedFrom);
+    if (QTest::currentTestFailed())
+        return;
+    shot(QStringLiteral("already-contacted-saved"));
+}
+
+void DesktopTest::deferred_dateAndTimeTypedWithSeparators()
+{
+    QVERIFY(choose(Mnu_Sep_Oui));
+    QVERIFY(waitForSetting(StationSection, QStringLiteral("Separateur"), QStringLiteral("True")));
+    QVERIFY(choose(Mnu_Date_Auto_Non));
+    enter(QStringLiteral("ea3xyz"));
+    enter(QStringLiteral("eaff"));
+    enter(QStringLiteral("0001"));
+    // Digits only: the separators come in as they are typed.
+    enter(QStringLiteral("140723"));
+    enter(QStringLiteral("1834"));
+    // Mode, band, reports and site name as they stand; only the QSL sent ticked.
+    pressEnter(6);
+    m_x->keys({QStringLiteral("space"), QStringLiteral("Return")});
+    QVERIFY(save(QStringLiteral("deferred-save-question")));
+
+    // Between the contact brought over and those of today.
+    m_log.insert(1, Contact{.callsign = "EA3XYZ",
+                            .reference = "EAFF-0001",
+                            .date = "14/07/23",
+                            .time = "18:34",
+                            .mode = "SSB",
+                            .band = "14 Mhz",
+                            .rstReceived = "59",
+                            .rstSent = "59",
+                            .siteName = "DO\xD1"
+                                        "ANA",
+                            .qslSent = '*'}
+                        .line());
+    QVERIFY(waitForLog(m_log));
+    shot(QStringLiteral("deferred-contact-saved"));
+}
+
+void DesktopTest::doubleClick_modifiesTheContact()
+{
+    // After the save the last row is selected; the CW contact is two rows above it.
+    QVERIFY(clickRow(2, 2, 4));
+    // Enter walks the contact's fields up to the report sent: callsign, prefix, number,
+    // date, time, mode, band, report received.
+    pressEnter(8);
+    m_x->keys({QStringLiteral("ctrl+a")});
+    enter(QStringLiteral("579"));
+    m_x->keys({QStringLiteral("Return"), QStringLiteral("space"), QStringLiteral("Return"),
+               QStringLiteral("Return")});
+    QVERIFY(save(QStringLiteral("modification-save-question")));
+
+    m_log[2].replace(RstSentColumn, 3, "579");
+    m_log[2][QslReceivedColumn] = '*';
+    QVERIFY(waitForLog(m_log));
+    shot(QStringLiteral("modified-contact-saved"));
+}
+
+void DesktopTest::delete_answeredNoThenYes()
+{
+    // From the list, back through the buttons to the delete button.
+    const QStringList toDeleteButton{QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"),
+                                     QStringLiteral("shift+Tab"), QStringLiteral("Return")};
+    QVERIFY(clickRow(3, 1, 4));
+    m_x->keys(toDeleteButton);
+    QVERIFY(answerQuestion(false, QStringLiteral("delete-question-answered-no")));
+    // Once the answer is dealt with, the last row is selected again and the log unchanged.
+    QVERIFY(clickRow(3, 1, 4));
+    QCOMPARE(logLines(), m_log);
+    m_x->keys(toDeleteButton);
+    QVERIFY(answerQuestion(true, QStringLiteral("delete-question-answered-yes")));
+    m_log.removeAt(3);
+    QVERIFY(waitForLog(m_log));
+    shot(QStringLiteral("contact-deleted"));
+}
+
+void DesktopTest::searchWindow_opensFromItsButton()
+{
+    // The focus is still on the delete button; the search button is the next one.
+    m_x->keys({QStringLiteral("Tab"), QStringLiteral("Return")});
+    const auto search = waitForOtherWindow();
+    QVERIFY(waited(search.has_value(), QStringLiteral("the search window")));
+    enter(QStringLiteral("xyz"));
+    shot(QStringLiteral("search-found"));
+    m_x->keys({QStringLiteral("alt+F4")});
+    QVERIFY(waitUntilGone(*search));
+}
+
+void DesktopTest::reportWindow_opensFromItsMenu_data()
+{
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Aff_Contacte") << int(Mnu_Site_Contacte.menu) << Mnu_Site_Contacte.path[0]
+                                  << QString();
+    QTest::newRow("Liste_Prefixes")
+        << int(Mnu_Pref_Contacte.menu) << Mnu_Pref_Contacte.path[0] << QString();
+    QTest::newRow("Score_ZUZ") << int(Mnu_Score_ZUZ.menu) << Mnu_Score_ZUZ.path[0]
+                               << QStringLiteral("fff");
+}
+
+void DesktopTest::reportWindow_opensFromItsMenu()
+{
+    QFETCH(int, menu);
+    QFETCH(int, entry);
+    QFETCH(QString, typed);
+    QVERIFY(choose({Menu(menu), {entry}}));
+    const auto report = waitForOtherWindow();
+    QVERIFY(waited(report.has_value(), QStringLiteral("the report window")));
+    if (!typed.isEmpty())
+        enter(typed);
+    shot(QStringLiteral("report-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+    m_x->keys({QStringLiteral("alt+F4")});
+    QVERIFY(waitUntilGone(*report));
+}
+
+void DesktopTest::language_changesAtOnce()
+{
+    QVERIFY(choose(Mnu_Anglais));
+    QVERIFY(waitForSetting(StationSection, QStringLiteral("Language"), QStringLiteral("Anglais")));
+    m_language = QStringLiteral("Anglais");
+    shot(QStringLiteral("language-english"));
+}
+
+void DesktopTest::quitAndStartAgain_remembersStationLanguageBandAndMode()
+{
+    QVERIFY(quitProgram());
+    QCOMPARE(setting(GlobalSection, QStringLiteral("Indicatif Station")), StationCallsign);
+    QCOMPARE(setting(StationSection, QStringLiteral("Language")), m_language);
+    // The modification passed the CW contact's mode and band last.
+    QCOMPARE(setting(StationSection, QStringLiteral("Mode Utilise")), QStringLiteral("1"));
+    QCOMPARE(setting(StationSection, QStringLiteral("bande Utilisee")), QStringLiteral("2"));
+    QCOMPARE(setting(StationSection, QStringLiteral("Separateur")), QStringLiteral("True"));
+
+    QVERIFY(startProgram());
+    const auto first = m_x->waitForActiveWindow([](const XWindow&) { return true; }, WaitMs);
+    QVERIFY(waited(first.has_value(), QStringLiteral("a window")));
+    QVERIFY2(first->name.startsWith(MainTitle), qPrintable(first->name));
+    QVERIFY(waitForMainWindow());
+    shot(QStringLiteral("started-again"));
+
+    // A contact typed through with Enter takes the remembered mode, band and reports, is
+    // stamped by the clock (real-time entry again) and is saved with the English Yes.
+    const QDateTime typedFrom = QDateTime::currentDateTimeUtc();
+    enter(QStringLiteral("ik2xyz"));
+    enter(QStringLiteral("iff"));
+    enter(QStringLiteral("0001"));
+    pressEnter(7);
+    QVERIFY(save(QStringLiteral("started-again-save-question")));
+    checkRealTimeContact({.callsign = "IK2XYZ",
+                          .reference = "IFF-0001",
+                          .mode = "CW",
+                          .band = "7.0 Mhz",
+                          .rstReceived = "599",
+                          .rstSent = "599"},
+                         typedFrom);
+    if (QTest::currentTestFailed())
+        return;
+    shot(QStringLiteral("started-again-saved"));
+    QVERIFY(quitProgram());
+}
+
+// ---- The program ----
+
+bool DesktopTest::startProgram()
+{
+    QProcessEnvironment environment = m_x->environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QT_STYLE_OVERRIDE"), QStringLiteral("fusion"));
+    environment.insert(QStringLiteral("QOR_ZUZ_HOME"), programFolder());
+    m_program.setProcessEnvironment(environment);
+    // Its messages (and a sanitizer's report) go with the test's own.
+    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_program.start(QStringLiteral(ZUZ_PROGRAM), {});
+    m_main = {};
+    return waited(m_program.waitForStarted(WaitMs), QStringLiteral("the program to start"));
+}
+
+bool DesktopTest::quitProgram()
+{
+    if (!choose(Mnu_Quitter) ||
+        !waited(m_program.waitForFinished(WaitMs), QStringLiteral("the program to end")))
+        return false;
+    if (m_program.exitStatus() != QProcess::NormalExit || m_program.exitCode() != 0) {
+        qWarning().noquote() << "The program ended badly:" << programState();
+        return false;
+    }
+    return true;
+}
+
+QString DesktopTest::programState() const
+{
+    if (m_program.state() != QProcess::NotRunning)
+        return QStringLiteral("running");
+    return m_program.exitStatus() == QProcess::CrashExit
+               ? QStringLiteral("crashed")
+               : QStringLiteral("ended with status %1").arg(m_program.exitCode());
+}
+
+bool DesktopTest::waited(bool done, const QString& what) const
+{
+    if (!done)
+        qWarning().noquote() << "Waited in vain for" << what << "- the program is"
+                             << programState();
+    return done;
+}
+
+// ---- Windows ----
+
+bool DesktopTest::waitForMainWindow()
+{
+    const auto main = m_x->waitForActiveWindow(
+        [](const XWindow& window) { return window.name.startsWith(MainTitle); }, WaitMs);
+    if (main)
+        m_main = *main;
+    return waited(main.has_value(), QStringLiteral("the main window to have the focus"));
+}
+
+// A window of the program's that is neither the main window nor a message.
+std::optional<XWindow> DesktopTest::waitForOtherWindow()
+{
+    return m_x->waitForActiveWindow(
+        [this](const XWindow& window) {
+            return window.id != m_main.id && window.name != MessageTitle &&
+                   !window.name.startsWith(MainTitle);
+        },
+        WaitMs);
+}
+
+bool DesktopTest::waitUntilGone(const XWindow& window)
+{
+    const bool gone =
+        waited(m_x->waitForActiveWindow([&](const XWindow& w) { return w.id != window.id; }, WaitMs)
+                   .has_value(),
+               QStringLiteral("the window \"%1\" to go").arg(window.name));
+    return gone && (m_main.id.isEmpty() || waitForMainWindow());
+}
+
+bool DesktopTest::acknowledgeMessage(const QString& shotName)
+{
+    const auto message = m_x->waitForActiveWindow(
+        [](const XWindow& window) { return window.name == MessageTitle; }, WaitMs);
+    if (!waited(message.has_value(), QStringLiteral("a message")))
+        return false;
+    shot(shotName);
+    m_x->keys({QStringLiteral("Return")});
+    return waitUntilGone(*message);
+}
+
+// Presses the button meant, whichever is the default: a message box takes the letter its
+// caption marks without Alt.
+bool DesktopTest::answerQuestion(bool yes, const QString& shotName)
+{
+    const auto question = m_x->waitForActiveWindow(
+        [](const XWindow& window) { return window.name == MessageTitle; }, WaitMs);
+    if (!waited(question.has_value(), QStringLiteral("a question")))
+        return false;
+    shot(shotName);
+    m_x->keys({buttonKey(yes ? "&Yes" : "&No")});
+    return waitUntilGone(*question);
+}
+
+// The letter marked in a standard button's caption, in the program's language: Qt's own
+// translation, which the program loads for French and Italian.
+QString DesktopTest::buttonKey(const char* caption) const
+{
+    QString text = QString::fromLatin1(caption);
+    const char* code = m_language == QStringLiteral("Francais")  ? "fr"
+                       : m_language == QStringLiteral("Italien") ? "it"
+                                                                 : nullptr;
+    QTranslator qtTexts;
+    if (code && qtTexts.load(QStringLiteral("qtbase_") + QLatin1String(code),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        const QString translated = qtTexts.translate("QPlatformTheme", caption);
+        if (!translated.isEmpty())
+            text = translated;
+    }
+    return text.mid(text.indexOf(u'&') + 1, 1).toLower();
+}
+
+// ---- Keyboard and mouse ----
+
+// Types into the focused field key by key, then presses Enter.
+void DesktopTest::enter(const QString& text)
+{
+    m_x->type(text);
+    m_x->keys({QStringLiteral("Return")});
+}
+
+void DesktopTest::pressEnter(int times)
+{
+    m_x->keys(QStringList(times, QStringLiteral("Return")));
+}
+
+// Opens the menu bar with Alt and walks it with the arrow keys, so that neither the
+// captions nor their mnemonics matter; waits until the menus are closed again.
+bool DesktopTest::choose(const MenuEntry& entry)
+{
+    const qint64 pid = m_program.processId();
+    const QStringList before = m_x->visibleWindows(pid);
+    m_x->keys(QStringList{QStringLiteral("alt")} +
+              QStringList(entry.menu, QStringLiteral("Right")) +
+              QStringList{QStringLiteral("Down")});
+    QStringList menus;
+    const bool opened = test::pollUntil(
+        [&] {
+            menus = m_x->visibleWindows(pid);
+            for (const QString& id : before)
+                menus.removeAll(id);
+            return !menus.isEmpty();
+        },
+        WaitMs);
+    if (!waited(opened, QStringLiteral("the menu to open")))
+        return false;
+
+    // Down opened the menu on its first entry, and Right opens a submenu on its first.
+    QStringList keys;
+    for (int level = 0; level < entry.path.size(); ++level) {
+        if (level > 0)
+            keys << QStringLiteral("Right");
+        keys += QStringList(entry.path[level], QStringLiteral("Down"));
+    }
+    m_x->keys(keys << QStringLiteral("Return"));
+    return waited(test::pollUntil(
+                      [&] {
+                          const QStringList shown = m_x->visibleWindows(pid);
+                          return std::none_of(menus.begin(), menus.end(), [&](const QString& id) {
+                              return shown.contains(id);
+                          });
+                      },
+                      WaitMs),
+                  QStringLiteral("the menu to close"));
+}
+
+// Clicks a row of the main list, found from the selected one, once it is `selectedRow`.
+bool DesktopTest::clickRow(int row, int clicks, int selectedRow)
+{
+    std::optional<test::SelectedRow> selected;
+    const bool found = test::pollUntil(
+        [&] {
+            selected = test::SelectedRow::find(m_x->grab(m_main.id), Highlight, Base);
+            return selected && selected->index() == selectedRow;
+        },
+        WaitMs);
+    if (!waited(found, QStringLiteral("row %1 of the list to be selected").arg(selectedRow)))
+        return false;
+    m_x->click(m_main.id, selected->pointIn(row), clicks);
+    return true;
+}
+
+// Enter on the save button, and Yes to its question.
+bool DesktopTest::save(const QString& shotName)
+{
+    m_x->keys({QStringLiteral("Return")});
+    return answerQuestion(true, shotName);
+}
+
+// The contact is appended with the clock's date and time.
+void DesktopTest::checkRealTimeContact(Contact contact, const QDateTime& typedFrom)
+{
+    QVERIFY(waitForLogSize(m_log.size() + 1));
+    const QByteArray added = logLines().constLast();
+    const QStringList stamps = clockStamps(typedFrom);
+    QVERIFY2(stamps.contains(stampOf(added)),
+             qPrintable(stampOf(added) + QStringLiteral(" not in ") + stamps.join(u',')));
+    contact.date = added.mid(DateColumn, 8);
+    contact.time = added.mid(TimeColumn, 5);
+    m_log.append(contact.line());
+    QCOMPARE(logLines(), m_log);
+}
+
+// ---- Files ----
+
+QString DesktopTest::logPath() const
+{
+    return programFolder() + u'/' + StationCallsign + QStringLiteral("_ZUZ.log");
+}
+
+// The log's lines without their CR LF; a line without CR keeps what it has.
+QList<QByteArray> DesktopTest::logLines() const
+{
+    QFile file(logPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines = file.readAll().split('\n');
+    if (lines.constLast().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+bool DesktopTest::waitForLog(const QList<QByteArray>& expected)
+{
+    const bool written = test::pollUntil([&] { return logLines() == expected; }, WaitMs);
+    if (!written) {
+        qWarning() << "The log holds:";
+        for (const QByteArray& line : logLines())
+            qWarning() << line;
+    }
+    return waited(written, QStringLiteral("the log to hold the lines expected"));
+}
+
+bool DesktopTest::waitForLogSize(qsizetype size)
+{
+    return waited(test::pollUntil([&] { return logLines().size() == size; }, WaitMs),
+                  QStringLiteral("the log to hold %1 lines").arg(size));
+}
+
+QString DesktopTest::setting(const QString& section, const QString& key) const
+{
+    const QString file = m_x->environment().value(QStringLiteral("XDG_CONFIG_HOME")) +
+                         QStringLiteral("/ZUZ/ZUZ.ini");
+    return QSettings(file, QSettings::IniFormat).value(section + u'/' + key).toString();
+}
+
+bool DesktopTest::waitForSetting(const QString& section, const QString& key, const QString& value)
+{
+    return waited(test::pollUntil([&] { return setting(section, key) == value; }, WaitMs),
+                  QStringLiteral("the setting \"%1\" to be %2").arg(key, value));
+}
+
+// The whole screen, numbered in the order of the steps.
+void DesktopTest::shot(const QString& name)
+{
+    const QString file = QStringLiteral("%1/%2-%3.png")
+                             .arg(QStringLiteral(ZUZ_SCREENSHOTS_DIR))
+                             .arg(++m_shots, 2, 10, QLatin1Char('0'))
+                             .arg(name);
+    if (!m_x->screenshot(file))
+        qWarning().noquote() << "No screenshot" << file;
+}
+
+QTEST_GUILESS_MAIN(DesktopTest)
+#include "tst_desktop.moc"

@@ -1,6 +1,8 @@
 #include "ListHeaderLabel.h"
 
+#include <QBoxLayout>
 #include <QEvent>
+#include <QGridLayout>
 #include <QListView>
 #include <QPainter>
 #include <QScrollBar>
@@ -80,6 +82,16 @@ bool ListHeaderLabel::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QLabel::eventFilter(watched, event);
+}
+
+void addListHeaders(QBoxLayout* box, QWidget* qsl, QWidget* fields, QWidget* qslFlags)
+{
+    auto* header = new QGridLayout;
+    header->setSpacing(0);
+    header->addWidget(qsl, 0, 0);
+    header->addWidget(fields, 1, 0);
+    header->addWidget(qslFlags, 1, 0);
+    box->addLayout(header);
 }
 
 } // namespace zuz

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QList>
 
+class QBoxLayout;
 class QListView;
 
 namespace zuz {
@@ -39,5 +40,9 @@ private:
     ListHeaderTitles::Header m_header;
     QListView* m_list;
 };
+
+// Lays the titles of a list whose lines end with the two QSL flags into `box`: "QSL" on a
+// line of its own above the flags' titles, which share the line of the other titles.
+void addListHeaders(QBoxLayout* box, QWidget* qsl, QWidget* fields, QWidget* qslFlags);
 
 } // namespace zuz

@@ -11,7 +11,6 @@
 #include "reports/ContactedSites.h"
 #include "texts/Texts.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,17 +47,11 @@ void Aff_Contacte::setupUi()
     listBox->addWidget(m_title);
     m_sites = new TextLinesModel(this);
     QListView* list = fixedPitchList(m_sites, "Liste_ZUZ_Contacte", listFrame);
-    // "QSL" stands above the flags' own titles, which share the line of the other titles.
     using Header = ListHeaderTitles::Header;
     m_qsl = named(new ListHeaderLabel(Header::SiteQsl, list, listFrame), "Label4");
     m_qslColumns = named(new ListHeaderLabel(Header::SiteQslFlags, list, listFrame), "Label1");
     m_header = named(new ListHeaderLabel(Header::SiteFields, list, listFrame), "Label2");
-    auto* header = new QGridLayout;
-    header->setSpacing(0);
-    header->addWidget(m_qsl, 0, 0);
-    header->addWidget(m_header, 1, 0);
-    header->addWidget(m_qslColumns, 1, 0);
-    listBox->addLayout(header);
+    addListHeaders(listBox, m_qsl, m_header, m_qslColumns);
     listBox->addWidget(list);
     layout->addWidget(listFrame, 1);
 

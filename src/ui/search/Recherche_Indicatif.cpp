@@ -93,17 +93,11 @@ void Recherche_Indicatif::setupUi()
     auto* resultBox = new QVBoxLayout(results);
     m_found = new TextLinesModel(this);
     m_list = fixedPitchList(m_found, "QSO_Effectues", results);
-    // "QSL" stands above the flags' own titles, which share the line of the other titles.
     using Header = ListHeaderTitles::Header;
     m_qsl = named(new ListHeaderLabel(Header::Qsl, m_list, results), "Label2");
     m_qslColumns = named(new ListHeaderLabel(Header::QslFlags, m_list, results), "Label1");
     m_header = named(new ListHeaderLabel(Header::Fields, m_list, results), "Label13");
-    auto* header = new QGridLayout;
-    header->setSpacing(0);
-    header->addWidget(m_qsl, 0, 0);
-    header->addWidget(m_header, 1, 0);
-    header->addWidget(m_qslColumns, 1, 0);
-    resultBox->addLayout(header);
+    addListHeaders(resultBox, m_qsl, m_header, m_qslColumns);
     resultBox->addWidget(m_list);
     layout->addWidget(results, 1);
 }

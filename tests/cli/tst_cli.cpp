@@ -7,6 +7,7 @@
 #include "TestFiles.h"
 #include "common/TextFile.h"
 #include "log/LogFile.h"
+#include "sites/SiteList.h"
 #include "station/Settings.h"
 #include "web/ServiceAddresses.h"
 
@@ -42,12 +43,12 @@ struct Run {
 struct Fixture {
     QTemporaryDir dir;
     std::filesystem::path folder{(dir.path() + "/program").toStdString()};
-    std::filesystem::path log{folder / "F4ABC_ZUZ.log"};
+    std::filesystem::path log{LogFile(folder, "F4ABC").path()};
 
     Fixture()
     {
         std::filesystem::create_directories(folder);
-        std::filesystem::copy(ImportCases / "Liste_Sites.csv", folder);
+        std::filesystem::copy(ImportCases / SiteList::FileName, SiteList(folder).path());
         test::writeLines(log, {Contact.callsign("F2BBB").date("02/01/16"),
                                Contact.callsign("F1AAA").date("01/01/16")});
     }
@@ -301,7 +302,7 @@ private slots:
             Settings(store).setText(services::hostSetting(Service::SiteList),
                                     server.host().toStdString());
         }
-        const auto list = f.folder / "Liste_Sites.csv";
+        const auto list = SiteList(f.folder).path();
 
         const Run updated = f.runServing(f.withStation({"update-sites"}));
         QCOMPARE(updated.exitCode, 0);

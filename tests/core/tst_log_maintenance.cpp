@@ -9,6 +9,7 @@
 #include "log/LogFile.h"
 #include "log/LogMaintenance.h"
 #include "log/QsoRecord.h"
+#include "sites/SiteList.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,7 +40,7 @@ struct Fixture {
     explicit Fixture(Language language = Language::Francais)
         : tools(prompt, clock, folder, "F4ABC", language)
     {
-        std::filesystem::copy(ImportCases / "Liste_Sites.csv", folder);
+        std::filesystem::copy(ImportCases / SiteList::FileName, SiteList(folder).path());
         tools.setLogChanged([this] { prompt.shown << LogChanged; });
     }
 
@@ -250,12 +251,12 @@ private slots:
     {
         Fixture f(Language::Anglais);
         test::writeLines(f.log.path(), {Contact.callsign("F1AAA").date("01/01/16")});
-        std::filesystem::remove(f.folder / "Liste_Sites.csv");
+        std::filesystem::remove(SiteList(f.folder).path());
 
         QCOMPARE(f.tools.RefreshSiteNames(), Result::Failed);
         QCOMPARE(f.prompt.shown,
                  QStringList{"The site list cannot be read; download it first: " +
-                             QString::fromStdString((f.folder / "Liste_Sites.csv").string())});
+                             QString::fromStdString(SiteList(f.folder).path().string())});
     }
 };
 

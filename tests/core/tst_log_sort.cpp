@@ -221,6 +221,7 @@ private slots:
 
         QCOMPARE(LogSort::SortLog(log), LogChange::Done);
         QCOMPARE(test::readBytes(log.path()), test::joinedWithCrLf(LogSort::sortedLines(lines)));
+        // The log and its lock by their names on disk, which other running copies share.
         QCOMPARE(test::entriesOf(folder), (QStringList{"F4ABC_ZUZ.log", "F4ABC_ZUZ.log.lock"}));
     }
 
@@ -236,6 +237,7 @@ private slots:
 
         QCOMPARE(LogSort::SortLog(log), LogChange::Unwritable);
         QCOMPARE(test::readBytes(log.path()), before);
+        // The log and its lock by their names on disk, which other running copies share.
         QCOMPARE(test::entriesOf(folder), (QStringList{"F4ABC_ZUZ.log", "F4ABC_ZUZ.log.lock"}));
     }
 

@@ -104,6 +104,7 @@ private slots:
         QCOMPARE(once, test::joinedWithCrLf(
                            {Contact.reference("FFF-0025").siteName("R\xC9SERVE DU MARAIS"),
                             Contact.reference("FFF-0999")}));
+        // The log and its lock by their names on disk, which other running copies share.
         QCOMPARE(test::entriesOf(folder()),
                  (QStringList{"F4ABC_ZUZ.log", "F4ABC_ZUZ.log.lock",
                               QString::fromStdString(sites().path().filename())}));

@@ -7,6 +7,7 @@
 #include "log/ListLine.h"
 #include "log/LogLock.h"
 #include "log/QsoRecord.h"
+#include "sites/SiteList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +37,7 @@ struct EntryFixture : MainFixture {
     {
         settings.setStationCallsign("F4ABC");
         test::writeLines(logPath("F4ABC"), log);
-        test::writeLines(context.programDirectory / "Liste_Sites.csv",
+        test::writeLines(SiteList(context.programDirectory).path(),
                          {"Rev 001 01/01/16;;;", "reference;status;name;program",
                           "FFF-0025;active;Marais de la Vilaine;FFF",
                           "IFF-0001;active;Parco del Ticino;IFF"});

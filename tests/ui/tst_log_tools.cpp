@@ -7,6 +7,7 @@
 #include "MainFixture.h"
 #include "MessageBoxPrompt.h"
 #include "log/ListLine.h"
+#include "sites/SiteList.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -38,7 +39,8 @@ struct Fixture : MainFixture {
         test::writeLines(logPath("F4ABC"),
                          {Contact.callsign("F2BBB").date("02/01/16").siteName("ETANG DE THAU"),
                           Contact.callsign("F1AAA").date("01/01/16")});
-        std::filesystem::copy(ImportCases / "Liste_Sites.csv", context.programDirectory);
+        std::filesystem::copy(ImportCases / SiteList::FileName,
+                              SiteList(context.programDirectory).path());
         start();
         tools = main->findChild<LogTools*>();
     }

@@ -6,6 +6,7 @@
 #include "MainFixture.h"
 #include "UserInput.h"
 #include "log/ListLine.h"
+#include "log/LogFile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -252,7 +253,7 @@ private slots:
         Main& main = f.start();
         QCOMPARE(f.prompt.shown.size(), 1);
         QVERIFY(f.prompt.shown[0].startsWith(QStringLiteral("Le log ne peut pas être lu : ")));
-        QVERIFY(f.prompt.shown[0].endsWith(QStringLiteral("F4ABC_ZUZ.log")));
+        QVERIFY(f.prompt.shown[0].endsWith(QString::fromStdString(LogFile::fileName("F4ABC"))));
         QCOMPARE(f.find<QListView>("Liste_WCA")->model()->rowCount(), 0);
         QVERIFY(main.isVisible());
         QVERIFY(f.find("Ind_A")->isEnabled());

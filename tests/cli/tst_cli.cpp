@@ -3,10 +3,11 @@
 
 #include "IniSettingsStore.h"
 #include "LocalHttpServer.h"
+#include "LogLineBuilder.h"
 #include "TestFiles.h"
 #include "common/TextFile.h"
 #include "log/LogFile.h"
-#include "log/QsoRecord.h"
+#include "sites/SiteList.h"
 #include "station/Settings.h"
 #include "web/ServiceAddresses.h"
 
@@ -24,32 +25,12 @@ namespace {
 
 const std::filesystem::path ImportCases = std::filesystem::path(ZUZ_TEST_DATA_DIR) / "adif_import";
 
-std::string contact(const std::string& callsign, const std::string& date)
-{
-    QsoRecord r;
-    r.callsign = callsign;
-    r.reference = "FFF-0025";
-    r.date = date;
-    r.time = "12:00";
-    r.mode = "SSB";
-    r.band = "14 Mhz";
-    return r.toLine();
-}
+const test::LogLineBuilder Contact =
+    test::LogLineBuilder().reference("FFF-0025").time("12:00").mode("SSB").band("14 Mhz");
 
-// A contact of `callsign` with the site `reference`, for the report commands.
-std::string siteContact(const std::string& callsign, const std::string& reference,
-                        char qslReceived = ' ', const std::string& band = "14 Mhz")
-{
-    QsoRecord r;
-    r.callsign = callsign;
-    r.reference = reference;
-    r.date = "12/03/16";
-    r.time = "18:34";
-    r.mode = "CW";
-    r.band = band;
-    r.qslReceived = qslReceived;
-    return r.toLine();
-}
+// The contacts of the report commands, each with its callsign and site reference.
+const test::LogLineBuilder SiteContact =
+    test::LogLineBuilder().date("12/03/16").time("18:34").mode("CW").band("14 Mhz");
 
 struct Run {
     int exitCode = -1;
@@ -62,13 +43,14 @@ struct Run {
 struct Fixture {
     QTemporaryDir dir;
     std::filesystem::path folder{(dir.path() + "/program").toStdString()};
-    std::filesystem::path log{folder / "F4ABC_ZUZ.log"};
+    std::filesystem::path log{LogFile(folder, "F4ABC").path()};
 
     Fixture()
     {
         std::filesystem::create_directories(folder);
-        std::filesystem::copy(ImportCases / "Liste_Sites.csv", folder);
-        test::writeLines(log, {contact("F2BBB", "02/01/16"), contact("F1AAA", "01/01/16")});
+        std::filesystem::copy(ImportCases / SiteList::FileName, SiteList(folder).path());
+        test::writeLines(log, {Contact.callsign("F2BBB").date("02/01/16"),
+                               Contact.callsign("F1AAA").date("01/01/16")});
     }
 
     // The settings file the tool reads, under the fixture's home.
@@ -155,7 +137,7 @@ private slots:
             for (int i = 0; i < 3000; ++i) {
                 const QString callsign = station.left(2) + "O" + QString::number(i);
                 original << callsign;
-                lines.push_back(contact(callsign.toStdString(), "01/01/16"));
+                lines.push_back(Contact.callsign(callsign.toStdString()).date("01/01/16"));
             }
             test::writeLines(f.folder / LogFile::fileName(station.toStdString()), lines);
         }
@@ -318,9 +300,9 @@ private slots:
         {
             IniSettingsStore store(f.settingsFile());
             Settings(store).setText(services::hostSetting(Service::SiteList),
-                                      server.host().toStdString());
+                                    server.host().toStdString());
         }
-        const auto list = f.folder / "Liste_Sites.csv";
+        const auto list = SiteList(f.folder).path();
 
         const Run updated = f.runServing(f.withStation({"update-sites"}));
         QCOMPARE(updated.exitCode, 0);
@@ -358,8 +340,9 @@ private slots:
     void contactedSites_printsTheLinesAndTheCount()
     {
         Fixture f;
-        test::writeLines(f.log, {siteContact("KB", "FFF-0025", '*'), siteContact("KA", "FFF-0025"),
-                                 siteContact("KC", "3D2FF-0001")});
+        test::writeLines(f.log, {SiteContact.callsign("KB").reference("FFF-0025").qslReceived(),
+                                 SiteContact.callsign("KA").reference("FFF-0025"),
+                                 SiteContact.callsign("KC").reference("3D2FF-0001")});
         const Run run = f.run(f.withStation({"contacted-sites"}));
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, QString());
@@ -393,9 +376,10 @@ private slots:
     void score_printsBothCountsOfThePrefix()
     {
         Fixture f;
-        test::writeLines(f.log,
-                         {siteContact("KA", "FFF-0025", '*'), siteContact("KB", "FFF-0025"),
-                          siteContact("KC", "FFF-0110"), siteContact("KD", "IFF-0025", '*')});
+        test::writeLines(f.log, {SiteContact.callsign("KA").reference("FFF-0025").qslReceived(),
+                                 SiteContact.callsign("KB").reference("FFF-0025"),
+                                 SiteContact.callsign("KC").reference("FFF-0110"),
+                                 SiteContact.callsign("KD").reference("IFF-0025").qslReceived()});
         const Run run = f.run(f.withStation({"score", "fff"}));
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QStringLiteral("Site FFF contactés 2\nSite FFF confirmés 1\n"));
@@ -404,8 +388,10 @@ private slots:
     void prefixes_printTheListLines()
     {
         Fixture f;
-        test::writeLines(f.log, {siteContact("KA", "ONFF-0123"), siteContact("KB", "3D2FF-0001"),
-                                 siteContact("KC", "FFF-0025"), siteContact("KD", "ONFF-0001")});
+        test::writeLines(f.log, {SiteContact.callsign("KA").reference("ONFF-0123"),
+                                 SiteContact.callsign("KB").reference("3D2FF-0001"),
+                                 SiteContact.callsign("KC").reference("FFF-0025"),
+                                 SiteContact.callsign("KD").reference("ONFF-0001")});
         const Run run = f.run(f.withStation({"prefixes"}));
         QCOMPARE(run.exitCode, 0);
         // FFF stands only on the first site line, which the prefix lookup never reads.
@@ -441,8 +427,9 @@ private slots:
         QFETCH(QString, message);
         Fixture f;
         test::writeLines(f.log,
-                         {siteContact("F5ABC", "FFF-0025"), siteContact("ON4XY", "ONFF-0123"),
-                          siteContact("EA/F5XY", "FFF-25", ' ', "144 Mhz")});
+                         {SiteContact.callsign("F5ABC").reference("FFF-0025"),
+                          SiteContact.callsign("ON4XY").reference("ONFF-0123"),
+                          SiteContact.callsign("EA/F5XY").reference("FFF-25").band("144 Mhz")});
         const Run run = f.run(f.withStation(QStringList{"search"} + arguments));
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.err, message);

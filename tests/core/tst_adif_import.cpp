@@ -3,6 +3,7 @@
 // and the records refused; files without records; a stop half-way; the round trip from
 // the export.
 
+#include "LogLineBuilder.h"
 #include "TestFiles.h"
 #include "adif/AdifExport.h"
 #include "adif/AdifImport.h"
@@ -56,22 +57,8 @@ struct Folder {
     }
 };
 
-std::string contact(const std::string& callsign, const std::string& date, const std::string& mode,
-                    const std::string& band, const std::string& name)
-{
-    QsoRecord r;
-    r.callsign = callsign;
-    r.reference = "FFF-0025";
-    r.date = date;
-    r.time = "09:41";
-    r.mode = mode;
-    r.band = band;
-    r.rstReceived = "599";
-    r.rstSent = "57";
-    r.siteName = name;
-    r.qslReceived = '*';
-    return r.toLine();
-}
+const test::LogLineBuilder Contact =
+    test::LogLineBuilder().reference("FFF-0025").time("09:41").reports("599", "57").qslReceived();
 
 } // namespace
 
@@ -137,8 +124,10 @@ private slots:
     void importFile_addsToTheLogAndSortsIt()
     {
         Folder f;
-        const std::string earlier = contact("F1AAA", "01/01/10", "SSB", "14 Mhz", "");
-        const std::string later = contact("F2BBB", "01/01/30", "SSB", "14 Mhz", "");
+        const std::string earlier =
+            Contact.callsign("F1AAA").date("01/01/10").mode("SSB").band("14 Mhz");
+        const std::string later =
+            Contact.callsign("F2BBB").date("01/01/30").mode("SSB").band("14 Mhz");
         test::writeLines(f.log.path(), {later, earlier});
 
         QCOMPARE(f.import(Cases / "dates_and_times" / "input.adi").outcome,
@@ -165,7 +154,8 @@ private slots:
     {
         QFETCH(QByteArray, content);
         Folder f;
-        const std::string line = contact("F2BBB", "01/01/30", "SSB", "14 Mhz", "");
+        const std::string line =
+            Contact.callsign("F2BBB").date("01/01/30").mode("SSB").band("14 Mhz");
         test::writeLines(f.log.path(), {line});
 
         const auto report = f.import(f.write("empty.adi", content));
@@ -206,13 +196,33 @@ private slots:
     {
         Folder f;
         const Lines contacts{
-            contact("F5XYZ/P", "07/03/09", "SSB", "14 Mhz", "R\xC9SERVE DU MARAIS"),
-            contact("DL1ABC", "31/12/15", "CW", "7.0 Mhz", "FORET NOIRE"),
-            contact("ON4XYZ", "01/01/16", "SSB", "432 Mhz", ""),
+            Contact.callsign("F5XYZ/P")
+                .date("07/03/09")
+                .mode("SSB")
+                .band("14 Mhz")
+                .siteName("R\xC9SERVE DU MARAIS"),
+            Contact.callsign("DL1ABC")
+                .date("31/12/15")
+                .mode("CW")
+                .band("7.0 Mhz")
+                .siteName("FORET NOIRE"),
+            Contact.callsign("ON4XYZ").date("01/01/16").mode("SSB").band("432 Mhz"),
             // Every mode of the entry list comes back as it went.
-            contact("F1FM", "02/01/16", "FM", "144 Mhz", "FORET NOIRE"),
-            contact("F1PSK", "03/01/16", "PSK", "14 Mhz", "FORET NOIRE"),
-            contact("F1TTY", "04/01/16", "TTY", "14 Mhz", "FORET NOIRE")};
+            Contact.callsign("F1FM")
+                .date("02/01/16")
+                .mode("FM")
+                .band("144 Mhz")
+                .siteName("FORET NOIRE"),
+            Contact.callsign("F1PSK")
+                .date("03/01/16")
+                .mode("PSK")
+                .band("14 Mhz")
+                .siteName("FORET NOIRE"),
+            Contact.callsign("F1TTY")
+                .date("04/01/16")
+                .mode("TTY")
+                .band("14 Mhz")
+                .siteName("FORET NOIRE")};
         const LogFile source(f.path, "F5XYZ");
         test::writeLines(source.path(), contacts);
         QCOMPARE(AdifExport::exportLog(source, f.path, "export.adi", "F5XYZ", Language::Anglais),

@@ -1,9 +1,9 @@
 // The contacted-sites list: its lines, order, choice of line and count, and its report
 // file and printout in each language.
 
+#include "LogLineBuilder.h"
 #include "RecordingPrinter.h"
 #include "TestFiles.h"
-#include "log/QsoRecord.h"
 #include "reports/ContactedSites.h"
 #include "reports/ContactedSitesReport.h"
 
@@ -22,24 +22,15 @@ Q_DECLARE_METATYPE(zuz::Language)
 
 namespace {
 
-// A contact of `callsign` with `reference`; `tag` is the filler's last four columns.
-std::string contact(const std::string& callsign, const std::string& reference,
-                    const std::string& tag = "    ", const std::string& date = "12/03/16")
-{
-    QsoRecord r;
-    r.callsign = callsign;
-    r.filler = " " + tag;
-    r.reference = reference;
-    r.date = date;
-    r.time = "18:34";
-    r.mode = "SSB";
-    r.band = "14 Mhz";
-    r.rstReceived = "59";
-    r.rstSent = "57";
-    r.siteName = "MARAIS DE LA VILAINE";
-    r.qslReceived = '*';
-    return r.toLine();
-}
+// The contacts of the tests, each with its callsign and reference, some with a tag.
+const test::LogLineBuilder Contact = test::LogLineBuilder()
+                                         .date("12/03/16")
+                                         .time("18:34")
+                                         .mode("SSB")
+                                         .band("14 Mhz")
+                                         .reports("59", "57")
+                                         .siteName("MARAIS DE LA VILAINE")
+                                         .qslReceived();
 
 // The reference and callsign a site line shows, "FFF-0025 KA".
 std::string shown(const std::string& siteLine)
@@ -93,7 +84,8 @@ private slots:
 
     void siteLine_keepsTheFieldsAtFixedPlaces()
     {
-        const std::string line = ContactedSites::siteLine(contact("F5XYZ", "FFF-0025", "ZUZ "));
+        const std::string line = ContactedSites::siteLine(
+            Contact.callsign("F5XYZ").reference("FFF-0025").tag("ZUZ ").line());
         // Piece by piece: blanks, then each field in its own width.
         const std::string siteName = "MARAIS DE LA VILAINE" + std::string(40, ' ');
         const std::string expected = std::string(6, ' ') + "ZUZ " + " " + "FFF-0025  " + " " +
@@ -111,33 +103,43 @@ private slots:
         QTest::addColumn<Lines>("sites");
         QTest::newRow("empty log") << Lines{} << Lines{};
         QTest::newRow("alphabetically first callsign shows a site twice contacted")
-            << Lines{contact("KB", "FFF-0025"), contact("KA", "FFF-0025"),
-                     contact("KB", "FFF-0025"), contact("KC", "FFF-0003")}
+            << Lines{Contact.callsign("KB").reference("FFF-0025"),
+                     Contact.callsign("KA").reference("FFF-0025"),
+                     Contact.callsign("KB").reference("FFF-0025"),
+                     Contact.callsign("KC").reference("FFF-0003")}
             << Lines{"ZUZ|FFF-0003|KC", "ZUZ|FFF-0025|KA"};
         QTest::newRow("letter case ignored in the order")
-            << Lines{contact("KB", "FFF-0025"), contact("ka", "FFF-0025")}
+            << Lines{Contact.callsign("KB").reference("FFF-0025"),
+                     Contact.callsign("ka").reference("FFF-0025")}
             << Lines{"ZUZ|FFF-0025|ka"};
         // A sorted log in which one contact was then modified (or added) in the entry
         // window: that line's blank tag must not put it first nor make a site of its own.
         QTest::newRow("blank tag of the entry window among sorted lines")
-            << Lines{contact("KA", "FFF-0003", "ZUZ "), contact("KB", "FFF-0025", "ZUZ "),
-                     contact("KC", "IFF-0001", "ZUZ "), contact("KZ", "IFF-0001"),
-                     contact("KA", "ONFF-0001")}
+            << Lines{Contact.callsign("KA").reference("FFF-0003").tag("ZUZ "),
+                     Contact.callsign("KB").reference("FFF-0025").tag("ZUZ "),
+                     Contact.callsign("KC").reference("IFF-0001").tag("ZUZ "),
+                     Contact.callsign("KZ").reference("IFF-0001"),
+                     Contact.callsign("KA").reference("ONFF-0001")}
             << Lines{"ZUZ|FFF-0003|KA", "ZUZ|FFF-0025|KB", "ZUZ|IFF-0001|KC", "ZUZ|ONFF-0001|KA"};
         QTest::newRow("blank tag and ZUZ tag, one site")
-            << Lines{contact("KB", "FFF-0025", "ZUZ "), contact("KA", "FFF-0025")}
+            << Lines{Contact.callsign("KB").reference("FFF-0025").tag("ZUZ "),
+                     Contact.callsign("KA").reference("FFF-0025")}
             << Lines{"ZUZ|FFF-0025|KA"};
         QTest::newRow("another tag stays apart")
-            << Lines{contact("KB", "FFF-0025", "WCA "), contact("KA", "FFF-0025")}
+            << Lines{Contact.callsign("KB").reference("FFF-0025").tag("WCA "),
+                     Contact.callsign("KA").reference("FFF-0025")}
             << Lines{"WCA|FFF-0025|KB", "ZUZ|FFF-0025|KA"};
         QTest::newRow("numbers as written: FFF-25 is another entry")
-            << Lines{contact("KA", "FFF-25"), contact("KB", "FFF-0025")}
+            << Lines{Contact.callsign("KA").reference("FFF-25"),
+                     Contact.callsign("KB").reference("FFF-0025")}
             << Lines{"ZUZ|FFF-0025|KB", "ZUZ|FFF-25|KA"};
         QTest::newRow("five-letter prefixes keep their last digit")
-            << Lines{contact("KA", "3D2FF-0001"), contact("KB", "3D2FF-0002")}
+            << Lines{Contact.callsign("KA").reference("3D2FF-0001"),
+                     Contact.callsign("KB").reference("3D2FF-0002")}
             << Lines{"ZUZ|3D2FF-0001|KA", "ZUZ|3D2FF-0002|KB"};
         QTest::newRow("blank line still counts")
-            << Lines{"", contact("KA", "FFF-0001")} << Lines{"ZUZ||", "ZUZ|FFF-0001|KA"};
+            << Lines{"", Contact.callsign("KA").reference("FFF-0001")}
+            << Lines{"ZUZ||", "ZUZ|FFF-0001|KA"};
     }
 
     void sites()
@@ -149,8 +151,10 @@ private slots:
 
     void sameLinesInAnotherOrder_giveTheSameList()
     {
-        const Lines log{contact("KB", "FFF-0025"), contact("kb", "FFF-0025"),
-                        contact("KA", "ONFF-0001", "ZUZ "), contact("KA", "FFF-0003")};
+        const Lines log{Contact.callsign("KB").reference("FFF-0025"),
+                        Contact.callsign("kb").reference("FFF-0025"),
+                        Contact.callsign("KA").reference("ONFF-0001").tag("ZUZ "),
+                        Contact.callsign("KA").reference("FFF-0003")};
         Lines reversed(log.rbegin(), log.rend());
         QCOMPARE(ContactedSites::Charger_Sites_Contactes(reversed),
                  ContactedSites::Charger_Sites_Contactes(log));
@@ -165,8 +169,9 @@ private slots:
                                                   "Fff-0003", "ONFF-0001", "3D2FF-0001"};
         const std::vector<std::string> callsigns{"KB", "ka", "KC", "k_a", "KA", "kd"};
         for (std::size_t i = 0; i < 36; ++i)
-            log.push_back(
-                contact(callsigns[i % 6], references[i / 6 % 6], i % 4 ? "    " : "ZUZ "));
+            log.push_back(Contact.callsign(callsigns[i % 6])
+                              .reference(references[i / 6 % 6])
+                              .tag(i % 4 ? "    " : "ZUZ "));
         Lines expected;
         for (const auto& line : log)
             expected.push_back(ContactedSites::siteLine(line));
@@ -211,7 +216,8 @@ private slots:
 
     void save_writesTheWholeReportIn8Bits()
     {
-        const Lines sites = ContactedSites::Charger_Sites_Contactes({contact("KA", "FFF-0025")});
+        const Lines sites =
+            ContactedSites::Charger_Sites_Contactes({Contact.callsign("KA").reference("FFF-0025")});
         const auto saved = ContactedSitesReport::Enregistrer_Sites_Contactes(
             folder(), heading(Language::Francais), sites);
         QVERIFY(saved.written);
@@ -240,8 +246,10 @@ private slots:
 
     void sameDaySave_replacesOnlyTheSameLanguage()
     {
-        const auto first = ContactedSites::Charger_Sites_Contactes({contact("KA", "FFF-0001")});
-        const auto second = ContactedSites::Charger_Sites_Contactes({contact("KB", "FFF-0002")});
+        const auto first =
+            ContactedSites::Charger_Sites_Contactes({Contact.callsign("KA").reference("FFF-0001")});
+        const auto second =
+            ContactedSites::Charger_Sites_Contactes({Contact.callsign("KB").reference("FFF-0002")});
         ContactedSitesReport::Enregistrer_Sites_Contactes(folder(), heading(Language::Francais),
                                                           first);
         const auto saved = ContactedSitesReport::Enregistrer_Sites_Contactes(
@@ -269,7 +277,8 @@ private slots:
 
     void print_sendsTitleHeaderAndSitesInCourierNewBold6()
     {
-        const Lines sites = ContactedSites::Charger_Sites_Contactes({contact("KA", "FFF-0025")});
+        const Lines sites =
+            ContactedSites::Charger_Sites_Contactes({Contact.callsign("KA").reference("FFF-0025")});
         test::RecordingPrinter printer;
         const auto outcome = ContactedSitesReport::Imprimer_Sites_Contactes(
             printer, heading(Language::Anglais), sites);

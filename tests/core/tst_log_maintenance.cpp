@@ -3,11 +3,13 @@
 // leaves behind when something is missing.
 
 #include "FixedClock.h"
+#include "LogLineBuilder.h"
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
 #include "log/LogFile.h"
 #include "log/LogMaintenance.h"
 #include "log/QsoRecord.h"
+#include "sites/SiteList.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,18 +24,8 @@ namespace {
 const std::filesystem::path ImportCases = std::filesystem::path(ZUZ_TEST_DATA_DIR) / "adif_import";
 constexpr const char* LogChanged = "(log changed)";
 
-std::string contact(const std::string& callsign, const std::string& date,
-                    const std::string& reference = "FFF-0025")
-{
-    QsoRecord r;
-    r.callsign = callsign;
-    r.reference = reference;
-    r.date = date;
-    r.time = "12:00";
-    r.mode = "SSB";
-    r.band = "14 Mhz";
-    return r.toLine();
-}
+const test::LogLineBuilder Contact =
+    test::LogLineBuilder().reference("FFF-0025").time("12:00").mode("SSB").band("14 Mhz");
 
 // A program folder with the site list of the import cases, the station F4ABC and the tools
 // in the given language; every change of the log is noted among the messages.
@@ -48,7 +40,7 @@ struct Fixture {
     explicit Fixture(Language language = Language::Francais)
         : tools(prompt, clock, folder, "F4ABC", language)
     {
-        std::filesystem::copy(ImportCases / "Liste_Sites.csv", folder);
+        std::filesystem::copy(ImportCases / SiteList::FileName, SiteList(folder).path());
         tools.setLogChanged([this] { prompt.shown << LogChanged; });
     }
 
@@ -88,8 +80,8 @@ private slots:
     void SortLog_sortsSilently()
     {
         Fixture f;
-        test::writeLines(f.log.path(),
-                         {contact("F2BBB", "02/01/16"), contact("F1AAA", "01/01/16")});
+        test::writeLines(f.log.path(), {Contact.callsign("F2BBB").date("02/01/16"),
+                                        Contact.callsign("F1AAA").date("01/01/16")});
         QCOMPARE(f.tools.SortLog(), Result::Done);
         QCOMPARE(f.prompt.shown, QStringList{LogChanged});
         QCOMPARE(f.log.readLines()->front().substr(0, 5), std::string("F1AAA"));
@@ -114,7 +106,7 @@ private slots:
         QFETCH(Language, language);
         QFETCH(QString, message);
         Fixture f(language);
-        test::writeLines(f.log.path(), {contact("F1AAA", "01/01/16")});
+        test::writeLines(f.log.path(), {Contact.callsign("F1AAA").date("01/01/16")});
 
         QCOMPARE(f.tools.exportAdif(), Result::Done);
         QCOMPARE(f.prompt.shown, QStringList{message});
@@ -124,7 +116,7 @@ private slots:
     void exportAdif_thatCannotWrite_saysSo()
     {
         Fixture f(Language::Anglais);
-        test::writeLines(f.log.path(), {contact("F1AAA", "01/01/16")});
+        test::writeLines(f.log.path(), {Contact.callsign("F1AAA").date("01/01/16")});
         std::filesystem::create_directory(f.folder / "F4ABC_ZUZ_03_04_2016.adi");
 
         QCOMPARE(f.tools.exportAdif(), Result::Failed);
@@ -246,7 +238,7 @@ private slots:
     {
         QFETCH(Language, language);
         Fixture f(language);
-        test::writeLines(f.log.path(), {contact("F1AAA", "01/01/16")});
+        test::writeLines(f.log.path(), {Contact.callsign("F1AAA").date("01/01/16")});
 
         QCOMPARE(f.tools.RefreshSiteNames(), Result::Done);
         QCOMPARE(f.prompt.shown,
@@ -258,13 +250,13 @@ private slots:
     void RefreshSiteNames_withoutSiteList_leavesTheLog()
     {
         Fixture f(Language::Anglais);
-        test::writeLines(f.log.path(), {contact("F1AAA", "01/01/16")});
-        std::filesystem::remove(f.folder / "Liste_Sites.csv");
+        test::writeLines(f.log.path(), {Contact.callsign("F1AAA").date("01/01/16")});
+        std::filesystem::remove(SiteList(f.folder).path());
 
         QCOMPARE(f.tools.RefreshSiteNames(), Result::Failed);
         QCOMPARE(f.prompt.shown,
                  QStringList{"The site list cannot be read; download it first: " +
-                             QString::fromStdString((f.folder / "Liste_Sites.csv").string())});
+                             QString::fromStdString(SiteList(f.folder).path().string())});
     }
 };
 

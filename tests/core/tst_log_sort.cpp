@@ -3,6 +3,7 @@
 // replaced whole through its temporary file.
 
 #include "FileFaults.h"
+#include "LogLineBuilder.h"
 #include "TestFiles.h"
 #include "log/LogFile.h"
 #include "log/LogSort.h"
@@ -18,21 +19,13 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-std::string contact(const std::string& callsign, const std::string& date,
-                    const std::string& time = "12:00", const std::string& reference = "FFF-0025")
-{
-    QsoRecord r;
-    r.callsign = callsign;
-    r.reference = reference;
-    r.date = date;
-    r.time = time;
-    r.mode = "SSB";
-    r.band = "14 Mhz";
-    r.rstReceived = "59";
-    r.rstSent = "57";
-    r.siteName = "MARAIS DE LA VILAINE";
-    return r.toLine();
-}
+const test::LogLineBuilder Contact = test::LogLineBuilder()
+                                         .reference("FFF-0025")
+                                         .time("12:00")
+                                         .mode("SSB")
+                                         .band("14 Mhz")
+                                         .reports("59", "57")
+                                         .siteName("MARAIS DE LA VILAINE");
 
 QString trimmedField(const std::string& line, QsoRecord::Column column)
 {
@@ -72,32 +65,40 @@ private slots:
         QTest::addColumn<QStringList>("expected");
 
         QTest::newRow("years 50 to 99 are the 1900s")
-            << Lines{contact("F1AAA", "31/12/99"), contact("F2BBB", "01/01/00"),
-                     contact("F3CCC", "15/06/50"), contact("F4DDD", "14/06/49")}
+            << Lines{Contact.callsign("F1AAA").date("31/12/99"),
+                     Contact.callsign("F2BBB").date("01/01/00"),
+                     Contact.callsign("F3CCC").date("15/06/50"),
+                     Contact.callsign("F4DDD").date("14/06/49")}
             << QStringList{"F3CCC FFF-0025 15/06/50", "F1AAA FFF-0025 31/12/99",
                            "F2BBB FFF-0025 01/01/00", "F4DDD FFF-0025 14/06/49"};
         QTest::newRow("month before day, then time")
-            << Lines{contact("F1AAA", "02/01/16", "08:00"), contact("F2BBB", "01/02/16", "07:00"),
-                     contact("F3CCC", "02/01/16", "07:59")}
+            << Lines{Contact.callsign("F1AAA").date("02/01/16").time("08:00"),
+                     Contact.callsign("F2BBB").date("01/02/16").time("07:00"),
+                     Contact.callsign("F3CCC").date("02/01/16").time("07:59")}
             << QStringList{"F3CCC FFF-0025 02/01/16", "F1AAA FFF-0025 02/01/16",
                            "F2BBB FFF-0025 01/02/16"};
         QTest::newRow("same minute by callsign, letter case ignored")
-            << Lines{contact("F5XYZ", "01/01/16"), contact("dl1abc", "01/01/16"),
-                     contact("EA3ZZZ", "01/01/16")}
+            << Lines{Contact.callsign("F5XYZ").date("01/01/16"),
+                     Contact.callsign("dl1abc").date("01/01/16"),
+                     Contact.callsign("EA3ZZZ").date("01/01/16")}
             << QStringList{"dl1abc FFF-0025 01/01/16", "EA3ZZZ FFF-0025 01/01/16",
                            "F5XYZ FFF-0025 01/01/16"};
         QTest::newRow("blank, slash and digits before letters")
-            << Lines{contact("F4ABCD", "01/01/16"), contact("F4ABC/P", "01/01/16"),
-                     contact("F4ABC", "01/01/16"), contact("F4AB1", "01/01/16")}
+            << Lines{Contact.callsign("F4ABCD").date("01/01/16"),
+                     Contact.callsign("F4ABC/P").date("01/01/16"),
+                     Contact.callsign("F4ABC").date("01/01/16"),
+                     Contact.callsign("F4AB1").date("01/01/16")}
             << QStringList{"F4AB1 FFF-0025 01/01/16", "F4ABC FFF-0025 01/01/16",
                            "F4ABC/P FFF-0025 01/01/16", "F4ABCD FFF-0025 01/01/16"};
         QTest::newRow("same callsign and minute by reference")
-            << Lines{contact("F1AAA", "01/01/16", "12:00", "FFF-0100"),
-                     contact("F1AAA", "01/01/16", "12:00", "FFF-25")}
+            << Lines{Contact.callsign("F1AAA").date("01/01/16").reference("FFF-0100"),
+                     Contact.callsign("F1AAA").date("01/01/16").reference("FFF-25")}
             << QStringList{"F1AAA FFF-0025 01/01/16", "F1AAA FFF-0100 01/01/16"};
         QTest::newRow("undated lines last, in their order")
-            << Lines{contact("F1AAA", "1/1/2016"), contact("F2BBB", "02/01/16"),
-                     contact("F3CCC", "01/01/16", "  :  "), contact("F4DDD", "01/01/16")}
+            << Lines{Contact.callsign("F1AAA").date("1/1/2016"),
+                     Contact.callsign("F2BBB").date("02/01/16"),
+                     Contact.callsign("F3CCC").date("01/01/16").time("  :  "),
+                     Contact.callsign("F4DDD").date("01/01/16")}
             << QStringList{"F4DDD FFF-0025 01/01/16", "F2BBB FFF-0025 02/01/16",
                            "F1AAA FFF-0025 1/1/2016", "F3CCC FFF-0025 01/01/16"};
         QTest::newRow("empty log") << Lines{} << QStringList{};
@@ -112,7 +113,8 @@ private slots:
 
     void sortedLines_areWrittenAsTheListShowsThem()
     {
-        QsoRecord entered = QsoRecord::fromLine(contact("F5XYZ/P", "12/03/16", "18:34", "FFF-25"));
+        QsoRecord entered = QsoRecord::fromLine(
+            Contact.callsign("F5XYZ/P").date("12/03/16").time("18:34").reference("FFF-25").line());
         entered.repeatMark = '*';
         entered.siteName = "   ETANG DE THAU";
         entered.mode = " CW";
@@ -201,9 +203,10 @@ private slots:
 
     void sortingTwice_changesNothing()
     {
-        const Lines once =
-            LogSort::sortedLines({contact("F2BBB", "01/01/00"), contact("F1AAA", "31/12/99"),
-                                  contact("F3CCC", "xx/01/16"), contact("F4DDD", "01/01/00")});
+        const Lines once = LogSort::sortedLines({Contact.callsign("F2BBB").date("01/01/00"),
+                                                 Contact.callsign("F1AAA").date("31/12/99"),
+                                                 Contact.callsign("F3CCC").date("xx/01/16"),
+                                                 Contact.callsign("F4DDD").date("01/01/00")});
         QCOMPARE(LogSort::sortedLines(once), once);
     }
 
@@ -212,11 +215,13 @@ private slots:
         QTemporaryDir dir;
         const std::filesystem::path folder = dir.path().toStdString();
         const LogFile log(folder, "F4ABC");
-        const Lines lines{contact("F2BBB", "01/01/16"), contact("F1AAA", "31/12/15")};
+        const Lines lines{Contact.callsign("F2BBB").date("01/01/16"),
+                          Contact.callsign("F1AAA").date("31/12/15")};
         test::writeLines(log.path(), lines);
 
         QCOMPARE(LogSort::SortLog(log), LogChange::Done);
         QCOMPARE(test::readBytes(log.path()), test::joinedWithCrLf(LogSort::sortedLines(lines)));
+        // The log and its lock by their names on disk, which other running copies share.
         QCOMPARE(test::entriesOf(folder), (QStringList{"F4ABC_ZUZ.log", "F4ABC_ZUZ.log.lock"}));
     }
 
@@ -225,12 +230,14 @@ private slots:
         QTemporaryDir dir;
         const std::filesystem::path folder = dir.path().toStdString();
         const LogFile log(folder, "F4ABC");
-        test::writeLines(log.path(), {contact("F2BBB", "01/01/16"), contact("F1AAA", "31/12/15")});
+        test::writeLines(log.path(), {Contact.callsign("F2BBB").date("01/01/16"),
+                                      Contact.callsign("F1AAA").date("31/12/15")});
         const QByteArray before = test::readBytes(log.path());
         const test::FileSizeLimit diskFull(100);
 
         QCOMPARE(LogSort::SortLog(log), LogChange::Unwritable);
         QCOMPARE(test::readBytes(log.path()), before);
+        // The log and its lock by their names on disk, which other running copies share.
         QCOMPARE(test::entriesOf(folder), (QStringList{"F4ABC_ZUZ.log", "F4ABC_ZUZ.log.lock"}));
     }
 

@@ -2,6 +2,7 @@
 // append, insert, replace and delete lines without ever losing one.
 
 #include "FileFaults.h"
+#include "LogLineBuilder.h"
 #include "TestFiles.h"
 #include "log/ListHeaderTitles.h"
 #include "log/ListLine.h"
@@ -31,22 +32,13 @@ Q_DECLARE_METATYPE(Language)
 
 namespace {
 
-std::string contact(const std::string& callsign, const std::string& reference,
-                    const std::string& date, const std::string& time = "12:00")
-{
-    QsoRecord r;
-    r.callsign = callsign;
-    r.reference = reference;
-    r.date = date;
-    r.time = time;
-    r.mode = "SSB";
-    r.band = "14 Mhz";
-    r.rstReceived = "59";
-    r.rstSent = "57";
-    r.siteName = "MARAIS DE LA VILAINE";
-    r.qslReceived = '*';
-    return r.toLine();
-}
+const test::LogLineBuilder Contact = test::LogLineBuilder()
+                                         .time("12:00")
+                                         .mode("SSB")
+                                         .band("14 Mhz")
+                                         .reports("59", "57")
+                                         .siteName("MARAIS DE LA VILAINE")
+                                         .qslReceived();
 
 } // namespace
 
@@ -70,7 +62,11 @@ private slots:
 
     void recordLine_hasFixedColumns()
     {
-        QsoRecord r = QsoRecord::fromLine(contact("F5XYZ/P", "FFF-0025", "12/03/16", "18:34"));
+        QsoRecord r = QsoRecord::fromLine(Contact.callsign("F5XYZ/P")
+                                              .reference("FFF-0025")
+                                              .date("12/03/16")
+                                              .time("18:34")
+                                              .line());
         r.repeatMark = '*';
         r.qslSent = '*';
         const std::string line = r.toLine();
@@ -125,7 +121,8 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("logLine");
         QTest::addColumn<QString>("expected");
-        const std::string full = contact("F5XYZ", "FFF-25", "12/03/16", "18:34");
+        const std::string full =
+            Contact.callsign("F5XYZ").reference("FFF-25").date("12/03/16").time("18:34");
         const QString tail = "12/03/16  18:34  SSB  14 Mhz   59   57   MARAIS DE LA VILAINE" +
                              QString(40, ' ') + "  *   ";
         QTest::newRow("first line, reference normalised")
@@ -136,7 +133,12 @@ private slots:
             << 100000 << QString::fromStdString(full)
             << "100000  F5XYZ         ZUZ FFF-0025   " + tail;
         QTest::newRow("too wide to normalise")
-            << 3 << QString::fromStdString(contact("F5XYZ", "ABCDEFG-25", "12/03/16", "18:34"))
+            << 3
+            << QString::fromStdString(Contact.callsign("F5XYZ")
+                                          .reference("ABCDEFG-25")
+                                          .date("12/03/16")
+                                          .time("18:34")
+                                          .line())
             << "    3  F5XYZ         ZUZ ABCDEFG-25 " + tail;
         QTest::newRow("short line")
             << 2 << "F1AAA       "
@@ -262,9 +264,10 @@ private slots:
     {
         QFETCH(QString, reference);
         QFETCH(QString, date);
-        writeLog({contact("F1AAA", "IFF-0001", "31/01/16"), contact("F1AAA", "FFF-25", "01/02/16"),
-                  contact("F1BBB", "FFF-0025", "03/02/16"),
-                  contact("F1BBB", "DLFF-0007", "05/02/16")});
+        writeLog({Contact.callsign("F1AAA").reference("IFF-0001").date("31/01/16"),
+                  Contact.callsign("F1AAA").reference("FFF-25").date("01/02/16"),
+                  Contact.callsign("F1BBB").reference("FFF-0025").date("03/02/16"),
+                  Contact.callsign("F1BBB").reference("DLFF-0007").date("05/02/16")});
         const auto found = log().FindContactedSite(reference.toStdString());
         QVERIFY(found.logReadable);
         QCOMPARE(QString::fromStdString(found.date.value_or("")), date);
@@ -276,15 +279,15 @@ private slots:
         QCOMPARE(log().readLines()->size(), std::size_t(0));
         QVERIFY(log().FindContactedSite("FFF-0025").logReadable);
         QVERIFY(!log().FindContactedSite("FFF-0025").date);
-        const std::string line = contact("F1AAA", "FFF-0025", "01/02/16");
+        const std::string line = Contact.callsign("F1AAA").reference("FFF-0025").date("01/02/16");
         QCOMPARE(log().AppendLogLine(line), LogChange::Done);
         QCOMPARE(logBytes(), test::joinedWithCrLf({line}));
     }
 
     void append_keepsALastLineWithoutLineEnd()
     {
-        const std::string first = contact("F1AAA", "FFF-0025", "01/02/16");
-        const std::string second = contact("F1BBB", "FFF-0026", "02/02/16");
+        const std::string first = Contact.callsign("F1AAA").reference("FFF-0025").date("01/02/16");
+        const std::string second = Contact.callsign("F1BBB").reference("FFF-0026").date("02/02/16");
         QFile file(QString::fromStdString(log().path().string()));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(first.data(), qint64(first.size()));
@@ -299,9 +302,10 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
         QTest::addColumn<int>("expectedPlace");
-        const Lines log2000s = {contact("A", "FFF-0001", "01/01/00"),
-                                contact("B", "FFF-0002", "15/06/16", "10:00"),
-                                contact("C", "FFF-0003", "31/12/49")};
+        const Lines log2000s = {
+            Contact.callsign("A").reference("FFF-0001").date("01/01/00"),
+            Contact.callsign("B").reference("FFF-0002").date("15/06/16").time("10:00"),
+            Contact.callsign("C").reference("FFF-0003").date("31/12/49")};
         QTest::newRow("year 51 is 1951") << log2000s << "01/01/51"
                                          << "00:00" << 0;
         QTest::newRow("year 50 is 2050") << log2000s << "31/12/50"
@@ -314,8 +318,9 @@ private slots:
                                                    << "10:00" << 1;
         QTest::newRow("empty log") << Lines{} << "15/06/16"
                                    << "10:00" << 0;
-        const Lines withMalformed = {contact("A", "FFF-0001", "01/01/16"), "GARBAGE LINE",
-                                     contact("C", "FFF-0003", "01/01/18")};
+        const Lines withMalformed = {Contact.callsign("A").reference("FFF-0001").date("01/01/16"),
+                                     "GARBAGE LINE",
+                                     Contact.callsign("C").reference("FFF-0003").date("01/01/18")};
         QTest::newRow("malformed line keeps its place") << withMalformed << "01/01/17"
                                                         << "00:00" << 2;
         QTest::newRow("malformed new line goes last") << withMalformed << "1/1/17"
@@ -329,8 +334,10 @@ private slots:
         QFETCH(QString, time);
         QFETCH(int, expectedPlace);
         writeLog(before);
-        const std::string added =
-            contact("NEW", "FFF-0099", date.toStdString(), time.toStdString());
+        const std::string added = Contact.callsign("NEW")
+                                      .reference("FFF-0099")
+                                      .date(date.toStdString())
+                                      .time(time.toStdString());
         QCOMPARE(log().InsertLogLineByDate(added), LogChange::Done);
         Lines expected = before;
         expected.insert(expected.begin() + expectedPlace, added);
@@ -349,9 +356,10 @@ private slots:
     void replaceAndRemove()
     {
         QFETCH(int, copies);
-        const std::string other = contact("F1AAA", "FFF-0001", "01/01/16");
-        const std::string target = contact("F1BBB", "FFF-25", "02/01/16");
-        const std::string changed = contact("F1BBB", "FFF-0026", "02/01/16");
+        const std::string other = Contact.callsign("F1AAA").reference("FFF-0001").date("01/01/16");
+        const std::string target = Contact.callsign("F1BBB").reference("FFF-25").date("02/01/16");
+        const std::string changed =
+            Contact.callsign("F1BBB").reference("FFF-0026").date("02/01/16");
         Lines lines = {other};
         for (int i = 0; i < copies; ++i)
             lines.insert(lines.begin(), target);
@@ -374,13 +382,14 @@ private slots:
 
     void failedRewrite_leavesTheLogAsItWas()
     {
-        const Lines lines = {contact("F1AAA", "FFF-0001", "01/01/16"),
-                             contact("F1BBB", "FFF-0002", "02/01/16")};
+        const Lines lines = {Contact.callsign("F1AAA").reference("FFF-0001").date("01/01/16"),
+                             Contact.callsign("F1BBB").reference("FFF-0002").date("02/01/16")};
         writeLog(lines);
         const QByteArray before = logBytes();
         // A disk that fills up before the new log is written whole.
         const test::FileSizeLimit diskFull(100);
-        QCOMPARE(log().InsertLogLineByDate(contact("F1CCC", "FFF-0003", "01/01/17")),
+        QCOMPARE(log().InsertLogLineByDate(
+                     Contact.callsign("F1CCC").reference("FFF-0003").date("01/01/17").line()),
                  LogChange::Unwritable);
         QCOMPARE(logBytes(), before);
         onlyTheLogIsLeft();
@@ -392,7 +401,7 @@ private slots:
     // While another program holds the log, a change waits, then gives up and changes nothing.
     void heldLog_isLeftAlone()
     {
-        const Lines lines = {contact("F1AAA", "FFF-0001", "01/01/16")};
+        const Lines lines = {Contact.callsign("F1AAA").reference("FFF-0001").date("01/01/16")};
         writeLog(lines);
         const QByteArray before = logBytes();
         {

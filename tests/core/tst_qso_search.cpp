@@ -1,8 +1,8 @@
 // The search of the main list's lines: the checks on Enter, the three criteria and the
 // band index that the window remembers.
 
+#include "LogLineBuilder.h"
 #include "log/ListLine.h"
-#include "log/QsoRecord.h"
 #include "search/QsoSearch.h"
 
 #include <QTest>
@@ -17,24 +17,14 @@ Q_DECLARE_METATYPE(std::optional<zuz::TextId>)
 
 namespace {
 
-std::string contact(const std::string& callsign, const std::string& reference,
-                    const std::string& band)
-{
-    QsoRecord r;
-    r.callsign = callsign;
-    r.reference = reference;
-    r.date = "12/03/16";
-    r.time = "18:34";
-    r.band = band;
-    return r.toLine();
-}
+const test::LogLineBuilder Contact = test::LogLineBuilder().date("12/03/16").time("18:34");
 
 // The main list: a line each, numbered from 1 as the main window shows them.
 const std::vector<std::string> Log = {
-    contact("F5ABC", "FFF-0025", "14 Mhz"),
-    contact("ON4XYZ", "ONFF-0123", "7.0 Mhz"),
-    contact("EA/F5XY", "FFF-25", "144 Mhz"),
-    contact("DL1AB", "DLFF-0001", "14 Mhz"),
+    Contact.callsign("F5ABC").reference("FFF-0025").band("14 Mhz"),
+    Contact.callsign("ON4XYZ").reference("ONFF-0123").band("7.0 Mhz"),
+    Contact.callsign("EA/F5XY").reference("FFF-25").band("144 Mhz"),
+    Contact.callsign("DL1AB").reference("DLFF-0001").band("14 Mhz"),
 };
 
 std::string listLine(std::size_t row)

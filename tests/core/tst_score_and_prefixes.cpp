@@ -1,7 +1,7 @@
 // The award score of a prefix and the list of prefixes contacted, with its site-list texts.
 
+#include "LogLineBuilder.h"
 #include "TestFiles.h"
-#include "log/QsoRecord.h"
 #include "reports/AwardScore.h"
 #include "reports/PrefixList.h"
 
@@ -16,17 +16,8 @@ Q_DECLARE_METATYPE(zuz::Language)
 
 namespace {
 
-std::string contact(const std::string& reference, char qslReceived = ' ')
-{
-    QsoRecord r;
-    r.callsign = "F5XYZ";
-    r.reference = reference;
-    r.date = "12/03/16";
-    r.time = "18:34";
-    r.qslReceived = qslReceived;
-    r.qslSent = '*';
-    return r.toLine();
-}
+const test::LogLineBuilder Contact =
+    test::LogLineBuilder().callsign("F5XYZ").date("12/03/16").time("18:34").qslSent();
 
 const Lines SiteLines = {
     "Rev 003 01/02/16;;;;;;;",
@@ -56,25 +47,28 @@ private slots:
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<int>("contacted");
         QTest::addColumn<int>("confirmed");
-        const Lines mixed{contact("FFF-0025", '*'), contact("FFF-0025"), contact("FFF-0110"),
-                          contact("IFF-0025", '*')};
+        const Lines mixed{Contact.reference("FFF-0025").qslReceived(),
+                          Contact.reference("FFF-0025"), Contact.reference("FFF-0110"),
+                          Contact.reference("IFF-0025").qslReceived()};
         QTest::newRow("sites counted once, any QSL confirms") << mixed << "FFF" << 2 << 1;
         QTest::newRow("other prefix") << mixed << "IFF" << 1 << 1;
         QTest::newRow("empty prefix") << mixed << "" << 0 << 0;
         QTest::newRow("trailing blank matches nothing") << mixed << "FFF " << 0 << 0;
         QTest::newRow("letter case counts") << mixed << "fff" << 0 << 0;
         QTest::newRow("numbers compare by value")
-            << Lines{contact("FFF-25"), contact("FFF-0025", '*')} << "FFF" << 1 << 1;
+            << Lines{Contact.reference("FFF-25"), Contact.reference("FFF-0025").qslReceived()}
+            << "FFF" << 1 << 1;
         QTest::newRow("high numbers are sites like any")
-            << Lines{contact("FFF-1500"), contact("FFF-9999"), contact("FFF-0015")} << "FFF" << 3
-            << 0;
+            << Lines{Contact.reference("FFF-1500"), Contact.reference("FFF-9999"),
+                     Contact.reference("FFF-0015")}
+            << "FFF" << 3 << 0;
         QTest::newRow("no dash, no number, beyond 10000: skipped")
-            << Lines{contact("FFF"),
-                     contact("FFF-"),
-                     contact("FFF-ABC"),
-                     contact("FFF-10001"),
-                     contact("FFF-0000"),
-                     contact("FFF-10000", '*'),
+            << Lines{Contact.reference("FFF"),
+                     Contact.reference("FFF-"),
+                     Contact.reference("FFF-ABC"),
+                     Contact.reference("FFF-10001"),
+                     Contact.reference("FFF-0000"),
+                     Contact.reference("FFF-10000").qslReceived(),
                      ""}
             << "FFF" << 1 << 1;
         QTest::newRow("empty log") << Lines{} << "FFF" << 0 << 0;
@@ -134,19 +128,21 @@ private slots:
         QTest::addColumn<Lines>("lines");
         QTest::newRow("empty log") << Lines{} << Lines{};
         QTest::newRow("each once, sorted, with the site-list text")
-            << Lines{contact("FFF-0001"), contact("ONFF-0002"), contact("FFF-0003"),
-                     contact("DLFF-0004")}
+            << Lines{Contact.reference("FFF-0001"), Contact.reference("ONFF-0002"),
+                     Contact.reference("FFF-0003"), Contact.reference("DLFF-0004")}
             << Lines{"  DLFF ", "   FFF Marais de la Vilaine", "  ONFF Hautes Fagnes"};
         QTest::newRow("six characters unpadded, longer ones too")
-            << Lines{contact("ABCDEF-0001"), contact("ABCDEFG-001")}
+            << Lines{Contact.reference("ABCDEF-0001"), Contact.reference("ABCDEFG-001")}
             << Lines{"ABCDEF ", "ABCDEFG "};
         QTest::newRow("five-letter prefix found on a later line")
-            << Lines{contact("3D2FF-0001")} << Lines{" 3D2FF Fidji Reef"};
+            << Lines{Contact.reference("3D2FF-0001")} << Lines{" 3D2FF Fidji Reef"};
         QTest::newRow("no dash or nothing before it: skipped")
-            << Lines{contact("FFF0025"), contact("-0025"), "", contact("FFF-0001")}
+            << Lines{Contact.reference("FFF0025"), Contact.reference("-0025"), "",
+                     Contact.reference("FFF-0001")}
             << Lines{"   FFF Marais de la Vilaine"};
         QTest::newRow("letter case ignored in the order")
-            << Lines{contact("ONFF-0001"), contact("eaff-0001"), contact("FFF-0001")}
+            << Lines{Contact.reference("ONFF-0001"), Contact.reference("eaff-0001"),
+                     Contact.reference("FFF-0001")}
             << Lines{"  eaff ", "   FFF Marais de la Vilaine", "  ONFF Hautes Fagnes"};
     }
 
@@ -160,7 +156,7 @@ private slots:
     void prefixes_withoutSiteList_haveEmptyTexts()
     {
         const SiteList missing(m_dir.filePath(QStringLiteral("nowhere")).toStdString());
-        QCOMPARE(PrefixList::build({contact("FFF-0001")}, missing), Lines{"   FFF "});
+        QCOMPARE(PrefixList::build({Contact.reference("FFF-0001")}, missing), Lines{"   FFF "});
     }
 
     void prefixTexts_readTheListOnceLikeTheSingleLookup()

@@ -1,8 +1,8 @@
 // What the site list says about the reference of a main-list line.
 
+#include "LogLineBuilder.h"
 #include "TestFiles.h"
 #include "log/ListLine.h"
-#include "log/QsoRecord.h"
 #include "sites/SiteDetail.h"
 
 #include <QTemporaryDir>
@@ -37,10 +37,8 @@ private slots:
 
     void referenceOf_takesTheListReferenceTrimmed()
     {
-        QsoRecord r;
-        r.callsign = "F5ABC";
-        r.reference = "FFF-25";
-        QCOMPARE(SiteDetail::referenceOf(ListLine::build(7, r.toLine())), std::string("FFF-0025"));
+        const std::string line = test::LogLineBuilder().callsign("F5ABC").reference("FFF-25");
+        QCOMPARE(SiteDetail::referenceOf(ListLine::build(7, line)), std::string("FFF-0025"));
     }
 
     void find_data()

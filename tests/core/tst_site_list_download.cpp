@@ -6,6 +6,7 @@
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
 #include "services/SettingsStore.h"
+#include "sites/SiteList.h"
 #include "sites/SiteListUpdate.h"
 #include "station/Settings.h"
 #include "web/ServiceAddresses.h"
@@ -75,7 +76,7 @@ public:
 struct Fixture {
     QTemporaryDir dir;
     std::filesystem::path folder{dir.path().toStdString()};
-    std::filesystem::path list{folder / "Liste_Sites.csv"};
+    std::filesystem::path list{SiteList(folder).path()};
     test::ScriptedPrompt prompt;
     ScriptedDownloader downloader;
     MemorySettingsStore store;
@@ -153,6 +154,7 @@ private slots:
         const QString whole = QString::number(NewList.size());
         QCOMPARE(f.events, (QStringList{"received 0", "received " + half, "received " + whole,
                                         "ended", message}));
+        // The server's address and the name on disk, spelled out: the code must not drift.
         QCOMPARE(f.downloader.urls, QStringList{Host + "/QOR_ZUZ/Liste_Sites.csv"});
         QCOMPARE(test::readBytes(f.list), NewList); // nothing of the longer old list is left
         QCOMPARE(test::entriesOf(f.folder), QStringList{"Liste_Sites.csv"});
@@ -214,6 +216,7 @@ private slots:
             QCOMPARE(f.events, QStringList{message});
         QCOMPARE(f.downloader.urls.size(), addressSet && cancelAt != 0 ? 1 : 0);
         QCOMPARE(test::readBytes(f.list), OldList);
+        // By its name on disk: the old list alone, no partial download beside it.
         QCOMPARE(test::entriesOf(f.folder), QStringList{"Liste_Sites.csv"});
         QCOMPARE(f.storedRevision(), QStringLiteral("unset"));
     }

@@ -2,9 +2,9 @@
 // to 60, columns 13 and 28 blanked, the log replaced whole.
 
 #include "FileFaults.h"
+#include "LogLineBuilder.h"
 #include "TestFiles.h"
 #include "log/LogFile.h"
-#include "log/QsoRecord.h"
 #include "log/SiteNameRefresh.h"
 #include "sites/SiteList.h"
 
@@ -31,24 +31,14 @@ const Lines Sites{
     "FFF-0200;5;\x9Cuvre \xFF \xDF \xB5 \xF7 \x9A;FFF;;;;EU",
 };
 
-std::string contact(const std::string& reference, const std::string& siteName,
-                    char repeatMark = ' ', const std::string& filler = "     ")
-{
-    QsoRecord r;
-    r.callsign = "F5XYZ";
-    r.filler = filler;
-    r.reference = reference;
-    r.repeatMark = repeatMark;
-    r.date = "12/03/16";
-    r.time = "18:34";
-    r.mode = "SSB";
-    r.band = "14 Mhz";
-    r.rstReceived = "59";
-    r.rstSent = "57";
-    r.siteName = siteName;
-    r.qslSent = '*';
-    return r.toLine();
-}
+const test::LogLineBuilder Contact = test::LogLineBuilder()
+                                         .callsign("F5XYZ")
+                                         .date("12/03/16")
+                                         .time("18:34")
+                                         .mode("SSB")
+                                         .band("14 Mhz")
+                                         .reports("59", "57")
+                                         .qslSent();
 
 } // namespace
 
@@ -73,22 +63,27 @@ private slots:
         QTest::addColumn<std::string>("expected");
 
         QTest::newRow("blank name found, in capitals with accents")
-            << contact("FFF-0025", "") << contact("FFF-0025", "R\xC9SERVE DU MARAIS");
+            << Contact.reference("FFF-0025").line()
+            << Contact.reference("FFF-0025").siteName("R\xC9SERVE DU MARAIS").line();
         QTest::newRow("capitals of the code page; none for sharp s, micro, division")
-            << contact("FFF-0200", "") << contact("FFF-0200", "\x8CUVRE \x9F \xDF \xB5 \xF7 \x8A");
+            << Contact.reference("FFF-0200").line()
+            << Contact.reference("FFF-0200").siteName("\x8CUVRE \x9F \xDF \xB5 \xF7 \x8A").line();
         QTest::newRow("name already there is kept")
-            << contact("FFF-0025", "Mon site") << contact("FFF-0025", "Mon site");
+            << Contact.reference("FFF-0025").siteName("Mon site").line()
+            << Contact.reference("FFF-0025").siteName("Mon site").line();
         QTest::newRow("reference not in the list stays blank")
-            << contact("FFF-0999", "") << contact("FFF-0999", "");
+            << Contact.reference("FFF-0999").line() << Contact.reference("FFF-0999").line();
         QTest::newRow("short number is not the list's form")
-            << contact("FFF-25", "") << contact("FFF-25", "");
+            << Contact.reference("FFF-25").line() << Contact.reference("FFF-25").line();
         QTest::newRow("long name cut to 60")
-            << contact("FFF-0100", "") << contact("FFF-0100", std::string(60, 'N'));
+            << Contact.reference("FFF-0100").line()
+            << Contact.reference("FFF-0100").siteName(std::string(60, 'N')).line();
         QTest::newRow("repeat mark and column 13 blanked, 14-17 kept")
-            << contact("ONFF-0001", "", '*', "XZUZ ")
-            << contact("ONFF-0001", "HAUTES FAGNES", ' ', " ZUZ ");
+            << Contact.reference("ONFF-0001").repeatMark().filler("XZUZ ").line()
+            << Contact.reference("ONFF-0001").siteName("HAUTES FAGNES").filler(" ZUZ ").line();
         QTest::newRow("reference with blanks around is trimmed")
-            << contact(" FFF-0025", "") << contact(" FFF-0025", "R\xC9SERVE DU MARAIS");
+            << Contact.reference(" FFF-0025").line()
+            << Contact.reference(" FFF-0025").siteName("R\xC9SERVE DU MARAIS").line();
     }
 
     void refreshedText()
@@ -101,12 +96,15 @@ private slots:
     void RefreshSiteNames_rewritesTheLogAndLeavesNothingElse()
     {
         const LogFile log(folder(), "F4ABC");
-        test::writeLines(log.path(), {contact("FFF-0025", "", '*'), contact("FFF-0999", "")});
+        test::writeLines(log.path(), {Contact.reference("FFF-0025").repeatMark(),
+                                      Contact.reference("FFF-0999")});
 
         QCOMPARE(SiteNameRefresh::RefreshSiteNames(log, sites()), SiteNameRefresh::Outcome::Done);
         const QByteArray once = test::readBytes(log.path());
         QCOMPARE(once, test::joinedWithCrLf(
-                           {contact("FFF-0025", "R\xC9SERVE DU MARAIS"), contact("FFF-0999", "")}));
+                           {Contact.reference("FFF-0025").siteName("R\xC9SERVE DU MARAIS"),
+                            Contact.reference("FFF-0999")}));
+        // The log and its lock by their names on disk, which other running copies share.
         QCOMPARE(test::entriesOf(folder()),
                  (QStringList{"F4ABC_ZUZ.log", "F4ABC_ZUZ.log.lock",
                               QString::fromStdString(sites().path().filename())}));
@@ -119,7 +117,7 @@ private slots:
     void RefreshSiteNames_withoutTheSiteList_leavesTheLogAsItWas()
     {
         const LogFile log(folder(), "F4ABC");
-        test::writeLines(log.path(), {contact("FFF-0025", "", '*')});
+        test::writeLines(log.path(), {Contact.reference("FFF-0025").repeatMark()});
         const QByteArray before = test::readBytes(log.path());
         std::filesystem::remove(sites().path());
 

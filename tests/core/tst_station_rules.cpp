@@ -58,6 +58,7 @@ private slots:
         const std::filesystem::path folder = dir.path().toStdString();
 
         QVERIFY(station::adopt("F4ABC_P", folder, settings));
+        // The exact name on disk, which other tools and older logs rely on.
         QVERIFY(std::filesystem::exists(folder / "F4ABC_P_ZUZ.log"));
         QCOMPARE(std::filesystem::file_size(folder / "F4ABC_P_ZUZ.log"), std::uintmax_t(0));
         QCOMPARE(settings.stationCallsign(), std::string("F4ABC_P"));

@@ -7,6 +7,7 @@
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
 #include "UserInput.h"
+#include "log/LogFile.h"
 #include "station/Settings.h"
 
 #include <QApplication>
@@ -53,7 +54,7 @@ struct MainFixture {
 
     std::filesystem::path logPath(const std::string& callsign) const
     {
-        return context.programDirectory / (callsign + "_ZUZ.log");
+        return context.programDirectory / LogFile::fileName(callsign);
     }
 };
 

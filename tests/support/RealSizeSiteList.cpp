@@ -1,5 +1,7 @@
 #include "RealSizeSiteList.h"
 
+#include "sites/SiteList.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -13,7 +15,6 @@
 namespace zuz::test {
 namespace {
 
-constexpr std::string_view FileName = "Liste_Sites.csv";
 constexpr std::string_view RevisionLine = "Rev 001 17/10/22;;;;;;;;;;;;;;;;;;;;;;;;;";
 constexpr std::string_view TitlesLine =
     "reference;status;name;program;dxcc;state;county;continent;iota;iaruLocator;latitude;"
@@ -191,7 +192,7 @@ std::filesystem::path makeTemporaryFolder()
 
 RealSizeSiteList::RealSizeSiteList()
     : m_directory(makeTemporaryFolder())
-    , m_path(m_directory / FileName)
+    , m_path(SiteList(m_directory).path())
 {
     std::string content;
     content.reserve(std::size_t(Sites) * 120);

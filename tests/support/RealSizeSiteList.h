@@ -28,7 +28,7 @@ public:
         std::string continent; // column 8
     };
 
-    // Writes the list as Liste_Sites.csv into a new temporary folder. Throws
+    // Writes the list, under the program's site-list name, into a new temporary folder. Throws
     // std::runtime_error when it cannot.
     RealSizeSiteList();
     // Removes the folder and the list.

@@ -5,6 +5,8 @@
 #include "IniSettingsStore.h"
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
+#include "log/LogFile.h"
+#include "sites/SiteList.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -28,12 +30,12 @@ struct WindowFixture {
 
     std::filesystem::path logPath() const
     {
-        return context.programDirectory / (std::string(Station) + "_ZUZ.log");
+        return context.programDirectory / LogFile::fileName(Station);
     }
     void writeLog(const std::vector<std::string>& lines) const { writeLines(logPath(), lines); }
     void writeSites(const std::vector<std::string>& lines) const
     {
-        writeLines(context.programDirectory / "Liste_Sites.csv", lines);
+        writeLines(SiteList(context.programDirectory).path(), lines);
     }
 };
 

@@ -1,11 +1,13 @@
 // Typing contacts into the main window with real keys, and saving, showing, modifying
 // and deleting them.
 
+#include "LogLineBuilder.h"
 #include "MainFixture.h"
 #include "UserInput.h"
 #include "log/ListLine.h"
 #include "log/LogLock.h"
 #include "log/QsoRecord.h"
+#include "sites/SiteList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,21 +24,12 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-std::string contact(const std::string& callsign, const std::string& reference,
-                    const std::string& date, const std::string& time = "10:15")
-{
-    QsoRecord r;
-    r.callsign = callsign;
-    r.reference = reference;
-    r.date = date;
-    r.time = time;
-    r.mode = "SSB";
-    r.band = "14 Mhz";
-    r.rstReceived = "59";
-    r.rstSent = "59";
-    r.siteName = "MARAIS";
-    return r.toLine();
-}
+const test::LogLineBuilder Contact = test::LogLineBuilder()
+                                         .time("10:15")
+                                         .mode("SSB")
+                                         .band("14 Mhz")
+                                         .reports("59", "59")
+                                         .siteName("MARAIS");
 
 // A station F4ABC with a log and a small site list, its main window started.
 struct EntryFixture : MainFixture {
@@ -44,7 +37,7 @@ struct EntryFixture : MainFixture {
     {
         settings.setStationCallsign("F4ABC");
         test::writeLines(logPath("F4ABC"), log);
-        test::writeLines(context.programDirectory / "Liste_Sites.csv",
+        test::writeLines(SiteList(context.programDirectory).path(),
                          {"Rev 001 01/01/16;;;", "reference;status;name;program",
                           "FFF-0025;active;Marais de la Vilaine;FFF",
                           "IFF-0001;active;Parco del Ticino;IFF"});
@@ -132,7 +125,7 @@ class EntryWorkflowTest : public QObject {
 private slots:
     void realTimeEntry_walksTheChainAndAppends()
     {
-        EntryFixture f({contact("F1AAA", "IFF-0001", "01/01/17")});
+        EntryFixture f({Contact.callsign("F1AAA").reference("IFF-0001").date("01/01/17")});
         QVERIFY(f.enter("Ind_A", "f5xyz/p"));
         QCOMPARE(f.text("Ind_A"), QStringLiteral("F5XYZ/P"));
         QCOMPARE(f.main->focusWidget(), f.find("Ref_A"));
@@ -189,8 +182,8 @@ private slots:
 
     void deferredEntry_typesDateAndTimeAndInsertsByDate()
     {
-        EntryFixture f(
-            {contact("F1AAA", "IFF-0001", "01/01/16"), contact("F1BBB", "IFF-0002", "01/01/17")});
+        EntryFixture f({Contact.callsign("F1AAA").reference("IFF-0001").date("01/01/16"),
+                        Contact.callsign("F1BBB").reference("IFF-0002").date("01/01/17")});
         f.find<QAction>("Mnu_Date_Auto_Non")->trigger();
         QVERIFY(f.enter("Ind_A", "F5XYZ"));
         QVERIFY(f.enter("Ref_A", "FFF"));
@@ -212,7 +205,7 @@ private slots:
 
     void alreadyContactedSite_isToldAndMarked()
     {
-        EntryFixture f({contact("F1AAA", "FFF-25", "12/03/16")});
+        EntryFixture f({Contact.callsign("F1AAA").reference("FFF-25").date("12/03/16")});
         QVERIFY(f.typeContact("F5XYZ", "FFF", "0025"));
         QCOMPARE(f.prompt.shown.value(0), QStringLiteral("Site deja contacté le 12/03/16"));
         f.prompt.answers.enqueue(true);
@@ -230,7 +223,7 @@ private slots:
 
     void saveRefused_writesNothingAndResets()
     {
-        const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16")};
+        const Lines log = {Contact.callsign("F1AAA").reference("IFF-0001").date("01/01/16")};
         EntryFixture f(log);
         QVERIFY(f.typeContact("F5XYZ", "FFF", "0025"));
         f.prompt.answers.enqueue(false);
@@ -356,7 +349,7 @@ private slots:
         QFETCH(QString, way);
         QFETCH(QString, expectedText);
         QFETCH(QString, storedIndex);
-        EntryFixture f({contact("F1AAA", "IFF-0001", "01/01/16")});
+        EntryFixture f({Contact.callsign("F1AAA").reference("IFF-0001").date("01/01/16")});
         if (entryMode == "deferred")
             f.find<QAction>("Mnu_Date_Auto_Non")->trigger();
         if (entryMode == "modification") {
@@ -394,8 +387,9 @@ private slots:
 
     void click_showsTheContact()
     {
-        const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16"),
-                           contact("F1BBB", "FFF-25", "02/01/16", "11:45")};
+        const Lines log = {
+            Contact.callsign("F1AAA").reference("IFF-0001").date("01/01/16"),
+            Contact.callsign("F1BBB").reference("FFF-25").date("02/01/16").time("11:45")};
         EntryFixture f(log);
         f.clickRow(0);
         QCOMPARE(f.text("Ind_A"), QStringLiteral("F1AAA"));
@@ -414,12 +408,14 @@ private slots:
     void doubleClick_modifiesTheExactLine_data()
     {
         QTest::addColumn<QString>("stored");
-        QsoRecord sorted = QsoRecord::fromLine(contact("F1BBB", "FFF-0025", "02/01/16"));
+        QsoRecord sorted = QsoRecord::fromLine(
+            Contact.callsign("F1BBB").reference("FFF-0025").date("02/01/16").line());
         sorted.filler = " ZUZ ";
-        QsoRecord marked = QsoRecord::fromLine(contact("F1BBB", "FFF-0025", "02/01/16"));
+        QsoRecord marked = QsoRecord::fromLine(
+            Contact.callsign("F1BBB").reference("FFF-0025").date("02/01/16").line());
         marked.repeatMark = '*';
-        QTest::newRow("short reference")
-            << QString::fromStdString(contact("F1BBB", "FFF-25", "02/01/16"));
+        QTest::newRow("short reference") << QString::fromStdString(
+            Contact.callsign("F1BBB").reference("FFF-25").date("02/01/16").line());
         QTest::newRow("written by the sort") << QString::fromStdString(sorted.toLine());
         QTest::newRow("repeat mark") << QString::fromStdString(marked.toLine());
     }
@@ -427,7 +423,7 @@ private slots:
     void doubleClick_modifiesTheExactLine()
     {
         QFETCH(QString, stored);
-        const std::string other = contact("F1AAA", "IFF-0001", "01/01/16");
+        const std::string other = Contact.callsign("F1AAA").reference("IFF-0001").date("01/01/16");
         EntryFixture f({stored.toStdString(), other});
         f.doubleClickRow(0);
         QVERIFY(f.main->editMode());
@@ -460,7 +456,7 @@ private slots:
     // Only the field that waits for input is green, however the operator moves.
     void waitingColour_followsTheFocus()
     {
-        EntryFixture f({contact("F1AAA", "IFF-0001", "01/01/16")});
+        EntryFixture f({Contact.callsign("F1AAA").reference("IFF-0001").date("01/01/16")});
         f.find<QAction>("Mnu_Date_Auto_Non")->trigger();
         QVERIFY(f.enter("Ind_A", "F5XYZ"));
         QVERIFY(f.enter("Ref_A", "FFF"));
@@ -489,7 +485,7 @@ private slots:
     // A field changed without Enter is checked at the save: refused, nothing is written.
     void saveChecksEveryField()
     {
-        const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16")};
+        const Lines log = {Contact.callsign("F1AAA").reference("IFF-0001").date("01/01/16")};
         EntryFixture f(log);
         f.find<QAction>("Mnu_Sep_Oui")->trigger();
         f.doubleClickRow(0);
@@ -522,7 +518,8 @@ private slots:
         Lines log;
         for (const auto& [callsign, reference] :
              {std::pair{"F1AAA", "FFF-0025"}, {"F1BBB", "IFF-0001"}, {"F1CCC", "FFF-0025"}}) {
-            QsoRecord sorted = QsoRecord::fromLine(contact(callsign, reference, "01/01/16"));
+            QsoRecord sorted = QsoRecord::fromLine(
+                Contact.callsign(callsign).reference(reference).date("01/01/16").line());
             sorted.filler = " ZUZ ";
             log.push_back(sorted.toLine());
         }
@@ -555,12 +552,13 @@ private slots:
     // selected, and the entry in progress is left alone.
     void outsideChange_reloadsTheListAndKeepsTheSelection()
     {
-        const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16"),
-                           contact("F1BBB", "FFF-25", "02/01/16")};
+        const Lines log = {Contact.callsign("F1AAA").reference("IFF-0001").date("01/01/16"),
+                           Contact.callsign("F1BBB").reference("FFF-25").date("02/01/16")};
         EntryFixture f(log);
         f.clickRow(1);
         const LogFile file(f.context.programDirectory, "F4ABC");
-        QCOMPARE(file.InsertLogLineByDate(contact("F1OLD", "IFF-0002", "01/01/15")),
+        QCOMPARE(file.InsertLogLineByDate(
+                     Contact.callsign("F1OLD").reference("IFF-0002").date("01/01/15").line()),
                  LogChange::Done);
         QTRY_COMPARE(f.list()->model()->rowCount(), 3);
         QCOMPARE(f.list()->currentIndex().row(), 2);
@@ -586,7 +584,7 @@ private slots:
     // nothing.
     void saveWhileAnotherProgramHoldsTheLog_changesNothing()
     {
-        const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16")};
+        const Lines log = {Contact.callsign("F1AAA").reference("IFF-0001").date("01/01/16")};
         EntryFixture f(log);
         const LogFile file(f.context.programDirectory, "F4ABC");
         const auto held = LogLock::acquire(file.path());
@@ -618,7 +616,7 @@ private slots:
 
     void clearDuringModification_leavesTheOpenedContact()
     {
-        const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16")};
+        const Lines log = {Contact.callsign("F1AAA").reference("IFF-0001").date("01/01/16")};
         EntryFixture f(log);
         f.doubleClickRow(0);
         QVERIFY(f.main->editMode());
@@ -645,9 +643,9 @@ private slots:
     void deleteContact()
     {
         QFETCH(bool, confirmed);
-        const Lines log = {contact("F1AAA", "IFF-0001", "01/01/16"),
-                           contact("F1BBB", "FFF-25", "02/01/16"),
-                           contact("F1AAA", "IFF-0001", "01/01/16")};
+        const Lines log = {Contact.callsign("F1AAA").reference("IFF-0001").date("01/01/16"),
+                           Contact.callsign("F1BBB").reference("FFF-25").date("02/01/16"),
+                           Contact.callsign("F1AAA").reference("IFF-0001").date("01/01/16")};
         EntryFixture f(log);
         f.clickRow(0);
         f.prompt.answers.enqueue(confirmed);

@@ -2,11 +2,12 @@
 // selects the last contact and, where the menu entry says so, resets the entry; the
 // import shows a progress window that can stop it.
 
+#include "LogLineBuilder.h"
 #include "LogTools.h"
 #include "MainFixture.h"
 #include "MessageBoxPrompt.h"
 #include "log/ListLine.h"
-#include "log/QsoRecord.h"
+#include "sites/SiteList.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -19,21 +20,13 @@ namespace {
 
 const std::filesystem::path ImportCases = std::filesystem::path(ZUZ_TEST_DATA_DIR) / "adif_import";
 
-std::string contact(const std::string& callsign, const std::string& date,
-                    const std::string& siteName = "")
-{
-    QsoRecord r;
-    r.callsign = callsign;
-    r.reference = "FFF-0025";
-    r.date = date;
-    r.time = "10:15";
-    r.mode = "CW";
-    r.band = "7.0 Mhz";
-    r.rstReceived = "599";
-    r.rstSent = "579";
-    r.siteName = siteName;
-    return r.toLine();
-}
+// The contacts of the log, on one site at the same hour; each test gives the rest.
+const test::LogLineBuilder Contact = test::LogLineBuilder()
+                                         .reference("FFF-0025")
+                                         .time("10:15")
+                                         .mode("CW")
+                                         .band("7.0 Mhz")
+                                         .reports("599", "579");
 
 // The main window of station F4ABC started on a log of two contacts out of order, with
 // the site list of the import cases, and the tools built on it.
@@ -43,9 +36,11 @@ struct Fixture : MainFixture {
     Fixture()
     {
         settings.setStationCallsign("F4ABC");
-        test::writeLines(logPath("F4ABC"), {contact("F2BBB", "02/01/16", "ETANG DE THAU"),
-                                            contact("F1AAA", "01/01/16")});
-        std::filesystem::copy(ImportCases / "Liste_Sites.csv", context.programDirectory);
+        test::writeLines(logPath("F4ABC"),
+                         {Contact.callsign("F2BBB").date("02/01/16").siteName("ETANG DE THAU"),
+                          Contact.callsign("F1AAA").date("01/01/16")});
+        std::filesystem::copy(ImportCases / SiteList::FileName,
+                              SiteList(context.programDirectory).path());
         start();
         tools = main->findChild<LogTools*>();
     }

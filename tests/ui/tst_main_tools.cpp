@@ -1,10 +1,10 @@
 // The tools reached from the main window's menus and buttons: each opens its window once,
 // the sort rewrites the log shown, and a contact found by the search comes back to the list.
 
+#include "LogLineBuilder.h"
 #include "MainFixture.h"
 #include "UserInput.h"
 #include "log/ListLine.h"
-#include "log/QsoRecord.h"
 
 #include <QAction>
 #include <QListView>
@@ -16,28 +16,17 @@ using test::MainFixture;
 
 namespace {
 
-std::string contact(const std::string& callsign, const std::string& reference,
-                    const std::string& date)
-{
-    QsoRecord r;
-    r.callsign = callsign;
-    r.reference = reference;
-    r.date = date;
-    r.time = "10:15";
-    r.mode = "SSB";
-    r.band = "14 Mhz";
-    r.rstReceived = "59";
-    r.rstSent = "59";
-    return r.toLine();
-}
+const test::LogLineBuilder Contact =
+    test::LogLineBuilder().time("10:15").mode("SSB").band("14 Mhz").reports("59", "59");
 
 struct ToolsFixture : MainFixture {
     ToolsFixture()
     {
         settings.setStationCallsign("F4ABC");
-        test::writeLines(logPath("F4ABC"), {contact("F1CCC", "FFF-0003", "03/01/16"),
-                                            contact("F1AAA", "FFF-1", "01/01/16"),
-                                            contact("F1BBB", "IFF-0002", "02/01/16")});
+        test::writeLines(logPath("F4ABC"),
+                         {Contact.callsign("F1CCC").reference("FFF-0003").date("03/01/16"),
+                          Contact.callsign("F1AAA").reference("FFF-1").date("01/01/16"),
+                          Contact.callsign("F1BBB").reference("IFF-0002").date("02/01/16")});
         start();
     }
     ~ToolsFixture() { QApplication::closeAllWindows(); }

@@ -2,10 +2,11 @@
 // menus, the station change and the captions in three languages.
 
 #include "ListHeaderCheck.h"
+#include "LogLineBuilder.h"
 #include "MainFixture.h"
 #include "UserInput.h"
 #include "log/ListLine.h"
-#include "log/QsoRecord.h"
+#include "log/LogFile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,22 +24,13 @@ namespace keyboard = test::keyboard;
 
 namespace {
 
-std::string contact(const std::string& callsign, const std::string& reference,
-                    const std::string& date)
-{
-    QsoRecord r;
-    r.callsign = callsign;
-    r.reference = reference;
-    r.date = date;
-    r.time = "10:15";
-    r.mode = "CW";
-    r.band = "7.0 Mhz";
-    r.rstReceived = "599";
-    r.rstSent = "579";
-    r.siteName = "FORET DE RAMBOUILLET";
-    r.qslSent = '*';
-    return r.toLine();
-}
+const test::LogLineBuilder Contact = test::LogLineBuilder()
+                                         .time("10:15")
+                                         .mode("CW")
+                                         .band("7.0 Mhz")
+                                         .reports("599", "579")
+                                         .siteName("FORET DE RAMBOUILLET")
+                                         .qslSent();
 
 // A menu caption as the menu shows it: without the "&" before its access key.
 QString shown(QString caption)
@@ -158,9 +150,10 @@ private slots:
         f.settings.setStationCallsign("F4ABC");
         f.settings.setIndex(setting::Band, "F4ABC", 4);
         f.settings.setIndex(setting::Mode, "F4ABC", 1);
-        const std::vector<std::string> lines = {contact("F1AAA", "FFF-0001", "01/01/16"),
-                                                contact("F1BBB", "FFF-25", "02/01/16"),
-                                                contact("F1CCC", "IFF-0003", "03/01/16")};
+        const std::vector<std::string> lines = {
+            Contact.callsign("F1AAA").reference("FFF-0001").date("01/01/16"),
+            Contact.callsign("F1BBB").reference("FFF-25").date("02/01/16"),
+            Contact.callsign("F1CCC").reference("IFF-0003").date("03/01/16")};
         test::writeLines(f.logPath("F4ABC"), lines);
         Main& main = f.start();
 
@@ -200,7 +193,8 @@ private slots:
     {
         MainFixture f;
         f.settings.setStationCallsign("F4ABC");
-        test::writeLines(f.logPath("F4ABC"), {contact("F1AAA", "FFF-0001", "01/01/16")});
+        test::writeLines(f.logPath("F4ABC"),
+                         {Contact.callsign("F1AAA").reference("FFF-0001").date("01/01/16")});
         Main& main = f.start();
         auto* list = f.find<QListView>("Liste_WCA");
         auto* header = f.find<ListHeaderLabel>("Label_Liste_WCA");
@@ -259,7 +253,7 @@ private slots:
         Main& main = f.start();
         QCOMPARE(f.prompt.shown.size(), 1);
         QVERIFY(f.prompt.shown[0].startsWith(QStringLiteral("Le log ne peut pas être lu : ")));
-        QVERIFY(f.prompt.shown[0].endsWith(QStringLiteral("F4ABC_ZUZ.log")));
+        QVERIFY(f.prompt.shown[0].endsWith(QString::fromStdString(LogFile::fileName("F4ABC"))));
         QCOMPARE(f.find<QListView>("Liste_WCA")->model()->rowCount(), 0);
         QVERIFY(main.isVisible());
         QVERIFY(f.find("Ind_A")->isEnabled());
@@ -508,9 +502,11 @@ private slots:
     {
         MainFixture f;
         f.settings.setStationCallsign("F4ABC");
-        test::writeLines(f.logPath("F4ABC"), {contact("F1AAA", "FFF-0001", "01/01/16")});
-        test::writeLines(f.logPath("F5XYZ_P"), {contact("F1AAA", "FFF-0001", "01/01/16"),
-                                                contact("F1BBB", "FFF-0002", "01/01/16")});
+        test::writeLines(f.logPath("F4ABC"),
+                         {Contact.callsign("F1AAA").reference("FFF-0001").date("01/01/16")});
+        test::writeLines(f.logPath("F5XYZ_P"),
+                         {Contact.callsign("F1AAA").reference("FFF-0001").date("01/01/16"),
+                          Contact.callsign("F1BBB").reference("FFF-0002").date("01/01/16")});
         f.settings.setIndex(setting::Band, "F5XYZ_P", 10);
         f.settings.setIndex(setting::Mode, "F5XYZ_P", 2);
         Main& main = f.start();

@@ -3,10 +3,10 @@
 
 #include "FileFaults.h"
 #include "ListHeaderCheck.h"
+#include "LogLineBuilder.h"
 #include "RecordingPrinter.h"
 #include "UserInput.h"
 #include "WindowFixture.h"
-#include "log/QsoRecord.h"
 #include "reports/Aff_Contacte.h"
 #include "reports/Liste_Prefixes.h"
 #include "reports/Score_ZUZ.h"
@@ -29,24 +29,20 @@ Q_DECLARE_METATYPE(zuz::Language)
 
 namespace {
 
-std::string contact(const std::string& callsign, const std::string& reference,
-                    char qslReceived = ' ')
-{
-    QsoRecord r;
-    r.callsign = callsign;
-    r.reference = reference;
-    r.date = "12/03/16";
-    r.time = "18:34";
-    r.mode = "SSB";
-    r.band = "14 Mhz";
-    r.siteName = "MARAIS";
-    r.qslReceived = qslReceived;
-    return r.toLine();
-}
+const test::LogLineBuilder Contact = test::LogLineBuilder()
+                                         .date("12/03/16")
+                                         .time("18:34")
+                                         .mode("SSB")
+                                         .band("14 Mhz")
+                                         .siteName("MARAIS");
 
 const std::vector<std::string> Log = {
-    contact("KB", "FFF-0025", '*'), contact("KA", "FFF-0025"),       contact("KB", "FFF-0025"),
-    contact("KC", "FFF-0003"),      contact("KD", "ONFF-0123", '*'), contact("KE", "DLFF-0004"),
+    Contact.callsign("KB").reference("FFF-0025").qslReceived(),
+    Contact.callsign("KA").reference("FFF-0025"),
+    Contact.callsign("KB").reference("FFF-0025"),
+    Contact.callsign("KC").reference("FFF-0003"),
+    Contact.callsign("KD").reference("ONFF-0123").qslReceived(),
+    Contact.callsign("KE").reference("DLFF-0004"),
 };
 
 const std::vector<std::string> Sites = {
@@ -134,20 +130,13 @@ private slots:
 
     void contactedSites_headerTitlesStandOverTheirColumns()
     {
-        QsoRecord r;
-        r.callsign = "F1AAA";
-        r.reference = "FFF-0025";
-        r.date = "12/03/16";
-        r.time = "18:34";
-        r.mode = "SSB";
-        r.band = "14 Mhz";
-        r.rstReceived = "599";
-        r.rstSent = "579";
-        r.siteName = "MARAIS";
-        r.qslReceived = '*';
-        r.qslSent = '*';
+        const std::string logLine = Contact.callsign("F1AAA")
+                                        .reference("FFF-0025")
+                                        .reports("599", "579")
+                                        .qslReceived()
+                                        .qslSent();
         test::WindowFixture f;
-        f.writeLog({r.toLine()});
+        f.writeLog({logLine});
         test::RecordingPrinter printer;
         auto window = open<Aff_Contacte>(f.context, printer, Language::Francais, f.Station);
         auto* list = child<QListView>(window, "Liste_ZUZ_Contacte");
@@ -328,7 +317,8 @@ private slots:
         QCOMPARE(textOf(window, "ZUZ_Cont"), QStringLiteral("1"));
         QCOMPARE(textOf(window, "ZUZ_Conf"), QStringLiteral("1"));
 
-        f.writeLog({contact("KA", "ONFF-0001"), contact("KB", "ONFF-0002")});
+        f.writeLog({Contact.callsign("KA").reference("ONFF-0001"),
+                    Contact.callsign("KB").reference("ONFF-0002")});
         child<QPushButton>(window, "Afficher")->click();
         QCOMPARE(textOf(window, "ZUZ_Cont"), QStringLiteral("2"));
         QCOMPARE(textOf(window, "ZUZ_Conf"), QString());

@@ -2,11 +2,11 @@
 // criteria, the remembered band and the return to the chosen contact.
 
 #include "ListHeaderCheck.h"
+#include "LogLineBuilder.h"
 #include "LogListModel.h"
 #include "UserInput.h"
 #include "WindowFixture.h"
 #include "log/ListLine.h"
-#include "log/QsoRecord.h"
 #include "search/Recherche_Indicatif.h"
 #include "station/Settings.h"
 
@@ -28,23 +28,15 @@ Q_DECLARE_METATYPE(zuz::Language)
 
 namespace {
 
-std::string contact(const std::string& callsign, const std::string& reference,
-                    const std::string& band)
-{
-    QsoRecord r;
-    r.callsign = callsign;
-    r.reference = reference;
-    r.date = "12/03/16";
-    r.time = "18:34";
-    r.mode = "CW";
-    r.band = band;
-    return r.toLine();
-}
+const test::LogLineBuilder Contact =
+    test::LogLineBuilder().date("12/03/16").time("18:34").mode("CW");
 
 const std::vector<std::string> Log = {
-    contact("F5ABC", "FFF-0025", "14 Mhz"),  contact("ON4XYZ", "ONFF-0123", "7.0 Mhz"),
-    contact("EA/F5XY", "FFF-25", "144 Mhz"), contact("DL1AB", "DLFF-0001", "14 Mhz"),
-    contact("F4ZZZ", "FFF-0110", "432 Mhz"),
+    Contact.callsign("F5ABC").reference("FFF-0025").band("14 Mhz"),
+    Contact.callsign("ON4XYZ").reference("ONFF-0123").band("7.0 Mhz"),
+    Contact.callsign("EA/F5XY").reference("FFF-25").band("144 Mhz"),
+    Contact.callsign("DL1AB").reference("DLFF-0001").band("14 Mhz"),
+    Contact.callsign("F4ZZZ").reference("FFF-0110").band("432 Mhz"),
 };
 
 // The search window over a main list holding Log.
@@ -393,7 +385,8 @@ private slots:
         QVERIFY(f.typeAndEnter(f.indica(), QStringLiteral("F5")));
         QCOMPARE(f.found(), (QStringList{"1", "3"}));
         std::vector<std::string> longer = Log;
-        longer.insert(longer.begin(), contact("F5NEW", "FFF-0001", "14 Mhz"));
+        longer.insert(longer.begin(),
+                      Contact.callsign("F5NEW").reference("FFF-0001").band("14 Mhz"));
         f.model.setLogLines(longer);
         QCOMPARE(f.found(), (QStringList{"1", "2", "4"}));
     }

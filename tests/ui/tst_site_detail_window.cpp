@@ -1,6 +1,7 @@
 // The reference detail window: opened for the contact shown, once, or not at all with
 // the reason said.
 
+#include "LogLineBuilder.h"
 #include "WindowFixture.h"
 #include "log/ListLine.h"
 #include "log/QsoRecord.h"
@@ -28,10 +29,8 @@ const std::vector<std::string> Sites = {
 // list itself would show a short number in four digits).
 std::string listLine(const std::string& reference)
 {
-    QsoRecord r;
-    r.callsign = "F5ABC";
-    r.reference = reference;
-    std::string line = ListLine::build(1, r.toLine());
+    std::string line =
+        ListLine::build(1, test::LogLineBuilder().callsign("F5ABC").reference(reference).line());
     line.replace(25, 10, QsoRecord::field(reference, {1, 10}));
     return line;
 }

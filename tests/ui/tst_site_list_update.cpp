@@ -3,6 +3,7 @@
 #include "FileFaults.h"
 #include "LocalHttpServer.h"
 #include "MainFixture.h"
+#include "sites/SiteList.h"
 #include "web/ServiceAddresses.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ struct UpdateFixture : MainFixture {
         context.downloadTimeout = std::chrono::milliseconds(300);
     }
 
-    std::filesystem::path listPath() const { return context.programDirectory / "Liste_Sites.csv"; }
+    std::filesystem::path listPath() const { return SiteList(context.programDirectory).path(); }
     void writeList(const QByteArray& content) const
     {
         QFile file(QString::fromStdString(listPath().string()));
@@ -61,6 +62,7 @@ private slots:
         QCOMPARE(test::readBytes(f.listPath()), NewList); // nothing of the longer old file
         QCOMPARE(f.store->read("Setup F4ABC", "Revision_Liste", ""),
                  std::string("Rev 002 01/02/23;;;"));
+        // The address the server publishes, spelled out: the code must not drift from it.
         QVERIFY(f.server.requests.value(0).startsWith("GET /QOR_ZUZ/Liste_Sites.csv "));
         QVERIFY(f.server.requests.value(0).contains("User-Agent: VB OpenUrl\r\n"));
 

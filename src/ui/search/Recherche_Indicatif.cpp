@@ -136,7 +136,8 @@ void Recherche_Indicatif::connectControls()
     const std::pair<QLineEdit*, QRadioButton*> typedFields[] = {
         {m_callsign, m_byCallsign}, {m_reference, m_byReference}, {m_band->lineEdit(), m_byBand}};
     for (const auto& [field, option] : typedFields)
-        connect(field, &QLineEdit::textEdited, option, [option] { option->setChecked(true); });
+        connect(field, &QLineEdit::textEdited, option,
+                [button = option] { button->setChecked(true); });
     connect(m_list, &QListView::doubleClicked, this, &Recherche_Indicatif::returnToLog);
     connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
     // The found rows name lines of the main list: when it is rebuilt, find them again.

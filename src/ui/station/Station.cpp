@@ -34,7 +34,7 @@ void Station::setupUi()
     const auto caption = [this](TextId id) {
         return codec::fromUtf8(text(id, m_language));
     };
-    const auto label = [this](const char* name, const QString& text, QWidget* parent) {
+    const auto label = [](const char* name, const QString& text, QWidget* parent) {
         auto* l = new QLabel(text, parent);
         l->setObjectName(QString::fromUtf8(name));
         return l;

@@ -34,6 +34,23 @@ bool lacksFinalLineEnd(const std::filesystem::path& path)
 
 } // namespace
 
+std::optional<TextId> failureMessage(LogChange change)
+{
+    switch (change) {
+    case LogChange::Done:
+        return std::nullopt;
+    case LogChange::Unreadable:
+        return TextId::LogUnreadable;
+    case LogChange::Unwritable:
+        return TextId::LogUnwritable;
+    case LogChange::Busy:
+        return TextId::LogBusy;
+    case LogChange::LineGone:
+        return TextId::LogLineGone;
+    }
+    return std::nullopt;
+}
+
 LogFile::LogFile(const std::filesystem::path& directory, std::string_view callsign)
     : m_path(directory / fileName(callsign))
 {

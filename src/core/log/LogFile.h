@@ -2,6 +2,7 @@
 
 #include "common/TextFile.h"
 #include "log/LogLines.h"
+#include "texts/Texts.h"
 
 #include <filesystem>
 #include <optional>
@@ -16,6 +17,9 @@ namespace zuz {
 // LineGone: the line to replace or delete is no longer in the file (another program
 // changed the log since it was shown); nothing is written rather than touch another line.
 enum class LogChange { Done, Unreadable, Unwritable, Busy, LineGone };
+
+// The message that tells a failed change, followed by the log's path; nullopt for Done.
+std::optional<TextId> failureMessage(LogChange change);
 
 // The earlier contact with a site, as the entry asks for it.
 struct ContactedSite {

@@ -46,21 +46,10 @@ LogMaintenance::Result LogMaintenance::SortLog()
     if (!logExists())
         return Result::Failed;
     const LogFile log(m_directory, m_callsign);
-    switch (LogSort::SortLog(log)) {
-    case LogChange::Done:
+    const auto failure = failureMessage(LogSort::SortLog(log));
+    if (!failure)
         return logChanged();
-    case LogChange::Unreadable:
-        tell(TextId::LogUnreadable, log.path().string());
-        return Result::Failed;
-    case LogChange::Unwritable:
-        tell(TextId::LogUnwritable, log.path().string());
-        return Result::Failed;
-    case LogChange::Busy:
-        tell(TextId::LogBusy, log.path().string());
-        return Result::Failed;
-    case LogChange::LineGone: // the sort looks for no line
-        break;
-    }
+    tell(*failure, log.path().string());
     return Result::Failed;
 }
 

@@ -409,14 +409,8 @@ void Main::clearEntry()
 
 void Main::reportFailure(LogChange change)
 {
-    if (change == LogChange::Unreadable)
-        inform(TextId::LogUnreadable, logFile().path().string());
-    else if (change == LogChange::Unwritable)
-        inform(TextId::LogUnwritable, logFile().path().string());
-    else if (change == LogChange::Busy)
-        inform(TextId::LogBusy, logFile().path().string());
-    else if (change == LogChange::LineGone)
-        inform(TextId::LogLineGone, logFile().path().string());
+    if (const auto failure = failureMessage(change))
+        inform(*failure, logFile().path().string());
 }
 
 void Main::Efface_QSO()

@@ -154,7 +154,7 @@ void SplitLinesOnly(benchmark::State& state)
 void SetLogLinesOnly(benchmark::State& state)
 {
     const SampleLog& log = SampleLogs.at(state);
-    const auto lines = logFile(log).readLogLines().value();
+    const auto lines = std::move(*logFile(log).readLogLines());
     LogListModel model;
     model.setLogLines(lines);
     for (auto _ : state) {
@@ -169,7 +169,7 @@ void FirstScreenOnly(benchmark::State& state)
 {
     const SampleLog& log = SampleLogs.at(state);
     LogListModel model;
-    model.setLogLines(logFile(log).readLogLines().value());
+    model.setLogLines(std::move(*logFile(log).readLogLines()));
     for (auto _ : state)
         showFirstScreen(model);
 }
@@ -178,7 +178,7 @@ void FirstScreenOnly(benchmark::State& state)
 void RewriteOnly(benchmark::State& state)
 {
     const SampleLog& log = SampleLogs.at(state);
-    const auto lines = logFile(log).readLines().value();
+    const auto lines = std::move(*logFile(log).readLines());
     for (auto _ : state) {
         if (!textfile::replaceAtomically(log.logPath, lines)) {
             state.SkipWithError("rewrite failed");
@@ -192,7 +192,7 @@ void RewriteOnly(benchmark::State& state)
 void RewriteUnsyncedOnly(benchmark::State& state)
 {
     const SampleLog& log = SampleLogs.at(state);
-    const auto content = logFile(log).readContent().value();
+    const auto content = std::move(*logFile(log).readContent());
     auto temporary = log.logPath;
     temporary += ".unsynced";
     for (auto _ : state) {

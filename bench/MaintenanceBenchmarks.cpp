@@ -80,10 +80,11 @@ Workload::Workload(const std::filesystem::path& folder, int contacts)
     std::filesystem::create_directories(importFolder);
     std::filesystem::create_directories(refreshFolder);
     if (AdifExport::exportLog(logOf(log->directory), importFolder, adif.filename().string(),
-                              SampleLog::Callsign, Language::Francais) != AdifExport::Outcome::Done)
+                              SampleLog::Callsign, Language::Francais)
+            .outcome != AdifExport::Outcome::Done)
         throw std::runtime_error("cannot export " + log->logPath.string());
-    adifContent = textfile::readAll(adif).value();
-    generated = textfile::readAll(log->logPath).value();
+    adifContent = std::move(*textfile::readAll(adif));
+    generated = std::move(*textfile::readAll(log->logPath));
     blankNames = withBlankNames(generated);
 }
 
@@ -143,9 +144,9 @@ void ExportAdif(benchmark::State& state)
     const Workload& w = Workloads.at(state);
     const auto folder = w.log->directory;
     for (auto _ : state) {
-        const auto outcome = AdifExport::exportLog(logOf(folder), folder, "export.adi",
-                                                   SampleLog::Callsign, Language::Francais);
-        if (outcome != AdifExport::Outcome::Done) {
+        const auto exported = AdifExport::exportLog(logOf(folder), folder, "export.adi",
+                                                    SampleLog::Callsign, Language::Francais);
+        if (exported.outcome != AdifExport::Outcome::Done) {
             state.SkipWithError("the export failed");
             break;
         }
@@ -165,7 +166,8 @@ void RefreshSiteNames(benchmark::State& state)
     for (auto _ : state) {
         if (!restore(state, log, w.blankNames))
             break;
-        if (SiteNameRefresh::RefreshSiteNames(log, sites) != SiteNameRefresh::Outcome::Done) {
+        if (SiteNameRefresh::RefreshSiteNames(log, sites).outcome !=
+            SiteNameRefresh::Outcome::Done) {
             state.SkipWithError("the refresh failed");
             break;
         }

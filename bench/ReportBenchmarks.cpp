@@ -31,7 +31,7 @@ PerLogSize<SampleLog> SampleLogs;
 
 std::vector<std::string> logLines(const SampleLog& log)
 {
-    return LogFile(log.directory, SampleLog::Callsign).readLines().value();
+    return std::move(*LogFile(log.directory, SampleLog::Callsign).readLines());
 }
 
 // What a list window does once it has its lines: hand them over, draw the first screen.

@@ -10,6 +10,7 @@
 #include "reports/PrefixList.h"
 #include "search/QsoSearch.h"
 #include "sites/SiteList.h"
+#include "texts/FileErrorText.h"
 #include "texts/Texts.h"
 
 #include <optional>
@@ -33,9 +34,12 @@ std::optional<std::vector<std::string>> logLines(CliContext& cli)
         return std::nullopt;
     }
     auto lines = log.readLines();
-    if (!lines)
-        tell(cli, TextId::LogUnreadable, log.path().string());
-    return lines;
+    if (!lines) {
+        cli.prompt.inform(
+            fileFailureMessage(TextId::LogUnreadable, log.path(), lines.error(), cli.language));
+        return std::nullopt;
+    }
+    return std::move(*lines);
 }
 
 // Lines of the files (Windows-1252) on the terminal (UTF-8), one per line.

@@ -82,10 +82,10 @@ private slots:
         const std::filesystem::path out = dir.path().toStdString();
         std::filesystem::copy(folder / LogFile::fileName(Callsign), out);
 
-        const auto outcome = AdifExport::exportLog(LogFile(out, Callsign), out, ExportName,
-                                                   Callsign, Language::Francais);
+        const auto exported = AdifExport::exportLog(LogFile(out, Callsign), out, ExportName,
+                                                    Callsign, Language::Francais);
 
-        QCOMPARE(outcome, AdifExport::Outcome::Done);
+        QCOMPARE(exported.outcome, AdifExport::Outcome::Done);
         QCOMPARE(test::readBytes(out / ExportName), test::readBytes(folder / "expected.adi"));
         QCOMPARE(test::entriesOf(out).size(), 2); // the log and the export
     }
@@ -95,7 +95,8 @@ private slots:
         QTemporaryDir dir;
         const std::filesystem::path out = dir.path().toStdString();
         QCOMPARE(AdifExport::exportLog(LogFile(out, Callsign), out, ExportName, Callsign,
-                                       Language::Francais),
+                                       Language::Francais)
+                     .outcome,
                  AdifExport::Outcome::LogMissing);
         QVERIFY(std::filesystem::is_empty(out));
     }
@@ -108,9 +109,11 @@ private slots:
         // A folder where the file should go: the finished file cannot take its place.
         std::filesystem::create_directory(out / ExportName);
 
-        QCOMPARE(AdifExport::exportLog(LogFile(out, Callsign), out, ExportName, Callsign,
-                                       Language::Francais),
-                 AdifExport::Outcome::Unwritable);
+        const auto exported = AdifExport::exportLog(LogFile(out, Callsign), out, ExportName,
+                                                    Callsign, Language::Francais);
+        QCOMPARE(exported.outcome, AdifExport::Outcome::Unwritable);
+        QCOMPARE(exported.fileError->cause, FileError::Cause::Unwritable);
+        QCOMPARE(exported.fileError->systemMessage, "Is a directory");
         QVERIFY(std::filesystem::is_directory(out / ExportName));
         QCOMPARE(test::entriesOf(out).size(), 2); // the log and the folder in the way
     }

@@ -225,8 +225,9 @@ private slots:
                 .siteName("FORET NOIRE")};
         const LogFile source(f.path, "F5XYZ");
         test::writeLines(source.path(), contacts);
-        QCOMPARE(AdifExport::exportLog(source, f.path, "export.adi", "F5XYZ", Language::Anglais),
-                 AdifExport::Outcome::Done);
+        QCOMPARE(
+            AdifExport::exportLog(source, f.path, "export.adi", "F5XYZ", Language::Anglais).outcome,
+            AdifExport::Outcome::Done);
 
         const auto report = f.import(f.path / "export.adi");
         QCOMPARE(report.outcome, AdifImport::Outcome::Done);

@@ -272,7 +272,8 @@ private slots:
         QVERIFY(!saved.written);
         QVERIFY(!std::filesystem::exists(missing));
         QCOMPARE(ContactedSitesReport::savedMessage(Language::Anglais, saved),
-                 "The list could not be saved; no file was written: " + saved.path.string());
+                 "The list could not be saved; no file was written: " + saved.path.string() +
+                     "\nCause: file or folder not found (No such file or directory)");
     }
 
     void print_sendsTitleHeaderAndSitesInCourierNewBold6()

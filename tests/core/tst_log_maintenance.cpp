@@ -123,7 +123,8 @@ private slots:
         QCOMPARE(
             f.prompt.shown,
             QStringList{"The ADIF file could not be written; nothing was saved: " +
-                        QString::fromStdString((f.folder / "F4ABC_ZUZ_03_04_2016.adi").string())});
+                        QString::fromStdString((f.folder / "F4ABC_ZUZ_03_04_2016.adi").string()) +
+                        "\nCause: cannot be written (Is a directory)"});
     }
 
     void importAdif_warnsFirst()
@@ -204,16 +205,20 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cause");
         QTest::newRow("no record")
-            << QByteArray("nothing here\r\n") << "No QSO in this ADIF file; nothing was imported: ";
-        QTest::newRow("unreadable")
-            << QByteArray() << "The ADIF file cannot be read; nothing was imported: ";
+            << QByteArray("nothing here\r\n") << "No QSO in this ADIF file; nothing was imported: "
+            << "";
+        QTest::newRow("missing") << QByteArray()
+                                 << "The ADIF file cannot be read; nothing was imported: "
+                                 << "\nCause: file or folder not found (No such file or directory)";
     }
 
     void importAdif_failures()
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
+        QFETCH(QString, cause);
         Fixture f(Language::Anglais);
         f.log.CreateLogFile();
         const auto file = f.folder / "input.adi";
@@ -224,7 +229,7 @@ private slots:
 
         QCOMPARE(f.tools.importAdif(), Result::Failed);
         QCOMPARE(f.prompt.shown.mid(1),
-                 QStringList{message + QString::fromStdString(file.string())});
+                 QStringList{message + QString::fromStdString(file.string()) + cause});
     }
 
     void RefreshSiteNames_saysItIsDoneInFrench_data()
@@ -256,7 +261,8 @@ private slots:
         QCOMPARE(f.tools.RefreshSiteNames(), Result::Failed);
         QCOMPARE(f.prompt.shown,
                  QStringList{"The site list cannot be read; download it first: " +
-                             QString::fromStdString(SiteList(f.folder).path().string())});
+                             QString::fromStdString(SiteList(f.folder).path().string()) +
+                             "\nCause: file or folder not found (No such file or directory)"});
     }
 };
 

@@ -219,7 +219,7 @@ private slots:
                           Contact.callsign("F1AAA").date("31/12/15")};
         test::writeLines(log.path(), lines);
 
-        QCOMPARE(LogSort::SortLog(log), LogChange::Done);
+        QCOMPARE(LogSort::SortLog(log).outcome, LogChange::Done);
         QCOMPARE(test::readBytes(log.path()), test::joinedWithCrLf(LogSort::sortedLines(lines)));
         // The log and its lock by their names on disk, which other running copies share.
         QCOMPARE(test::entriesOf(folder), (QStringList{"F4ABC_ZUZ.log", "F4ABC_ZUZ.log.lock"}));
@@ -235,7 +235,7 @@ private slots:
         const QByteArray before = test::readBytes(log.path());
         const test::FileSizeLimit diskFull(100);
 
-        QCOMPARE(LogSort::SortLog(log), LogChange::Unwritable);
+        QCOMPARE(LogSort::SortLog(log).outcome, LogChange::Unwritable);
         QCOMPARE(test::readBytes(log.path()), before);
         // The log and its lock by their names on disk, which other running copies share.
         QCOMPARE(test::entriesOf(folder), (QStringList{"F4ABC_ZUZ.log", "F4ABC_ZUZ.log.lock"}));
@@ -245,7 +245,7 @@ private slots:
     {
         QTemporaryDir dir;
         const LogFile log(dir.path().toStdString(), "F4ABC");
-        QCOMPARE(LogSort::SortLog(log), LogChange::Done);
+        QCOMPARE(LogSort::SortLog(log).outcome, LogChange::Done);
         QVERIFY(!log.exists());
     }
 };

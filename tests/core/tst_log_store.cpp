@@ -10,6 +10,7 @@
 #include "log/LogLock.h"
 #include "log/QsoRecord.h"
 #include "log/Reference.h"
+#include "texts/FileErrorText.h"
 #include "texts/Texts.h"
 
 #include <QTemporaryDir>
@@ -269,7 +270,7 @@ private slots:
                   Contact.callsign("F1BBB").reference("FFF-0025").date("03/02/16"),
                   Contact.callsign("F1BBB").reference("DLFF-0007").date("05/02/16")});
         const auto found = log().FindContactedSite(reference.toStdString());
-        QVERIFY(found.logReadable);
+        QVERIFY(!found.logUnreadable);
         QCOMPARE(QString::fromStdString(found.date.value_or("")), date);
     }
 
@@ -277,10 +278,10 @@ private slots:
     {
         QVERIFY(!log().exists());
         QCOMPARE(log().readLines()->size(), std::size_t(0));
-        QVERIFY(log().FindContactedSite("FFF-0025").logReadable);
+        QVERIFY(!log().FindContactedSite("FFF-0025").logUnreadable);
         QVERIFY(!log().FindContactedSite("FFF-0025").date);
         const std::string line = Contact.callsign("F1AAA").reference("FFF-0025").date("01/02/16");
-        QCOMPARE(log().AppendLogLine(line), LogChange::Done);
+        QCOMPARE(log().AppendLogLine(line).outcome, LogChange::Done);
         QCOMPARE(logBytes(), test::joinedWithCrLf({line}));
     }
 
@@ -292,7 +293,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(first.data(), qint64(first.size()));
         file.close();
-        QCOMPARE(log().AppendLogLine(second), LogChange::Done);
+        QCOMPARE(log().AppendLogLine(second).outcome, LogChange::Done);
         QCOMPARE(*log().readLines(), Lines({first, second}));
     }
 
@@ -338,7 +339,7 @@ private slots:
                                       .reference("FFF-0099")
                                       .date(date.toStdString())
                                       .time(time.toStdString());
-        QCOMPARE(log().InsertLogLineByDate(added), LogChange::Done);
+        QCOMPARE(log().InsertLogLineByDate(added).outcome, LogChange::Done);
         Lines expected = before;
         expected.insert(expected.begin() + expectedPlace, added);
         QCOMPARE(logBytes(), test::joinedWithCrLf(expected));
@@ -367,15 +368,15 @@ private slots:
 
         // A line no longer in the file (another program changed the log) is never
         // replaced by another nor added again: nothing is written.
-        const LogChange expected = copies == 0 ? LogChange::LineGone : LogChange::Done;
+        const LogChange::Outcome expected = copies == 0 ? LogChange::LineGone : LogChange::Done;
         writeLog(lines);
-        QCOMPARE(log().ReplaceLogLine(changed, target), expected);
+        QCOMPARE(log().ReplaceLogLine(changed, target).outcome, expected);
         Lines replaced = lines;
         std::replace(replaced.begin(), replaced.end(), target, changed);
         QCOMPARE(logBytes(), test::joinedWithCrLf(replaced));
 
         writeLog(lines);
-        QCOMPARE(log().DeleteLogLine(target), expected);
+        QCOMPARE(log().DeleteLogLine(target).outcome, expected);
         QCOMPARE(logBytes(), test::joinedWithCrLf({other, other}));
         onlyTheLogIsLeft();
     }
@@ -388,14 +389,24 @@ private slots:
         const QByteArray before = logBytes();
         // A disk that fills up before the new log is written whole.
         const test::FileSizeLimit diskFull(100);
-        QCOMPARE(log().InsertLogLineByDate(
-                     Contact.callsign("F1CCC").reference("FFF-0003").date("01/01/17").line()),
+        QCOMPARE(log()
+                     .InsertLogLineByDate(
+                         Contact.callsign("F1CCC").reference("FFF-0003").date("01/01/17").line())
+                     .outcome,
                  LogChange::Unwritable);
         QCOMPARE(logBytes(), before);
         onlyTheLogIsLeft();
-        QCOMPARE(log().DeleteLogLine(lines[0]), LogChange::Unwritable);
+        const LogChange deleted = log().DeleteLogLine(lines[0]);
+        QCOMPARE(deleted.outcome, LogChange::Unwritable);
         QCOMPARE(logBytes(), before);
         onlyTheLogIsLeft();
+        // The operator is told why, in the system's words too.
+        QVERIFY(deleted.fileError);
+        QCOMPARE(deleted.fileError->cause, FileError::Cause::DiskFull);
+        QCOMPARE(deleted.fileError->path, log().path());
+        QCOMPARE(*failureMessage(deleted, log().path(), Language::Francais),
+                 "Le log n'a pas pu être enregistré ; il reste tel qu'il était : " +
+                     log().path().string() + "\nCause : disque plein (File too large)");
     }
 
     // While another program holds the log, a change waits, then gives up and changes nothing.
@@ -408,11 +419,11 @@ private slots:
             const auto held = LogLock::acquire(log().path());
             QVERIFY(held);
             QVERIFY(!LogLock::acquire(log().path(), std::chrono::milliseconds(50)));
-            QCOMPARE(log().AppendLogLine(lines[0]), LogChange::Busy);
-            QCOMPARE(log().DeleteLogLine(lines[0]), LogChange::Busy);
+            QCOMPARE(log().AppendLogLine(lines[0]).outcome, LogChange::Busy);
+            QCOMPARE(log().DeleteLogLine(lines[0]).outcome, LogChange::Busy);
             QCOMPARE(logBytes(), before);
         }
-        QCOMPARE(log().DeleteLogLine(lines[0]), LogChange::Done);
+        QCOMPARE(log().DeleteLogLine(lines[0]).outcome, LogChange::Done);
     }
 
     // The lock ends with the program that held it, even a killed one.
@@ -439,10 +450,35 @@ private slots:
         QVERIFY(LogLock::acquire(log().path(), std::chrono::milliseconds(0)));
     }
 
+    // A log whose folder is gone (a removed or unmounted disk) says so rather than a
+    // failure to write.
+    void logOfAMissingFolder_isNotFound()
+    {
+        const LogFile gone(folder() / "gone", "F4ABC");
+        const LogChange appended = gone.AppendLogLine("A CONTACT");
+        QCOMPARE(appended.outcome, LogChange::Unwritable);
+        QCOMPARE(appended.fileError->cause, FileError::Cause::NotFound);
+        QCOMPARE(*failureMessage(appended, gone.path(), Language::Anglais),
+                 "The log could not be written; it stays as it was: " + gone.path().string() +
+                     "\nCause: file or folder not found (No such file or directory)");
+        QVERIFY(!std::filesystem::exists(gone.path().parent_path()));
+    }
+
     void unreadableLog_isNotRewritten()
     {
         std::filesystem::create_directory(log().path());
-        QCOMPARE(log().DeleteLogLine("X"), LogChange::Unreadable);
+        const LogChange deleted = log().DeleteLogLine("X");
+        QCOMPARE(deleted.outcome, LogChange::Unreadable);
+        QCOMPARE(deleted.fileError->cause, FileError::Cause::Unreadable);
+        QCOMPARE(*failureMessage(deleted, log().path(), Language::Anglais),
+                 "The log cannot be read: " + log().path().string() +
+                     "\nCause: cannot be read (Is a directory)");
+        const ContactedSite search = log().FindContactedSite("FFF-0025");
+        QVERIFY(search.logUnreadable);
+        QCOMPARE(fileFailureMessage(TextId::LogUnreadable, log().path(), search.logUnreadable,
+                                    Language::Italien),
+                 "Impossibile leggere il log: " + log().path().string() +
+                     "\nCausa: lettura impossibile (Is a directory)");
         QVERIFY(std::filesystem::is_directory(log().path()));
         std::filesystem::remove(log().path());
     }

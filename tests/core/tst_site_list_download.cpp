@@ -207,7 +207,8 @@ private slots:
 
         const QString message =
             diskFull ? "La liste des sites n'a pas pu être enregistrée ; l'ancienne reste : " +
-                           QString::fromStdString(f.list.string())
+                           QString::fromStdString(f.list.string()) +
+                           "\nCause : disque plein (File too large)"
                      : QStringLiteral("Attention pas d'acces à Internet");
         QCOMPARE(f.prompt.shown, QStringList{message});
         if (addressSet) // a progress window is gone before the message

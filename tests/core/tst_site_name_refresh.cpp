@@ -99,7 +99,8 @@ private slots:
         test::writeLines(log.path(), {Contact.reference("FFF-0025").repeatMark(),
                                       Contact.reference("FFF-0999")});
 
-        QCOMPARE(SiteNameRefresh::RefreshSiteNames(log, sites()), SiteNameRefresh::Outcome::Done);
+        QCOMPARE(SiteNameRefresh::RefreshSiteNames(log, sites()).outcome,
+                 SiteNameRefresh::Outcome::Done);
         const QByteArray once = test::readBytes(log.path());
         QCOMPARE(once, test::joinedWithCrLf(
                            {Contact.reference("FFF-0025").siteName("R\xC9SERVE DU MARAIS"),
@@ -110,7 +111,8 @@ private slots:
                               QString::fromStdString(sites().path().filename())}));
 
         // A second run finds nothing more to do.
-        QCOMPARE(SiteNameRefresh::RefreshSiteNames(log, sites()), SiteNameRefresh::Outcome::Done);
+        QCOMPARE(SiteNameRefresh::RefreshSiteNames(log, sites()).outcome,
+                 SiteNameRefresh::Outcome::Done);
         QCOMPARE(test::readBytes(log.path()), once);
     }
 
@@ -121,7 +123,7 @@ private slots:
         const QByteArray before = test::readBytes(log.path());
         std::filesystem::remove(sites().path());
 
-        QCOMPARE(SiteNameRefresh::RefreshSiteNames(log, sites()),
+        QCOMPARE(SiteNameRefresh::RefreshSiteNames(log, sites()).outcome,
                  SiteNameRefresh::Outcome::SiteListUnreadable);
         QCOMPARE(test::readBytes(log.path()), before);
     }

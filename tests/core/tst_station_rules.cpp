@@ -73,7 +73,7 @@ private slots:
         Settings settings(store);
         const std::filesystem::path folder = dir.path().toStdString();
         const LogFile log(folder, "F4ABC");
-        QCOMPARE(log.AppendLogLine("A LOGGED CONTACT"), LogChange::Done);
+        QCOMPARE(log.AppendLogLine("A LOGGED CONTACT").outcome, LogChange::Done);
         settings.setIndex(setting::Band, "F4ABC", 7);
 
         QVERIFY(station::adopt("F4ABC", folder, settings));

@@ -5,6 +5,7 @@
 #include "TextCodec.h"
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
+#include "texts/FileErrorText.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +136,39 @@ private slots:
         QCOMPARE(test::readBytes(folder / "a.log"), QByteArray(300'000, 'a'));
         QCOMPARE(test::readBytes(folder / "b.log"), QByteArray(300'000, 'b'));
         QCOMPARE(test::entriesOf(folder), (QStringList{"a.log", "b.log"}));
+    }
+
+    // Each failure says which file and why, in the system's words, and the operator's line
+    // names the file only when the message before it does not.
+    void failures_tellTheirCause()
+    {
+        QTemporaryDir dir;
+        const std::filesystem::path folder = dir.path().toStdString();
+        const auto gone = folder / "gone" / "file.txt";
+        const auto aFolder = folder / "a folder";
+        std::filesystem::create_directory(aFolder);
+
+        const auto missing = textfile::readAll(gone);
+        QCOMPARE(missing.error().cause, FileError::Cause::NotFound);
+        QCOMPARE(missing.error().path, gone);
+        QCOMPARE(missing.error().systemMessage, "No such file or directory");
+        QCOMPARE(textfile::readLines(aFolder).error().cause, FileError::Cause::Unreadable);
+        QCOMPARE(textfile::appendLine(gone, "x").error().cause, FileError::Cause::NotFound);
+        QCOMPARE(textfile::appendLine(aFolder, "x").error().cause, FileError::Cause::Unwritable);
+        {
+            const test::FileSizeLimit diskFull(10);
+            const auto written =
+                textfile::writeAtomically(folder / "big.txt", std::string(100, 'x'));
+            QCOMPARE(written.error().cause, FileError::Cause::DiskFull);
+            QCOMPARE(written.error().path, folder / "big.txt");
+        }
+        QCOMPARE(test::entriesOf(folder).size(), 1); // the folder alone: no temporary left
+
+        QCOMPARE(fileErrorText(missing.error(), gone, Language::Francais),
+                 "Cause : fichier ou dossier introuvable (No such file or directory)");
+        QCOMPARE(fileErrorText(missing.error(), folder, Language::Anglais),
+                 "Cause: file or folder not found (" + gone.string() +
+                     ": No such file or directory)");
     }
 
     void windows1252_data()

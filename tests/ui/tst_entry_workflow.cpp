@@ -558,7 +558,8 @@ private slots:
         f.clickRow(1);
         const LogFile file(f.context.programDirectory, "F4ABC");
         QCOMPARE(file.InsertLogLineByDate(
-                     Contact.callsign("F1OLD").reference("IFF-0002").date("01/01/15").line()),
+                         Contact.callsign("F1OLD").reference("IFF-0002").date("01/01/15").line())
+                     .outcome,
                  LogChange::Done);
         QTRY_COMPARE(f.list()->model()->rowCount(), 3);
         QCOMPARE(f.list()->currentIndex().row(), 2);
@@ -567,7 +568,7 @@ private slots:
 
         // A contact opened for modification and deleted meanwhile: its save is refused.
         f.doubleClickRow(2);
-        QCOMPARE(file.DeleteLogLine(log[1]), LogChange::Done);
+        QCOMPARE(file.DeleteLogLine(log[1]).outcome, LogChange::Done);
         QTRY_COMPARE(f.list()->model()->rowCount(), 2);
         const Lines before = f.logLines();
         f.prompt.answers.enqueue(true);
@@ -609,7 +610,8 @@ private slots:
         QVERIFY(f.enter("Ref_A", "FFF"));
         QVERIFY(f.enter("Num_A", "0025"));
         QCOMPARE(f.prompt.shown, QStringList{"Le log ne peut pas être lu : " +
-                                             QString::fromStdString(file.path().string())});
+                                             QString::fromStdString(file.path().string()) +
+                                             "\nCause : lecture impossible (Is a directory)"});
         QVERIFY(keyboard::focusIsOn(f.find("Num_A")));
         QVERIFY(!f.find("Mode_A")->isEnabled());
     }

@@ -253,7 +253,8 @@ private slots:
         Main& main = f.start();
         QCOMPARE(f.prompt.shown.size(), 1);
         QVERIFY(f.prompt.shown[0].startsWith(QStringLiteral("Le log ne peut pas être lu : ")));
-        QVERIFY(f.prompt.shown[0].endsWith(QString::fromStdString(LogFile::fileName("F4ABC"))));
+        QVERIFY(f.prompt.shown[0].endsWith(QString::fromStdString(LogFile::fileName("F4ABC")) +
+                                           "\nCause : lecture impossible (Is a directory)"));
         QCOMPARE(f.find<QListView>("Liste_WCA")->model()->rowCount(), 0);
         QVERIFY(main.isVisible());
         QVERIFY(f.find("Ind_A")->isEnabled());

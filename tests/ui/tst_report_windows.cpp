@@ -186,7 +186,8 @@ private slots:
         test::RecordingPrinter printer;
         auto window = open<Aff_Contacte>(f.context, printer, Language::Anglais, f.Station);
         QCOMPARE(f.prompt.shown, QStringList{"The log cannot be read: " +
-                                             QString::fromStdString(f.logPath().string())});
+                                             QString::fromStdString(f.logPath().string()) +
+                                             "\nCause: cannot be read (Is a directory)"});
         QCOMPARE(child<QGroupBox>(window, "Frame2")->title(), QStringLiteral(" 0 sites contactés"));
         delete window;
     }
@@ -220,7 +221,8 @@ private slots:
         auto window = open<Aff_Contacte>(f.context, printer, Language::Anglais, f.Station);
         child<QPushButton>(window, "Enregistrer")->click();
         QCOMPARE(f.prompt.shown, QStringList{"The list could not be saved; no file was written: " +
-                                             QString::fromStdString(target.string())});
+                                             QString::fromStdString(target.string()) +
+                                             "\nCause: cannot be written (Is a directory)"});
         QVERIFY(std::filesystem::is_directory(target));
         QCOMPARE(test::entriesOf(f.context.programDirectory).filter(".tmp"), QStringList{});
         delete window;

@@ -210,16 +210,15 @@ std::vector<std::string> AdifExport::headerLines(std::string_view callsign, Lang
     return {title, "", programLine(), "", "", "<eoh>"};
 }
 
-AdifExport::Outcome AdifExport::exportLog(const LogFile& log,
-                                          const std::filesystem::path& directory,
-                                          std::string_view fileName, std::string_view callsign,
-                                          Language language)
+AdifExport::Result AdifExport::exportLog(const LogFile& log, const std::filesystem::path& directory,
+                                         std::string_view fileName, std::string_view callsign,
+                                         Language language)
 {
     if (!log.exists())
-        return Outcome::LogMissing;
+        return {Outcome::LogMissing, std::nullopt};
     const auto content = log.readContent();
     if (!content)
-        return Outcome::LogUnreadable;
+        return {Outcome::LogUnreadable, content.error()};
     textfile::FileReplacement adif(directory / fileName);
     for (const auto& line : headerLines(callsign, language)) {
         adif.text() += line;
@@ -230,8 +229,9 @@ AdifExport::Outcome AdifExport::exportLog(const LogFile& log,
         adif.text() += textfile::LineEnd;
         adif.handOnIfFull();
     }
-    const bool written = adif.finish() != textfile::FileReplacement::Result::Failed;
-    return written ? Outcome::Done : Outcome::Unwritable;
+    if (const auto written = adif.finishWrite(); !written)
+        return {Outcome::Unwritable, written.error()};
+    return {Outcome::Done, std::nullopt};
 }
 
 } // namespace zuz

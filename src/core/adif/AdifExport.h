@@ -5,6 +5,7 @@
 #include "texts/Language.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,11 @@ namespace zuz {
 class AdifExport {
 public:
     enum class Outcome { Done, LogMissing, LogUnreadable, Unwritable };
+    // LogUnreadable and Unwritable carry the system's reason.
+    struct Result {
+        Outcome outcome = Outcome::Done;
+        std::optional<FileError> fileError;
+    };
 
     // "<callsign>_ZUZ_dd_mm_yyyy.adi" for the given local date.
     static std::string fileName(std::string_view callsign, const DateTime& localDate);
@@ -25,9 +31,9 @@ public:
 
     // Writes the file `fileName` into `directory`, replacing one of the same name. It is
     // written whole to a temporary file first, so a failure leaves no partial file.
-    static Outcome exportLog(const LogFile& log, const std::filesystem::path& directory,
-                             std::string_view fileName, std::string_view callsign,
-                             Language language);
+    static Result exportLog(const LogFile& log, const std::filesystem::path& directory,
+                            std::string_view fileName, std::string_view callsign,
+                            Language language);
 };
 
 } // namespace zuz

@@ -423,6 +423,7 @@ AdifImport::Report AdifImport::importFile(const std::filesystem::path& file, con
     const auto text = textfile::readAll(file);
     if (!text) {
         report.outcome = Outcome::FileUnreadable;
+        report.fileError = text.error();
         return report;
     }
     // The log is held from its reading to its replacement, conversion included.
@@ -434,6 +435,7 @@ AdifImport::Report AdifImport::importFile(const std::filesystem::path& file, con
     const auto logContent = log.readContent();
     if (!logContent) {
         report.outcome = Outcome::LogUnreadable;
+        report.fileError = logContent.error();
         return report;
     }
     Conversion conversion = convertText(*text, sites, progress);
@@ -448,8 +450,9 @@ AdifImport::Report AdifImport::importFile(const std::filesystem::path& file, con
     auto lines = textfile::splitLineViews(*logContent);
     const auto imported = textfile::splitLineViews(conversion.text);
     lines.insert(lines.end(), imported.begin(), imported.end());
-    if (LogSort::writeSortedLog(log, lines, *logContent) != LogChange::Done) {
+    if (auto change = LogSort::writeSortedLog(log, lines, *logContent); change != LogChange::Done) {
         report.outcome = Outcome::LogUnwritable;
+        report.fileError = std::move(change.fileError);
         report.imported = 0;
         report.defaults.clear();
     }

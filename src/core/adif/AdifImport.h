@@ -65,9 +65,11 @@ public:
         bool cancelled = false;
     };
 
-    // `imported` and `defaults` describe the contacts that went into the log.
+    // `imported` and `defaults` describe the contacts that went into the log; a file or a
+    // log that could not be read or written carries the system's reason.
     struct Report {
         Outcome outcome = Outcome::Done;
+        std::optional<FileError> fileError;
         std::size_t records = 0;
         std::size_t imported = 0;
         std::size_t refused = 0;

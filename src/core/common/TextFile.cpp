@@ -33,7 +33,7 @@ template <typename Line> std::vector<Line> split(std::string_view content)
 
 // A file beside `target` created for this writer alone (O_EXCL under a random name), so
 // that two programs rewriting files of one folder never share a temporary file. Its mode
-// follows the umask, as the target's did when it was made.
+// follows the umask, as the target's did when it was made. On failure errno tells why.
 std::FILE* createTemporaryBeside(const std::filesystem::path& target,
                                  std::filesystem::path& temporary)
 {
@@ -50,9 +50,11 @@ std::FILE* createTemporaryBeside(const std::filesystem::path& target,
         if (fd >= 0) {
             if (std::FILE* file = ::fdopen(fd, "wb"))
                 return file;
+            const int error = errno;
             ::close(fd);
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
+            errno = error;
             return nullptr;
         }
         if (errno != EEXIST)
@@ -75,14 +77,17 @@ bool syncFolder(const std::filesystem::path& folder)
 
 } // namespace
 
-std::optional<std::string> readAll(const std::filesystem::path& path)
+FileResult<std::string> readAll(const std::filesystem::path& path)
 {
+    const auto unreadable = [&path](int error) {
+        return FileError::fromErrno(error, FileError::Cause::Unreadable, path);
+    };
     // stdio reports a read error (a folder in place of the file, a failing disk) through
     // ferror, where a stream iterator would silently stop as if at the end.
     std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"),
                                                             &std::fclose);
     if (!file)
-        return std::nullopt;
+        return unreadable(errno);
     // Read straight into a string of the file's size: growing it, or going through a
     // buffer, would copy a large log again.
     std::error_code unknownSize;
@@ -94,15 +99,15 @@ std::optional<std::string> readAll(const std::filesystem::path& path)
     while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
         content.append(buffer, count);
     if (std::ferror(file.get()))
-        return std::nullopt;
+        return unreadable(errno);
     return content;
 }
 
-std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path)
+FileResult<std::vector<std::string>> readLines(const std::filesystem::path& path)
 {
-    const auto content = readAll(path);
+    auto content = readAll(path);
     if (!content)
-        return std::nullopt;
+        return content.error();
     return splitLines(*content);
 }
 
@@ -116,32 +121,42 @@ std::vector<std::string_view> splitLineViews(std::string_view content)
     return split<std::string_view>(content);
 }
 
-bool appendLine(const std::filesystem::path& path, std::string_view line)
+FileWritten appendLine(const std::filesystem::path& path, std::string_view line)
 {
+    const auto unwritable = [&path](int error) {
+        return FileError::fromErrno(error, FileError::Cause::Unwritable, path);
+    };
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0)
-        return false;
+        return unwritable(errno);
     std::string bytes(line);
     bytes += LineEnd;
     std::string_view left = bytes;
-    while (!left.empty()) {
+    int error = 0;
+    while (!left.empty() && error == 0) {
         const ssize_t written = ::write(fd, left.data(), left.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            break;
-        left.remove_prefix(std::size_t(written));
+        if (written > 0)
+            left.remove_prefix(std::size_t(written));
+        else if (written < 0 && errno != EINTR)
+            error = errno;
+        else if (written == 0)
+            error = ENOSPC;
     }
     // Told saved, the contact is on the disk.
-    const bool synced = left.empty() && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        return unwritable(error);
+    return {};
 }
 
-bool writeAtomically(const std::filesystem::path& target, std::string_view content)
+FileWritten writeAtomically(const std::filesystem::path& target, std::string_view content)
 {
     FileReplacement replacement(target);
     replacement.write(content);
-    return replacement.finish() != FileReplacement::Result::Failed;
+    return replacement.finishWrite();
 }
 
 FileReplacement::FileReplacement(std::filesystem::path target,
@@ -196,7 +211,7 @@ bool FileReplacement::ensureOpen()
         return !m_failed;
     m_file.reset(createTemporaryBeside(m_target, m_temporary));
     if (!m_file) {
-        m_failed = true;
+        fail(FileError::Cause::Unwritable, errno);
         return false;
     }
     if (m_current)
@@ -207,7 +222,14 @@ bool FileReplacement::ensureOpen()
 void FileReplacement::put(std::string_view bytes)
 {
     if (std::fwrite(bytes.data(), 1, bytes.size(), m_file.get()) != bytes.size())
-        m_failed = true;
+        fail(FileError::Cause::Unwritable, errno);
+}
+
+void FileReplacement::fail(FileError::Cause otherwise, int error)
+{
+    if (!m_failed)
+        m_error = FileError::fromErrno(error, otherwise, m_target);
+    m_failed = true;
 }
 
 // Flushes the temporary file to the disk, so that the rename that follows can never leave
@@ -217,7 +239,12 @@ bool FileReplacement::close()
     std::FILE* file = m_file.release();
     const bool flushed =
         std::fflush(file) == 0 && !std::ferror(file) && ::fsync(::fileno(file)) == 0;
-    return std::fclose(file) == 0 && flushed;
+    if (!flushed)
+        fail(FileError::Cause::Unwritable, errno);
+    const bool closed = std::fclose(file) == 0;
+    if (!closed)
+        fail(FileError::Cause::Unwritable, errno);
+    return flushed && closed;
 }
 
 void FileReplacement::discard()
@@ -248,6 +275,8 @@ FileReplacement::Result FileReplacement::finish()
     std::filesystem::rename(m_temporary, m_target, error);
     m_finished = true;
     if (error) {
+        m_error = FileError::fromErrorCode(error, FileError::Cause::Unwritable, m_target);
+        m_failed = true;
         discard();
         return Result::Failed;
     }
@@ -256,7 +285,15 @@ FileReplacement::Result FileReplacement::finish()
     return Result::Replaced;
 }
 
-bool replaceAtomically(const std::filesystem::path& target, const std::vector<std::string>& lines)
+FileWritten FileReplacement::finishWrite()
+{
+    if (finish() == Result::Failed)
+        return m_error;
+    return {};
+}
+
+FileWritten replaceAtomically(const std::filesystem::path& target,
+                              const std::vector<std::string>& lines)
 {
     FileReplacement replacement(target);
     for (const auto& line : lines) {
@@ -264,7 +301,7 @@ bool replaceAtomically(const std::filesystem::path& target, const std::vector<st
         replacement.text() += LineEnd;
         replacement.handOnIfFull();
     }
-    return replacement.finish() != FileReplacement::Result::Failed;
+    return replacement.finishWrite();
 }
 
 } // namespace zuz::textfile

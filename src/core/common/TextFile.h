@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FileError.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -14,11 +16,11 @@ namespace zuz::textfile {
 
 inline constexpr std::string_view LineEnd = "\r\n";
 
-// The whole content of the file; nullopt when it cannot be opened or read.
-std::optional<std::string> readAll(const std::filesystem::path& path);
+// The whole content of the file, or why it cannot be opened or read.
+FileResult<std::string> readAll(const std::filesystem::path& path);
 
-// Every line of the file without its line end; nullopt when the file cannot be opened.
-std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path);
+// Every line of the file without its line end, or why it cannot be opened or read.
+FileResult<std::vector<std::string>> readLines(const std::filesystem::path& path);
 
 // Splits file content into lines, as readLines does.
 std::vector<std::string> splitLines(std::string_view content);
@@ -27,13 +29,13 @@ std::vector<std::string> splitLines(std::string_view content);
 // where a string per line would cost more than reading the file.
 std::vector<std::string_view> splitLineViews(std::string_view content);
 
-// Appends one line and its line end, creating the file when absent; true once the line is
-// on the disk.
-bool appendLine(const std::filesystem::path& path, std::string_view line);
+// Appends one line and its line end, creating the file when absent; succeeds once the line
+// is on the disk.
+FileWritten appendLine(const std::filesystem::path& path, std::string_view line);
 
 // Replaces the content of `target` through a FileReplacement: the target is at every
 // moment either old or new. On any failure it is untouched.
-bool writeAtomically(const std::filesystem::path& target, std::string_view content);
+FileWritten writeAtomically(const std::filesystem::path& target, std::string_view content);
 
 // The new content of a file, handed over piece by piece and written through a temporary
 // file that is renamed over the target at the end, so that the target is at every moment
@@ -69,6 +71,10 @@ public:
 
     // Writes what is left and renames the temporary file over the target.
     Result finish();
+    // finish(), as the outcome of a write.
+    FileWritten finishWrite();
+    // Why the replacement failed; meaningful once finish() returned Failed.
+    const FileError& error() const { return m_error; }
 
 private:
     static constexpr std::size_t ChunkSize = std::size_t(1) << 18;
@@ -79,6 +85,8 @@ private:
     void put(std::string_view bytes);
     bool close();
     void discard();
+    // Records the first failure, from errno.
+    void fail(FileError::Cause otherwise, int error);
 
     std::filesystem::path m_target;
     std::filesystem::path m_temporary; // named when it is created
@@ -87,6 +95,7 @@ private:
     std::string m_buffer;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_file{nullptr, &std::fclose};
     bool m_failed = false;
+    FileError m_error{FileError::Cause::Unwritable, {}, {}};
     bool m_finished = false;
 };
 
@@ -102,6 +111,7 @@ private:
 };
 
 // Replaces `target` with `lines`, each ended by CR LF, as writeAtomically does.
-bool replaceAtomically(const std::filesystem::path& target, const std::vector<std::string>& lines);
+FileWritten replaceAtomically(const std::filesystem::path& target,
+                              const std::vector<std::string>& lines);
 
 } // namespace zuz::textfile

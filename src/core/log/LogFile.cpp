@@ -7,6 +7,7 @@
 #include "log/DateTimeKey.h"
 #include "log/QsoRecord.h"
 #include "log/Reference.h"
+#include "texts/FileErrorText.h"
 
 #include <algorithm>
 #include <fstream>
@@ -34,19 +35,30 @@ bool lacksFinalLineEnd(const std::filesystem::path& path)
 
 } // namespace
 
-std::optional<TextId> failureMessage(LogChange change)
+LogChange written(const FileWritten& write)
 {
-    switch (change) {
+    if (!write)
+        return {LogChange::Unwritable, write.error()};
+    return LogChange::Done;
+}
+
+std::optional<std::string> failureMessage(const LogChange& change,
+                                          const std::filesystem::path& logPath, Language language)
+{
+    const auto headline = [&](TextId id) {
+        return fileFailureMessage(id, logPath, change.fileError, language);
+    };
+    switch (change.outcome) {
     case LogChange::Done:
         return std::nullopt;
     case LogChange::Unreadable:
-        return TextId::LogUnreadable;
+        return headline(TextId::LogUnreadable);
     case LogChange::Unwritable:
-        return TextId::LogUnwritable;
+        return headline(TextId::LogUnwritable);
     case LogChange::Busy:
-        return TextId::LogBusy;
+        return headline(TextId::LogBusy);
     case LogChange::LineGone:
-        return TextId::LogLineGone;
+        return headline(TextId::LogLineGone);
     }
     return std::nullopt;
 }
@@ -67,29 +79,27 @@ bool LogFile::exists() const
     return std::filesystem::exists(m_path, ignored);
 }
 
-bool LogFile::CreateLogFile() const
+FileWritten LogFile::CreateLogFile() const
 {
-    std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
-    out.close();
-    return bool(out);
+    return textfile::writeAtomically(m_path, "");
 }
 
-std::optional<std::vector<std::string>> LogFile::readLines() const
+FileResult<std::vector<std::string>> LogFile::readLines() const
 {
     if (!exists())
         return std::vector<std::string>{};
     return textfile::readLines(m_path);
 }
 
-std::optional<LogLines> LogFile::readLogLines() const
+FileResult<LogLines> LogFile::readLogLines() const
 {
     auto content = readContent();
     if (!content)
-        return std::nullopt;
+        return content.error();
     return LogLines(std::move(*content));
 }
 
-std::optional<std::string> LogFile::readContent() const
+FileResult<std::string> LogFile::readContent() const
 {
     if (!exists())
         return std::string();
@@ -102,9 +112,11 @@ LogChange LogFile::AppendLogLine(std::string_view line) const
     if (!held)
         return LogChange::Busy;
     // A last line without its line end would otherwise be glued to the new one.
-    if (lacksFinalLineEnd(m_path) && !textfile::appendLine(m_path, ""))
-        return LogChange::Unwritable;
-    return textfile::appendLine(m_path, line) ? LogChange::Done : LogChange::Unwritable;
+    if (lacksFinalLineEnd(m_path)) {
+        if (auto ended = textfile::appendLine(m_path, ""); !ended)
+            return {LogChange::Unwritable, ended.error()};
+    }
+    return written(textfile::appendLine(m_path, line));
 }
 
 LogChange LogFile::InsertLogLineByDate(std::string_view line) const
@@ -114,7 +126,7 @@ LogChange LogFile::InsertLogLineByDate(std::string_view line) const
         return LogChange::Busy;
     auto lines = readLines();
     if (!lines)
-        return LogChange::Unreadable;
+        return {LogChange::Unreadable, lines.error()};
     // Lines whose date-time cannot be read never decide the place, so they keep their
     // neighbours; a new line without a readable date-time goes to the end.
     auto place = lines->end();
@@ -135,7 +147,7 @@ LogChange LogFile::ReplaceLogLine(std::string_view newLine, std::string_view old
         return LogChange::Busy;
     auto lines = readLines();
     if (!lines)
-        return LogChange::Unreadable;
+        return {LogChange::Unreadable, lines.error()};
     bool replaced = false;
     for (auto& existing : *lines) {
         if (existing == oldLine) {
@@ -155,7 +167,7 @@ LogChange LogFile::DeleteLogLine(std::string_view line) const
         return LogChange::Busy;
     auto lines = readLines();
     if (!lines)
-        return LogChange::Unreadable;
+        return {LogChange::Unreadable, lines.error()};
     if (std::erase(*lines, line) == 0)
         return LogChange::LineGone;
     return rewrite(*lines);
@@ -165,23 +177,23 @@ ContactedSite LogFile::FindContactedSite(std::string_view reference) const
 {
     const auto lines = readLines();
     if (!lines)
-        return {false, std::nullopt};
+        return {lines.error(), std::nullopt};
     for (const auto& line : *lines) {
         const std::string logged = QsoRecord::field(line, QsoRecord::ReferenceField);
         if (Reference::sameSite(columns::trimBlanks(logged), reference))
-            return {true, QsoRecord::field(line, QsoRecord::Date)};
+            return {std::nullopt, QsoRecord::field(line, QsoRecord::Date)};
     }
-    return {true, std::nullopt};
+    return {std::nullopt, std::nullopt};
 }
 
 LogChange LogFile::rewrite(const std::vector<std::string>& lines) const
 {
-    return textfile::replaceAtomically(m_path, lines) ? LogChange::Done : LogChange::Unwritable;
+    return written(textfile::replaceAtomically(m_path, lines));
 }
 
 LogChange LogFile::rewrite(std::string_view content) const
 {
-    return textfile::writeAtomically(m_path, content) ? LogChange::Done : LogChange::Unwritable;
+    return written(textfile::writeAtomically(m_path, content));
 }
 
 textfile::FileReplacement LogFile::replacement(std::optional<std::string_view> current) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileError.h"
 #include "common/TextFile.h"
 #include "log/LogLines.h"
 #include "texts/Texts.h"
@@ -16,15 +17,37 @@ namespace zuz {
 // Busy: another program held the log for longer than a writer waits (LogLock).
 // LineGone: the line to replace or delete is no longer in the file (another program
 // changed the log since it was shown); nothing is written rather than touch another line.
-enum class LogChange { Done, Unreadable, Unwritable, Busy, LineGone };
+// Unreadable and Unwritable carry the system's reason.
+struct LogChange {
+    enum Outcome { Done, Unreadable, Unwritable, Busy, LineGone };
 
-// The message that tells a failed change, followed by the log's path; nullopt for Done.
-std::optional<TextId> failureMessage(LogChange change);
+    LogChange(Outcome outcome)
+        : outcome(outcome)
+    {
+    }
+    LogChange(Outcome outcome, FileError error)
+        : outcome(outcome)
+        , fileError(std::move(error))
+    {
+    }
+    bool operator==(Outcome other) const { return outcome == other; }
+
+    Outcome outcome;
+    std::optional<FileError> fileError;
+};
+
+// The change that a write of the whole log makes: Done, or Unwritable with its cause.
+LogChange written(const FileWritten& write);
+
+// The message that tells a failed change of the log at `logPath`, with its path and its
+// cause, in `language`; nullopt for Done.
+std::optional<std::string> failureMessage(const LogChange& change,
+                                          const std::filesystem::path& logPath, Language language);
 
 // The earlier contact with a site, as the entry asks for it.
 struct ContactedSite {
-    bool logReadable = true;
-    std::optional<std::string> date; // of the first contact with the site, if any
+    std::optional<FileError> logUnreadable; // why the log could not be searched
+    std::optional<std::string> date;        // of the first contact with the site, if any
 };
 
 // The log of one station: "<callsign>_ZUZ.log" in the program directory, one contact per
@@ -42,15 +65,15 @@ public:
     bool exists() const;
 
     // Creates the file empty, or empties an existing one.
-    bool CreateLogFile() const;
+    FileWritten CreateLogFile() const;
 
-    // The lines in file order; nullopt when the file exists but cannot be read.
-    std::optional<std::vector<std::string>> readLines() const;
-    // The whole content, for the tools that work on the whole log at once; nullopt when
-    // the file exists but cannot be read.
-    std::optional<std::string> readContent() const;
+    // The lines in file order, or why the file exists but cannot be read.
+    FileResult<std::vector<std::string>> readLines() const;
+    // The whole content, for the tools that work on the whole log at once, or why the file
+    // exists but cannot be read.
+    FileResult<std::string> readContent() const;
     // The lines over one buffer, as the main list holds them.
-    std::optional<LogLines> readLogLines() const;
+    FileResult<LogLines> readLogLines() const;
 
     LogChange AppendLogLine(std::string_view line) const;
     // Writes the line before the first line of the same or a later date-time.

@@ -6,6 +6,7 @@
 #include "log/LogSort.h"
 #include "log/SiteNameRefresh.h"
 #include "sites/SiteList.h"
+#include "texts/FileErrorText.h"
 
 namespace zuz {
 
@@ -23,6 +24,12 @@ LogMaintenance::LogMaintenance(UserPrompt& prompt, const Clock& clock,
 void LogMaintenance::tell(TextId id, std::string_view detail)
 {
     m_prompt.inform(std::string(text(id, m_language)) + std::string(detail));
+}
+
+void LogMaintenance::tell(TextId id, const std::filesystem::path& file,
+                          const std::optional<FileError>& cause)
+{
+    m_prompt.inform(fileFailureMessage(id, file, cause, m_language));
 }
 
 bool LogMaintenance::logExists()
@@ -46,10 +53,10 @@ LogMaintenance::Result LogMaintenance::SortLog()
     if (!logExists())
         return Result::Failed;
     const LogFile log(m_directory, m_callsign);
-    const auto failure = failureMessage(LogSort::SortLog(log));
+    const auto failure = failureMessage(LogSort::SortLog(log), log.path(), m_language);
     if (!failure)
         return logChanged();
-    tell(*failure, log.path().string());
+    m_prompt.inform(*failure);
     return Result::Failed;
 }
 
@@ -60,7 +67,8 @@ LogMaintenance::Result LogMaintenance::exportAdif()
     const LogFile log(m_directory, m_callsign);
     const std::string fileName = AdifExport::fileName(m_callsign, m_clock.localNow());
     const std::string shownName = windows1252::toUtf8(fileName);
-    switch (AdifExport::exportLog(log, m_directory, fileName, m_callsign, m_language)) {
+    const auto exported = AdifExport::exportLog(log, m_directory, fileName, m_callsign, m_language);
+    switch (exported.outcome) {
     case AdifExport::Outcome::Done:
         tell(TextId::AdifExported, shownName);
         return Result::Done;
@@ -68,10 +76,10 @@ LogMaintenance::Result LogMaintenance::exportAdif()
         tell(TextId::LogMissing, log.path().string());
         return Result::Failed;
     case AdifExport::Outcome::LogUnreadable:
-        tell(TextId::LogUnreadable, log.path().string());
+        tell(TextId::LogUnreadable, log.path(), exported.fileError);
         return Result::Failed;
     case AdifExport::Outcome::Unwritable:
-        tell(TextId::AdifNotWritten, (m_directory / shownName).string());
+        tell(TextId::AdifNotWritten, m_directory / shownName, exported.fileError);
         return Result::Failed;
     }
     return Result::Failed;
@@ -109,16 +117,16 @@ LogMaintenance::Result LogMaintenance::importFile(const std::filesystem::path& f
         }
         return Result::Done;
     case AdifImport::Outcome::FileUnreadable:
-        tell(TextId::AdifUnreadable, file.string());
+        tell(TextId::AdifUnreadable, file, report.fileError);
         return Result::Failed;
     case AdifImport::Outcome::NoRecord:
         tell(TextId::AdifNoRecord, file.string());
         return Result::Failed;
     case AdifImport::Outcome::LogUnreadable:
-        tell(TextId::LogUnreadable, log.path().string());
+        tell(TextId::LogUnreadable, log.path(), report.fileError);
         return Result::Failed;
     case AdifImport::Outcome::LogUnwritable:
-        tell(TextId::LogUnwritable, log.path().string());
+        tell(TextId::LogUnwritable, log.path(), report.fileError);
         return Result::Failed;
     case AdifImport::Outcome::LogBusy:
         tell(TextId::LogBusy, log.path().string());
@@ -136,19 +144,20 @@ LogMaintenance::Result LogMaintenance::RefreshSiteNames()
         return Result::Failed;
     const LogFile log(m_directory, m_callsign);
     const SiteList sites(m_directory);
-    switch (SiteNameRefresh::RefreshSiteNames(log, sites)) {
+    const auto refresh = SiteNameRefresh::RefreshSiteNames(log, sites);
+    switch (refresh.outcome) {
     case SiteNameRefresh::Outcome::Done:
         logChanged();
         tell(TextId::SiteNamesRefreshed);
         return Result::Done;
     case SiteNameRefresh::Outcome::LogUnreadable:
-        tell(TextId::LogUnreadable, log.path().string());
+        tell(TextId::LogUnreadable, log.path(), refresh.fileError);
         return Result::Failed;
     case SiteNameRefresh::Outcome::SiteListUnreadable:
-        tell(TextId::RefreshSiteListUnreadable, sites.path().string());
+        tell(TextId::RefreshSiteListUnreadable, sites.path(), refresh.fileError);
         return Result::Failed;
     case SiteNameRefresh::Outcome::LogUnwritable:
-        tell(TextId::LogUnwritable, log.path().string());
+        tell(TextId::LogUnwritable, log.path(), refresh.fileError);
         return Result::Failed;
     case SiteNameRefresh::Outcome::LogBusy:
         tell(TextId::LogBusy, log.path().string());

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,8 @@ public:
 
 private:
     void tell(TextId id, std::string_view detail = {});
+    // The message `id` naming `file`, followed by the cause of its failure when known.
+    void tell(TextId id, const std::filesystem::path& file, const std::optional<FileError>& cause);
     bool logExists();
     Result logChanged();
     Result importFile(const std::filesystem::path& file);

@@ -157,8 +157,7 @@ LogChange LogSort::writeSortedLog(const LogFile& log, const std::vector<std::str
     // would cost the replacement of the whole file for nothing.
     auto out = log.replacement(current);
     writeSorted(lines, out);
-    return out.finish() == textfile::FileReplacement::Result::Failed ? LogChange::Unwritable
-                                                                     : LogChange::Done;
+    return written(out.finishWrite());
 }
 
 LogChange LogSort::SortLog(const LogFile& log)
@@ -170,7 +169,7 @@ LogChange LogSort::SortLog(const LogFile& log)
         return LogChange::Busy;
     const auto content = log.readContent();
     if (!content)
-        return LogChange::Unreadable;
+        return {LogChange::Unreadable, content.error()};
     return writeSortedLog(log, textfile::splitLineViews(*content), *content);
 }
 

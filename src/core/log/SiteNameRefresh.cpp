@@ -28,8 +28,13 @@ public:
         }
     }
 
-    // False when names are wanted and the site list cannot be read.
-    bool lookUp(const SiteList& sites) { return m_names.empty() || m_names.lookUp(sites); }
+    // Fails when names are wanted and the site list cannot be read.
+    FileResult<void> lookUp(const SiteList& sites)
+    {
+        if (m_names.empty())
+            return {};
+        return m_names.lookUp(sites);
+    }
 
     std::optional<std::string_view> nameOfLine(std::size_t line) const
     {
@@ -69,23 +74,23 @@ SiteNameRefresh::refreshedText(const std::vector<std::string_view>& lines, const
     return std::move(out.text());
 }
 
-SiteNameRefresh::Outcome SiteNameRefresh::RefreshSiteNames(const LogFile& log,
-                                                           const SiteList& sites)
+SiteNameRefresh::Result SiteNameRefresh::RefreshSiteNames(const LogFile& log, const SiteList& sites)
 {
     const auto held = LogLock::acquire(log.path());
     if (!held)
-        return Outcome::LogBusy;
+        return {Outcome::LogBusy, std::nullopt};
     const auto content = log.readContent();
     if (!content)
-        return Outcome::LogUnreadable;
+        return {Outcome::LogUnreadable, content.error()};
     const auto lines = textfile::splitLineViews(*content);
     WantedNames names(lines);
-    if (!names.lookUp(sites))
-        return Outcome::SiteListUnreadable;
+    if (const auto found = names.lookUp(sites); !found)
+        return {Outcome::SiteListUnreadable, found.error()};
     textfile::FileReplacement out(log.path(), *content);
     writeRefreshed(lines, names, out);
-    return out.finish() == textfile::FileReplacement::Result::Failed ? Outcome::LogUnwritable
-                                                                     : Outcome::Done;
+    if (const auto written = out.finishWrite(); !written)
+        return {Outcome::LogUnwritable, written.error()};
+    return {Outcome::Done, std::nullopt};
 }
 
 } // namespace zuz

@@ -19,6 +19,11 @@ namespace zuz {
 class SiteNameRefresh {
 public:
     enum class Outcome { Done, LogUnreadable, SiteListUnreadable, LogUnwritable, LogBusy };
+    // A file that could not be read or written carries the system's reason.
+    struct Result {
+        Outcome outcome = Outcome::Done;
+        std::optional<FileError> fileError;
+    };
 
     // The refreshed log as file content; nullopt when the site list cannot be read.
     static std::optional<std::string> refreshedText(const std::vector<std::string_view>& lines,
@@ -27,7 +32,7 @@ public:
     // Refreshes the log file through a temporary file renamed over it; a log the refresh
     // would not change is not rewritten. When a name is wanted and the site list cannot
     // be read, the log is left as it is.
-    static Outcome RefreshSiteNames(const LogFile& log, const SiteList& sites);
+    static Result RefreshSiteNames(const LogFile& log, const SiteList& sites);
 };
 
 } // namespace zuz

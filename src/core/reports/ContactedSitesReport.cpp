@@ -2,6 +2,7 @@
 
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
+#include "texts/FileErrorText.h"
 #include "texts/Texts.h"
 
 #include <cstdio>
@@ -78,16 +79,15 @@ ContactedSitesReport::Enregistrer_Sites_Contactes(const std::filesystem::path& d
                                                   const Heading& heading,
                                                   const std::vector<std::string>& siteLines)
 {
-    const std::string name = fileName(heading);
-    Saved saved{directory / name, false};
-    saved.written = textfile::replaceAtomically(saved.path, fileLines(heading, siteLines));
-    return saved;
+    const std::filesystem::path path = directory / fileName(heading);
+    return {path, textfile::replaceAtomically(path, fileLines(heading, siteLines))};
 }
 
 std::string ContactedSitesReport::savedMessage(Language language, const Saved& saved)
 {
     if (!saved.written)
-        return std::string(text(TextId::ReportNotWritten, language)) + saved.path.string();
+        return fileFailureMessage(TextId::ReportNotWritten, saved.path, saved.written.error(),
+                                  language);
     return std::string(text(TextId::ReportSaved, language)) + saved.path.string();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileError.h"
 #include "services/Clock.h"
 #include "services/ReportPrinter.h"
 #include "texts/Language.h"
@@ -24,10 +25,10 @@ public:
         std::string shortDate;
     };
 
-    // Where the report went; `written` is false when no file could be written.
+    // Where the report went; `written` tells why no file could be written.
     struct Saved {
         std::filesystem::path path;
-        bool written = false;
+        FileWritten written;
     };
 
     static inline const ReportPrinter::Font PrintFont{"Courier New", 6, true};

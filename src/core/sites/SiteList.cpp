@@ -27,11 +27,12 @@ std::string_view SiteList::nationalPart(std::string_view prefix)
     return prefix.substr(0, prefix.find("FF"));
 }
 
-bool SiteList::scan(int first, const std::function<bool(std::string_view line)>& visit) const
+FileResult<void> SiteList::scan(int first,
+                                const std::function<bool(std::string_view line)>& visit) const
 {
     const auto content = textfile::readAll(m_path);
     if (!content)
-        return false;
+        return content.error();
     const std::string_view text = *content;
     std::size_t start = 0;
     for (int number = 1; start < text.size(); ++number) {
@@ -46,7 +47,7 @@ bool SiteList::scan(int first, const std::function<bool(std::string_view line)>&
         if (column(line, 1).empty() || visit(line))
             break;
     }
-    return true;
+    return {};
 }
 
 std::optional<std::string> SiteList::Nom_Site_Par_Reference(std::string_view reference) const

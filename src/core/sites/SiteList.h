@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FileError.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -35,8 +37,8 @@ public:
     static std::string_view nationalPart(std::string_view prefix);
 
     // Calls `visit` for each line from line `first` (1-based) until the list ends or
-    // `visit` returns true. False when the file cannot be read.
-    bool scan(int first, const std::function<bool(std::string_view line)>& visit) const;
+    // `visit` returns true; or why the file cannot be read.
+    FileResult<void> scan(int first, const std::function<bool(std::string_view line)>& visit) const;
 
 private:
     std::filesystem::path m_path;

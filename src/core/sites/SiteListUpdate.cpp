@@ -4,6 +4,7 @@
 #include "common/Windows1252.h"
 #include "sites/SiteList.h"
 #include "sites/SiteListRevision.h"
+#include "texts/FileErrorText.h"
 #include "web/ServiceAddresses.h"
 
 namespace zuz {
@@ -79,8 +80,10 @@ SiteListUpdate::Result SiteListUpdate::run()
         return answer.cancelled ? Result::Cancelled : Result::Failed;
     }
     const SiteList list(m_directory);
-    if (!textfile::writeAtomically(list.path(), answer.response.body)) {
-        tell(TextId::SiteListNotWritten, list.path().string());
+    if (const auto written = textfile::writeAtomically(list.path(), answer.response.body);
+        !written) {
+        m_prompt.inform(fileFailureMessage(TextId::SiteListNotWritten, list.path(), written.error(),
+                                           m_language));
         return Result::Failed;
     }
     return compareRevision(list.path());

@@ -13,11 +13,11 @@ SiteNameBatch::Handle SiteNameBatch::want(std::string_view reference)
     return m_names.size() - 1;
 }
 
-bool SiteNameBatch::lookUp(const SiteList& list)
+FileResult<void> SiteNameBatch::lookUp(const SiteList& list)
 {
     std::size_t missing = m_names.size();
     if (missing == 0)
-        return true;
+        return {};
     // Line 2 (the titles) takes part, as in the single lookup; the first line of a
     // reference wins.
     return list.scan(2, [&](std::string_view line) {

@@ -24,8 +24,8 @@ public:
     // Adds a reference to look up (exactly as written: the list is matched exactly).
     Handle want(std::string_view reference);
 
-    // Reads the list once and finds every wanted reference; false when it cannot be read.
-    bool lookUp(const SiteList& list);
+    // Reads the list once and finds every wanted reference, or tells why it cannot be read.
+    FileResult<void> lookUp(const SiteList& list);
 
     // The name of a wanted reference after lookUp, valid while the batch lives; nullopt
     // when the list does not hold it.

@@ -47,11 +47,11 @@ std::string displayForm(std::string_view stored)
     return shown;
 }
 
-bool adopt(std::string_view callsign, const std::filesystem::path& programDirectory,
-           Settings& settings)
+FileWritten adopt(std::string_view callsign, const std::filesystem::path& programDirectory,
+                  Settings& settings)
 {
     const LogFile log(programDirectory, callsign);
-    bool created = true;
+    FileWritten created;
     if (!log.exists()) {
         created = log.CreateLogFile();
         settings.setIndex(setting::Band, callsign, 0);

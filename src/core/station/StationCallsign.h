@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileError.h"
 #include "station/Settings.h"
 #include "texts/Texts.h"
 
@@ -32,10 +33,10 @@ std::optional<TextId> refusalOf(Check check);
 std::string displayForm(std::string_view stored);
 
 // Makes `callsign` the station: a callsign without a log gets an empty one and band and
-// mode indexes 0 in its section; the global callsign is written in both cases. False
+// mode indexes 0 in its section; the global callsign is written in both cases. Fails
 // when the new log could not be created (the settings are written all the same).
-bool adopt(std::string_view callsign, const std::filesystem::path& programDirectory,
-           Settings& settings);
+FileWritten adopt(std::string_view callsign, const std::filesystem::path& programDirectory,
+                  Settings& settings);
 
 } // namespace station
 } // namespace zuz

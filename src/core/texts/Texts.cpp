@@ -616,6 +616,21 @@ Translations translations(TextId id)
         return {"Le log de cet indicatif n'a pas pu être créé : ",
                 "Impossibile creare il log di questo nominativo: ",
                 "The log of this call sign could not be created: "};
+    case TextId::FileErrorCause:
+        return {"Cause : %1", "Causa: %1", "Cause: %1"};
+    case TextId::FileErrorCauseDetails:
+        return {"Cause : %1 (%2)", "Causa: %1 (%2)", "Cause: %1 (%2)"};
+    case TextId::FileErrorCauseElsewhere:
+        return {"Cause : %1 (%3 : %2)", "Causa: %1 (%3: %2)", "Cause: %1 (%3: %2)"};
+    case TextId::FileNotFound:
+        return {"fichier ou dossier introuvable", "file o cartella non trovati",
+                "file or folder not found"};
+    case TextId::FileUnreadable:
+        return {"lecture impossible", "lettura impossibile", "cannot be read"};
+    case TextId::FileUnwritable:
+        return {"écriture impossible", "scrittura impossibile", "cannot be written"};
+    case TextId::FileDiskFull:
+        return {"disque plein", "disco pieno", "disk full"};
     }
     return {};
 }

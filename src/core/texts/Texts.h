@@ -237,6 +237,16 @@ enum class TextId {
     LogBusy,
     LogLineGone,
     LogNotCreated,
+
+    // Why a file operation failed: "%1" the cause, "%2" the system's words, "%3" the file
+    // when the message before does not name it.
+    FileErrorCause,
+    FileErrorCauseDetails,
+    FileErrorCauseElsewhere,
+    FileNotFound,
+    FileUnreadable,
+    FileUnwritable,
+    FileDiskFull,
 };
 
 // The text of `id` in `language`, UTF-8.

@@ -9,6 +9,7 @@
 #include "log/Reference.h"
 #include "sites/SiteList.h"
 #include "station/Settings.h"
+#include "texts/FileErrorText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -236,8 +237,9 @@ void EntryChain::referenceAccepted()
         const LogFile log = m_state.logFile();
         const ContactedSite earlier = log.FindContactedSite(reference);
         // Unread, the log cannot tell whether the site is new: the entry waits.
-        if (!earlier.logReadable) {
-            inform(TextId::LogUnreadable, log.path().string());
+        if (earlier.logUnreadable) {
+            m_context.prompt.inform(fileFailureMessage(TextId::LogUnreadable, log.path(),
+                                                       earlier.logUnreadable, m_state.language()));
             return;
         }
         if (earlier.date) {

@@ -29,6 +29,7 @@
 #include "sites/SiteListUpdate.h"
 #include "station/Station.h"
 #include "station/StationCallsign.h"
+#include "texts/FileErrorText.h"
 #include "web/Cluster.h"
 #include "web/ManualWindow.h"
 #include "web/Reglement_FFF.h"
@@ -289,8 +290,10 @@ void Main::LoadLog()
     const LogFile log = logFile();
     m_logWatcher->watch(log.path());
     auto lines = log.readLogLines();
-    if (!lines)
-        inform(TextId::LogUnreadable, log.path().string());
+    if (!lines) {
+        m_context.prompt.inform(
+            fileFailureMessage(TextId::LogUnreadable, log.path(), lines.error(), language()));
+    }
     m_model->setLogLines(lines ? std::move(*lines) : LogLines());
     m_selectedLine.clear();
     m_selectedLogLine.clear();
@@ -407,10 +410,10 @@ void Main::clearEntry()
     m_ui.Valide_A->setEnabled(false);
 }
 
-void Main::reportFailure(LogChange change)
+void Main::reportFailure(const LogChange& change)
 {
-    if (const auto failure = failureMessage(change))
-        inform(*failure, logFile().path().string());
+    if (const auto failure = failureMessage(change, logFile().path(), language()))
+        m_context.prompt.inform(*failure);
 }
 
 void Main::Efface_QSO()
@@ -495,7 +498,8 @@ void Main::showSiteListRevision()
     const SiteList list(m_context.programDirectory);
     const auto content = textfile::readAll(list.path());
     if (!content) {
-        inform(TextId::SiteListMissing, list.path().string());
+        m_context.prompt.inform(
+            fileFailureMessage(TextId::SiteListMissing, list.path(), content.error(), language()));
         return;
     }
     const std::string firstLine = revision::firstLine(list.path());

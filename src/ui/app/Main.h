@@ -96,7 +96,7 @@ private:
     void deleteContact();
     void clearEntry();
     bool storeContact(const std::string& line);
-    void reportFailure(LogChange change);
+    void reportFailure(const LogChange& change);
     // While no station exists, says so and opens the station window modally.
     void askForStationWhileNone();
     void askForFirstStation();

@@ -1,7 +1,7 @@
 #include "LogSnapshot.h"
 
 #include "log/LogFile.h"
-#include "texts/Texts.h"
+#include "texts/FileErrorText.h"
 
 namespace zuz {
 
@@ -12,7 +12,8 @@ std::vector<std::string> logSnapshot(const AppContext& context, Language languag
     auto lines = log.readLines();
     if (lines)
         return std::move(*lines);
-    context.prompt.inform(std::string(text(TextId::LogUnreadable, language)) + log.path().string());
+    context.prompt.inform(
+        fileFailureMessage(TextId::LogUnreadable, log.path(), lines.error(), language));
     return {};
 }
 

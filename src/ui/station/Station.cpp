@@ -4,7 +4,7 @@
 #include "TextCodec.h"
 #include "WindowPlacement.h"
 #include "station/StationCallsign.h"
-#include "texts/Texts.h"
+#include "texts/FileErrorText.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -105,8 +105,10 @@ void Station::validate()
             m_callsign->clear();
         return;
     }
-    if (!station::adopt(candidate, m_programDirectory, m_settings))
-        m_prompt.inform(std::string(text(TextId::LogNotCreated, m_language)) + candidate);
+    if (const auto created = station::adopt(candidate, m_programDirectory, m_settings); !created) {
+        m_prompt.inform(std::string(text(TextId::LogNotCreated, m_language)) + candidate + '\n' +
+                        fileErrorText(created.error(), {}, m_language));
+    }
     emit stationValidated(codec::fromFileBytes(candidate));
     accept();
 }

@@ -15,18 +15,31 @@ AwardScore::Counts AwardScore::Calculer_Score(const std::vector<std::string>& lo
     std::set<long long> contacted;
     std::set<long long> confirmed;
     for (const auto& line : logLines) {
-        const std::string field = QsoRecord::field(line, QsoRecord::ReferenceField);
-        const Reference reference = Reference::split(columns::trimBlanks(field));
-        if (!reference.hasDash || reference.prefix != prefix)
+        const auto site = siteOf(line);
+        if (!site || site->prefix != prefix)
             continue;
-        const long long number = columns::leadingNumber(reference.number);
-        if (number < 1 || number > HighestSite)
-            continue;
-        contacted.insert(number);
-        if (columns::at(line, QsoRecord::QslReceivedColumn) == '*')
-            confirmed.insert(number);
+        contacted.insert(site->number);
+        if (confirms(line))
+            confirmed.insert(site->number);
     }
     return {contacted.size(), confirmed.size()};
+}
+
+std::optional<AwardScore::Site> AwardScore::siteOf(std::string_view logLine)
+{
+    const std::string field = QsoRecord::field(logLine, QsoRecord::ReferenceField);
+    Reference reference = Reference::split(columns::trimBlanks(field));
+    if (!reference.hasDash)
+        return std::nullopt;
+    const long long number = columns::leadingNumber(reference.number);
+    if (number < 1 || number > HighestSite)
+        return std::nullopt;
+    return Site{std::move(reference.prefix), number};
+}
+
+bool AwardScore::confirms(std::string_view logLine)
+{
+    return columns::at(logLine, QsoRecord::QslReceivedColumn) == '*';
 }
 
 std::string AwardScore::countText(std::size_t count)

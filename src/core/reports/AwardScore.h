@@ -2,7 +2,9 @@
 
 #include "texts/Language.h"
 
+#include <compare>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,17 @@ public:
         std::size_t contacted = 0;
         std::size_t confirmed = 0;
     };
+
+    // The site a log line counts for: its reference's prefix (blanks trimmed) and number.
+    struct Site {
+        std::string prefix;
+        long long number = 0;
+        auto operator<=>(const Site&) const = default;
+    };
+    // nullopt for a line that names no site.
+    static std::optional<Site> siteOf(std::string_view logLine);
+    // True when the line's QSL column holds the received mark.
+    static bool confirms(std::string_view logLine);
 
     // Counts the sites of `prefix`, compared exactly (letter case and blanks count);
     // numbers compare by value, so FFF-25 and FFF-0025 are one site.

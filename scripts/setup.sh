@@ -9,7 +9,7 @@ PRESET="${PRESET:-default}"
 PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-webengine-dev
-    qt6-translations-l10n
+    qt6-translations-l10n qt6-charts-dev qt6-svg-dev
     fonts-dejavu-core
     poppler-utils
     libbenchmark-dev

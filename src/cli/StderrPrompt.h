@@ -24,6 +24,12 @@ public:
     bool confirm(const std::string& text, Answer byDefault = Answer::Yes) override;
     std::optional<std::filesystem::path> chooseFileToOpen(const std::string& title,
                                                           const std::string& filter) override;
+    // A command names its files on its command line: nothing is chosen here.
+    std::optional<std::filesystem::path> chooseFileToSave(const std::string&, const std::string&,
+                                                          const std::filesystem::path&) override
+    {
+        return std::nullopt;
+    }
 
 private:
     Language m_language;

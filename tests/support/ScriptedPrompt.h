@@ -52,6 +52,16 @@ public:
             return std::nullopt;
         return files.dequeue().toStdString();
     }
+
+    std::optional<std::filesystem::path>
+    chooseFileToSave(const std::string& title, const std::string& filter,
+                     const std::filesystem::path& suggested) override
+    {
+        fileDialogs << QString::fromStdString(title + "|" + filter + "|" + suggested.string());
+        if (files.isEmpty())
+            return std::nullopt;
+        return files.dequeue().toStdString();
+    }
 };
 
 } // namespace zuz::test

@@ -8,17 +8,25 @@
 #include "UserInput.h"
 #include "WindowFixture.h"
 #include "reports/Aff_Contacte.h"
+#include "reports/AwardScore.h"
 #include "reports/Liste_Prefixes.h"
+#include "reports/ProgressCharts.h"
 #include "reports/Score_ZUZ.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListView>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace zuz;
@@ -68,6 +76,13 @@ QString textOf(const QWidget* window, const char* name)
     if (auto* box = window->findChild<QLineEdit*>(QString::fromUtf8(name)))
         return box->text();
     return child<QPushButton>(window, name)->text();
+}
+
+// Clicks the charts' save button where a person would.
+void clickSave(QWidget* window)
+{
+    auto* save = child<QPushButton>(window, "Enregistrer_Image");
+    test::mouse::click(save, save->rect().center());
 }
 
 // A window made as the main window makes it: on the heap, deleted when closed.
@@ -377,6 +392,61 @@ private slots:
                  (QStringList{"  DLFF ", "   FFF ", "  ONFF "}));
         QVERIFY(f.prompt.shown.isEmpty());
         delete window;
+    }
+
+    // The charts show the score's counts of the log, and the chart shown is saved as the
+    // picture the operator names.
+    void charts_showTheLogsFiguresAndSaveThem()
+    {
+        test::WindowFixture f;
+        f.writeLog(Log);
+        auto window = open<ProgressCharts>(f.context, Language::Anglais, f.Station);
+        QCOMPARE(window->windowTitle(), QStringLiteral("ZUZ progress of F4ABC"));
+
+        const auto* prefixes = child<QChartView>(window, "Graphique_Prefixes")->chart();
+        QCOMPARE(prefixes->title(), QStringLiteral("Sites per prefix"));
+        const auto* bars = qobject_cast<QBarSeries*>(prefixes->series().first());
+        QCOMPARE(bars->barSets()[0]->label(), QStringLiteral("Contacted"));
+        auto* names = qobject_cast<QBarCategoryAxis*>(prefixes->axes(Qt::Horizontal).first());
+        QCOMPARE(names->categories(), (QStringList{"FFF", "DLFF", "ONFF"}));
+        for (int i = 0; i < names->count(); ++i) {
+            const auto score = AwardScore::Calculer_Score(Log, names->at(i).toStdString());
+            QCOMPARE(bars->barSets()[0]->at(i), double(score.contacted));
+            QCOMPARE(bars->barSets()[1]->at(i), double(score.confirmed));
+        }
+        const auto* months = child<QChartView>(window, "Graphique_Mois")->chart();
+        const auto* line = qobject_cast<QLineSeries*>(months->series().first());
+        QCOMPARE(line->count(), 1);
+        QCOMPARE(line->at(0).y(), 4.0);
+
+        const auto png = f.context.programDirectory / "prefixes.png";
+        const auto svg = f.context.programDirectory / "modes.svg";
+        f.prompt.files << QString::fromStdString(png.string());
+        clickSave(window);
+        child<QTabWidget>(window, "Onglets")->setCurrentIndex(3);
+        f.prompt.files << QString::fromStdString(svg.string());
+        clickSave(window);
+
+        QCOMPARE(f.prompt.shown,
+                 (QStringList{"Picture saved: " + QString::fromStdString(png.string()),
+                              "Picture saved: " + QString::fromStdString(svg.string())}));
+        QVERIFY(test::readBytes(png).startsWith("\x89PNG"));
+        QVERIFY(test::readBytes(svg).contains("<svg"));
+        QVERIFY(f.prompt.fileDialogs[0].endsWith("F4ABC_Graphique_Prefixes.png"));
+    }
+
+    void charts_saveThatCannotBeWritten_saysWhy()
+    {
+        test::WindowFixture f;
+        f.writeLog(Log);
+        auto window = open<ProgressCharts>(f.context, Language::Francais, f.Station);
+        const auto target = f.context.programDirectory / "gone" / "chart.png";
+        f.prompt.files << QString::fromStdString(target.string());
+        clickSave(window);
+        QCOMPARE(f.prompt.shown, QStringList{"L'image n'a pas pu être enregistrée : " +
+                                             QString::fromStdString(target.string()) +
+                                             "\nCause : fichier ou dossier introuvable (No such "
+                                             "file or directory)"});
     }
 };
 

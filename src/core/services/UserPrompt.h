@@ -27,6 +27,11 @@ public:
     // The chosen file; nullopt when the operator cancels.
     virtual std::optional<std::filesystem::path> chooseFileToOpen(const std::string& title,
                                                                   const std::string& filter) = 0;
+
+    // A save-file dialog, the same with a suggested file; the chosen file, or nullopt.
+    virtual std::optional<std::filesystem::path>
+    chooseFileToSave(const std::string& title, const std::string& filter,
+                     const std::filesystem::path& suggested) = 0;
 };
 
 } // namespace zuz

@@ -631,6 +631,33 @@ Translations translations(TextId id)
         return {"écriture impossible", "scrittura impossibile", "cannot be written"};
     case TextId::FileDiskFull:
         return {"disque plein", "disco pieno", "disk full"};
+    case TextId::Mnu_Graphiques:
+        return {"Graphiques de progression", "Grafici dei progressi", "Progress charts"};
+    case TextId::ChartsTitle:
+        return {"Progression ZUZ de ", "Progressi ZUZ di ", "ZUZ progress of "};
+    case TextId::ChartsPrefixes:
+        return {"Sites par préfixe", "Siti per prefisso", "Sites per prefix"};
+    case TextId::ChartsContacted:
+        return {"Contactés", "Contattati", "Contacted"};
+    case TextId::ChartsConfirmed:
+        return {"Confirmés", "Confermati", "Confirmed"};
+    case TextId::ChartsNewSites:
+        return {"Nouveaux sites par mois", "Nuovi siti per mese", "New sites per month"};
+    case TextId::ChartsSitesSoFar:
+        return {"Sites contactés", "Siti contattati", "Sites contacted"};
+    case TextId::ChartsBands:
+        return {"QSO par bande", "QSO per banda", "QSOs per band"};
+    case TextId::ChartsModes:
+        return {"QSO par mode", "QSO per modo", "QSOs per mode"};
+    case TextId::ChartsContacts:
+        return {"QSO", "QSO", "QSOs"};
+    case TextId::ChartsSave:
+        return {"Enregistrer l'image", "Salva l'immagine", "Save the picture"};
+    case TextId::ChartsSaved:
+        return {"Image enregistrée : ", "Immagine salvata: ", "Picture saved: "};
+    case TextId::ChartsNotSaved:
+        return {"L'image n'a pas pu être enregistrée : ", "Impossibile salvare l'immagine: ",
+                "The picture could not be saved: "};
     }
     return {};
 }

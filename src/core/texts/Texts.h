@@ -247,6 +247,21 @@ enum class TextId {
     FileUnreadable,
     FileUnwritable,
     FileDiskFull,
+
+    // The progress charts.
+    Mnu_Graphiques,
+    ChartsTitle,
+    ChartsPrefixes,
+    ChartsContacted,
+    ChartsConfirmed,
+    ChartsNewSites,
+    ChartsSitesSoFar,
+    ChartsBands,
+    ChartsModes,
+    ChartsContacts,
+    ChartsSave,
+    ChartsSaved,
+    ChartsNotSaved,
 };
 
 // The text of `id` in `language`, UTF-8.

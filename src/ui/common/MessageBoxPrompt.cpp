@@ -45,6 +45,18 @@ std::optional<std::filesystem::path> MessageBoxPrompt::chooseFileToOpen(const st
     return std::filesystem::path(file.toStdString());
 }
 
+std::optional<std::filesystem::path>
+MessageBoxPrompt::chooseFileToSave(const std::string& title, const std::string& filter,
+                                   const std::filesystem::path& suggested)
+{
+    const QString file =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), codec::fromUtf8(title),
+                                     QString::fromStdString(suggested.string()), qtFilter(filter));
+    if (file.isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(file.toStdString());
+}
+
 QString MessageBoxPrompt::qtFilter(const std::string& filter)
 {
     // Patterns of one entry are separated by ";" in the pairs' form, by blanks in Qt's.

@@ -14,6 +14,9 @@ class MessageBoxPrompt final : public UserPrompt {
 public:
     void inform(const std::string& text) override;
     bool confirm(const std::string& text, Answer byDefault = Answer::Yes) override;
+    std::optional<std::filesystem::path>
+    chooseFileToSave(const std::string& title, const std::string& filter,
+                     const std::filesystem::path& suggested) override;
     std::optional<std::filesystem::path> chooseFileToOpen(const std::string& title,
                                                           const std::string& filter) override;
 

@@ -1,0 +1,207 @@
+#include "ProgressCharts.h"
+
+#include "LogSnapshot.h"
+#include "NamedControls.h"
+#include "TextCodec.h"
+#include "WindowPlacement.h"
+#include "common/TextFile.h"
+#include "reports/AwardProgress.h"
+#include "texts/FileErrorText.h"
+#include "texts/Texts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QHBoxLayout>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgGenerator>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace zuz {
+namespace {
+
+QString caption(TextId id, Language language)
+{
+    return codec::fromUtf8(text(id, language));
+}
+
+// A value axis from 0 that counts whole contacts or sites.
+QValueAxis* countAxis(std::size_t highest)
+{
+    auto* axis = new QValueAxis;
+    axis->setRange(0, double(std::max<std::size_t>(highest, 1)));
+    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->applyNiceNumbers();
+    return axis;
+}
+
+// Bars of one or more sets over named categories.
+void fillBars(QChart* chart, const QStringList& categories, const QList<QBarSet*>& sets,
+              std::size_t highest)
+{
+    auto* series = new QBarSeries;
+    series->append(sets);
+    chart->addSeries(series);
+    auto* names = new QBarCategoryAxis;
+    names->append(categories);
+    chart->addAxis(names, Qt::AlignBottom);
+    series->attachAxis(names);
+    auto* counts = countAxis(highest);
+    chart->addAxis(counts, Qt::AlignLeft);
+    series->attachAxis(counts);
+    chart->legend()->setVisible(sets.size() > 1);
+}
+
+void fillPrefixes(QChart* chart, const std::vector<AwardProgress::PrefixCounts>& prefixes,
+                  Language language)
+{
+    auto* contacted = new QBarSet(caption(TextId::ChartsContacted, language));
+    auto* confirmed = new QBarSet(caption(TextId::ChartsConfirmed, language));
+    QStringList names;
+    std::size_t highest = 0;
+    for (const auto& prefix : prefixes) {
+        names << codec::fromFileBytes(prefix.prefix);
+        *contacted << double(prefix.contacted);
+        *confirmed << double(prefix.confirmed);
+        highest = std::max(highest, prefix.contacted);
+    }
+    fillBars(chart, names, {contacted, confirmed}, highest);
+}
+
+void fillMonths(QChart* chart, const std::vector<AwardProgress::Month>& months, Language language)
+{
+    auto* series = new QLineSeries;
+    series->setName(caption(TextId::ChartsSitesSoFar, language));
+    for (const auto& month : months) {
+        const QDateTime start(QDate(month.year, month.month, 1), QTime(0, 0), Qt::UTC);
+        series->append(double(start.toMSecsSinceEpoch()), double(month.sitesSoFar));
+    }
+    chart->addSeries(series);
+    auto* time = new QDateTimeAxis;
+    time->setFormat(QStringLiteral("MM/yyyy"));
+    chart->addAxis(time, Qt::AlignBottom);
+    series->attachAxis(time);
+    auto* counts = countAxis(months.empty() ? 0 : months.back().sitesSoFar);
+    chart->addAxis(counts, Qt::AlignLeft);
+    series->attachAxis(counts);
+    chart->legend()->setVisible(false);
+}
+
+void fillCounts(QChart* chart, const std::vector<AwardProgress::Count>& counts, Language language)
+{
+    auto* contacts = new QBarSet(caption(TextId::ChartsContacts, language));
+    QStringList labels;
+    std::size_t highest = 0;
+    for (const auto& count : counts) {
+        labels << codec::fromFileBytes(count.label);
+        *contacts << double(count.contacts);
+        highest = std::max(highest, count.contacts);
+    }
+    fillBars(chart, labels, {contacts}, highest);
+}
+
+QByteArray pictureOf(QChartView* view, bool svg)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (svg) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(view->size());
+        generator.setViewBox(view->rect());
+        generator.setTitle(view->chart()->title());
+        QPainter painter(&generator);
+        view->render(&painter);
+    } else {
+        view->grab().toImage().save(&buffer, "PNG");
+    }
+    return buffer.data();
+}
+
+} // namespace
+
+ProgressCharts::ProgressCharts(AppContext& context, Language language, std::string stationCallsign,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_context(context)
+    , m_language(language)
+    , m_stationCallsign(std::move(stationCallsign))
+{
+    setObjectName(QStringLiteral("Graphiques"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setupUi(logSnapshot(context, language, m_stationCallsign));
+    resize(900, 600);
+    centreOnScreen(this);
+}
+
+QChartView* ProgressCharts::addChart(const char* objectName, TextId title)
+{
+    auto* chart = new QChart;
+    chart->setTitle(caption(title, m_language));
+    auto* view = named(new QChartView(chart, m_tabs), objectName);
+    view->setRenderHint(QPainter::Antialiasing);
+    m_tabs->addTab(view, chart->title());
+    return view;
+}
+
+void ProgressCharts::setupUi(const std::vector<std::string>& logLines)
+{
+    const std::vector<std::string_view> lines(logLines.begin(), logLines.end());
+    setWindowTitle(caption(TextId::ChartsTitle, m_language) +
+                   codec::fromFileBytes(m_stationCallsign));
+    auto* layout = new QVBoxLayout(this);
+    m_tabs = named(new QTabWidget(this), "Onglets");
+    layout->addWidget(m_tabs);
+
+    fillPrefixes(addChart("Graphique_Prefixes", TextId::ChartsPrefixes)->chart(),
+                 AwardProgress::perPrefix(lines), m_language);
+    fillMonths(addChart("Graphique_Mois", TextId::ChartsNewSites)->chart(),
+               AwardProgress::newSitesPerMonth(lines), m_language);
+    fillCounts(addChart("Graphique_Bandes", TextId::ChartsBands)->chart(),
+               AwardProgress::contactsPerBand(lines), m_language);
+    fillCounts(addChart("Graphique_Modes", TextId::ChartsModes)->chart(),
+               AwardProgress::contactsPerMode(lines), m_language);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_save =
+        named(new QPushButton(caption(TextId::ChartsSave, m_language), this), "Enregistrer_Image");
+    buttons->addWidget(m_save);
+    layout->addLayout(buttons);
+    connect(m_save, &QPushButton::clicked, this, &ProgressCharts::saveAsked);
+}
+
+FileWritten ProgressCharts::saveShownChart(const std::filesystem::path& file) const
+{
+    auto* view = qobject_cast<QChartView*>(m_tabs->currentWidget());
+    const QByteArray picture = pictureOf(view, file.extension() == ".svg");
+    return textfile::writeAtomically(
+        file, std::string_view(picture.constData(), std::size_t(picture.size())));
+}
+
+void ProgressCharts::saveAsked()
+{
+    const auto* view = m_tabs->currentWidget();
+    const std::string suggested =
+        m_stationCallsign + "_" + view->objectName().toStdString() + ".png";
+    const auto file = m_context.prompt.chooseFileToSave(
+        std::string(text(TextId::ChartsSave, m_language)), "PNG|*.png|SVG|*.svg",
+        m_context.programDirectory / suggested);
+    if (!file)
+        return;
+    const auto saved = saveShownChart(*file);
+    m_context.prompt.inform(
+        saved ? std::string(text(TextId::ChartsSaved, m_language)) + file->string()
+              : fileFailureMessage(TextId::ChartsNotSaved, *file, saved.error(), m_language));
+}
+
+} // namespace zuz

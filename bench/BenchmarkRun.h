@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -81,7 +82,11 @@ int runBenchmarks(int argc, char** argv, const std::string& name, PerLogSize<Dat
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    QCoreApplication application(argc, argv); // the list models are Qt objects
+    // The list models are Qt objects; a program that shows windows has made its own
+    // application already.
+    std::optional<QCoreApplication> application;
+    if (!QCoreApplication::instance())
+        application.emplace(argc, argv);
 
     const std::filesystem::path folder = makeTemporaryFolder(name);
     data.make(folder);

@@ -1,17 +1,23 @@
 // Times of the report windows' work on large logs, against a plain read of the same log:
 // the contacted-sites list and the prefixes list (with a site list of real size), each
-// from reading the log to the first screenful of its list, and a search of the main list.
+// from reading the log to the first screenful of its list, a search of the main list, and
+// the progress charts from reading the log to their window drawn.
 // Run by hand: build/default/bench/zuz_bench_reports
 
 #include "BenchmarkRun.h"
 
 #include "LogListModel.h"
 #include "TextLinesModel.h"
+#include "WindowFixture.h"
 #include "log/LogFile.h"
+#include "reports/AwardProgress.h"
 #include "reports/ContactedSites.h"
 #include "reports/PrefixList.h"
+#include "reports/ProgressCharts.h"
 #include "search/QsoSearch.h"
 #include "sites/SiteList.h"
+
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -23,9 +29,9 @@ namespace zuz::bench {
 namespace {
 
 const std::vector<std::string> Operations{"PlainRead", "OpenContactedSites", "OpenPrefixes",
-                                          "SearchByCallsign"};
+                                          "SearchByCallsign", "OpenCharts"};
 const std::vector<std::string> Details{"ReadSiteListOnly", "ContactedSitesRuleOnly",
-                                       "PrefixesRuleOnly"};
+                                       "PrefixesRuleOnly", "ChartFiguresOnly"};
 
 PerLogSize<SampleLog> SampleLogs;
 
@@ -113,6 +119,31 @@ void PrefixesRuleOnly(benchmark::State& state)
     }
 }
 
+// The progress charts opening: read the log, count, build the four charts, draw the first.
+void OpenCharts(benchmark::State& state)
+{
+    const SampleLog& log = SampleLogs.at(state);
+    test::WindowFixture f;
+    f.context.programDirectory = log.directory;
+    for (auto _ : state) {
+        ProgressCharts window(f.context, Language::Francais, SampleLog::Callsign);
+        window.show();
+        window.grab();
+    }
+}
+
+void ChartFiguresOnly(benchmark::State& state)
+{
+    const auto lines = logLines(SampleLogs.at(state));
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AwardProgress::perPrefix(views));
+        benchmark::DoNotOptimize(AwardProgress::newSitesPerMonth(views));
+        benchmark::DoNotOptimize(AwardProgress::contactsPerBand(views));
+        benchmark::DoNotOptimize(AwardProgress::contactsPerMode(views));
+    }
+}
+
 // The plain read first, so that every other time can be shown against it.
 BENCHMARK(PlainRead)->Apply(atEveryLogSize);
 BENCHMARK(OpenContactedSites)->Apply(atEveryLogSize);
@@ -121,6 +152,8 @@ BENCHMARK(SearchByCallsign)->Apply(atEveryLogSize);
 BENCHMARK(ReadSiteListOnly)->Apply(atEveryLogSize);
 BENCHMARK(ContactedSitesRuleOnly)->Apply(atEveryLogSize);
 BENCHMARK(PrefixesRuleOnly)->Apply(atEveryLogSize);
+BENCHMARK(OpenCharts)->Apply(atEveryLogSize);
+BENCHMARK(ChartFiguresOnly)->Apply(atEveryLogSize);
 
 } // namespace
 } // namespace zuz::bench
@@ -128,5 +161,8 @@ BENCHMARK(PrefixesRuleOnly)->Apply(atEveryLogSize);
 int main(int argc, char** argv)
 {
     using namespace zuz::bench;
+    // The charts are a window: drawn off screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     return runBenchmarks(argc, argv, "zuz_bench_reports", SampleLogs, Operations, Details);
 }

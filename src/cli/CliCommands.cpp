@@ -15,9 +15,38 @@ using Result = LogMaintenance::Result;
 // Where the summaries of the commands start, under the descriptions of the options.
 constexpr std::size_t HelpColumn = 24;
 
-Result exportAdif(CliContext& cli, const std::vector<std::string>&)
+Result refuse(CliContext& cli, TextId id, std::string_view detail)
 {
-    return cli.tools.exportAdif();
+    cli.prompt.inform(std::string(text(id, cli.language)) + std::string(detail));
+    return Result::Failed;
+}
+
+// The program's own export, or with --standard the standard one, of every contact or of
+// those --since a date and/or of one --reference.
+Result exportAdif(CliContext& cli, const std::vector<std::string>& operands)
+{
+    if (operands.empty())
+        return cli.tools.exportAdif();
+    StandardAdifExport::Selection selection;
+    bool standard = false;
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        const std::string& option = operands[i];
+        if (option == "--standard") {
+            standard = true;
+            continue;
+        }
+        auto* value = option == "--since"       ? &selection.since
+                      : option == "--reference" ? &selection.reference
+                                                : nullptr;
+        if (!value)
+            return refuse(cli, TextId::CliUnexpectedArgument, option);
+        if (i + 1 == operands.size())
+            return refuse(cli, TextId::CliMissingValue, option);
+        *value = operands[++i];
+    }
+    if (!standard)
+        return refuse(cli, TextId::CliUnexpectedArgument, operands.front());
+    return cli.tools.exportStandardAdif(selection);
 }
 
 Result importAdif(CliContext& cli, const std::vector<std::string>& operands)
@@ -51,7 +80,8 @@ Result updateSites(CliContext& cli, const std::vector<std::string>&)
 const std::vector<CliCommands::Command>& CliCommands::all()
 {
     static const std::vector<Command> commands{
-        {"export-adif", std::nullopt, TextId::CliExportSummary, exportAdif},
+        {"export-adif", TextId::CliStandardExportOperand, TextId::CliExportSummary, exportAdif,
+         OperandCount{0, 5}},
         {"import-adif", TextId::CliFileOperand, TextId::CliImportSummary, importAdif},
         {"sort", std::nullopt, TextId::CliSortSummary, sort},
         {"refresh-names", std::nullopt, TextId::CliRefreshSummary, refreshNames},

@@ -198,6 +198,53 @@ private slots:
         QVERIFY(std::filesystem::exists(f.folder / name.toStdString()));
     }
 
+    // The standard export of an upload: the contacts of one site from a date.
+    void exportAdif_standard_selectsTheUpload_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("records");
+        const QString written = "Fichier ADIF standard écrit : %1 (%2 QSO)\n";
+        QTest::newRow("whole log") << QStringList{"--standard"} << 0 << written << 2;
+        QTest::newRow("since a date")
+            << QStringList{"--standard", "--since", "02/01/16"} << 0 << written << 1;
+        QTest::newRow("one site") << QStringList{"--reference", "FFF-25", "--standard"} << 0
+                                  << written << 2;
+        QTest::newRow("nothing selected")
+            << QStringList{"--standard", "--reference", "ONFF-0123"} << 1
+            << "Aucun QSO ne répond à la sélection ; aucun fichier n'a été écrit\n"
+            << 0;
+        QTest::newRow("wrong date") << QStringList{"--standard", "--since", "2016-01-02"} << 1
+                                    << "La date doit être au format JJ/MM/AA\n"
+                                    << 0;
+        QTest::newRow("selection without --standard")
+            << QStringList{"--since", "02/01/16"} << 1
+            << "Argument en trop (voir --help) : --since\n"
+            << 0;
+        QTest::newRow("value missing") << QStringList{"--standard", "--reference"} << 1
+                                       << "Il manque une valeur après : --reference\n"
+                                       << 0;
+    }
+
+    void exportAdif_standard_selectsTheUpload()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QFETCH(int, records);
+        Fixture f;
+        const Run run = f.run(f.withStation(QStringList{"export-adif"} + options));
+        const auto file =
+            f.folder / ("F4ABC_ZUZ_ADIF3_" +
+                        QDate::currentDate().toString("dd_MM_yyyy").toStdString() + ".adi");
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.err, message.arg(QString::fromStdString(file.string())).arg(records));
+        QCOMPARE(std::filesystem::exists(file), records > 0);
+        if (records > 0)
+            QCOMPARE(test::readBytes(file).count("<EOR>"), records);
+    }
+
     void importAdif_answersYesAndReportsRefusals()
     {
         Fixture f;

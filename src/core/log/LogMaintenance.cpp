@@ -7,6 +7,7 @@
 #include "log/SiteNameRefresh.h"
 #include "sites/SiteList.h"
 #include "texts/FileErrorText.h"
+#include "texts/Placeholders.h"
 
 namespace zuz {
 
@@ -80,6 +81,43 @@ LogMaintenance::Result LogMaintenance::exportAdif()
         return Result::Failed;
     case AdifExport::Outcome::Unwritable:
         tell(TextId::AdifNotWritten, m_directory / shownName, exported.fileError);
+        return Result::Failed;
+    }
+    return Result::Failed;
+}
+
+LogMaintenance::Result
+LogMaintenance::exportStandardAdif(const StandardAdifExport::Selection& selection)
+{
+    if (const auto fault = selection.fault()) {
+        tell(*fault == StandardAdifExport::Selection::Fault::Since
+                 ? TextId::UploadDateRefused
+                 : TextId::UploadReferenceRefused);
+        return Result::Failed;
+    }
+    if (!logExists())
+        return Result::Failed;
+    const LogFile log(m_directory, m_callsign);
+    const auto target = m_directory / StandardAdifExport::fileName(m_callsign, m_clock.localNow());
+    const auto exported =
+        StandardAdifExport::exportLog(log, target, m_callsign, m_clock.utcNow(), selection);
+    switch (exported.outcome) {
+    case StandardAdifExport::Outcome::Done:
+        m_prompt.inform(
+            fill(text(TextId::StandardAdifExported, m_language),
+                 {windows1252::toUtf8(target.string()), std::to_string(exported.written)}));
+        return Result::Done;
+    case StandardAdifExport::Outcome::NothingSelected:
+        tell(TextId::UploadNothingSelected);
+        return Result::Failed;
+    case StandardAdifExport::Outcome::LogMissing:
+        tell(TextId::LogMissing, log.path().string());
+        return Result::Failed;
+    case StandardAdifExport::Outcome::LogUnreadable:
+        tell(TextId::LogUnreadable, log.path(), exported.fileError);
+        return Result::Failed;
+    case StandardAdifExport::Outcome::Unwritable:
+        tell(TextId::AdifNotWritten, target, exported.fileError);
         return Result::Failed;
     }
     return Result::Failed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adif/AdifImport.h"
+#include "adif/StandardAdifExport.h"
 #include "services/Clock.h"
 #include "services/UserPrompt.h"
 #include "texts/Language.h"
@@ -40,6 +41,9 @@ public:
     Result SortLog();
     // Writes "<callsign>_ZUZ_dd_mm_yyyy.adi" and tells its name.
     Result exportAdif();
+    // Writes the selected contacts as standard ADIF 3.1 to "<callsign>_ZUZ_ADIF3_dd_mm_yyyy.adi"
+    // and tells its name and how many contacts went into it.
+    Result exportStandardAdif(const StandardAdifExport::Selection& selection);
     // Warns where the reference must be, asks for the file, imports it, sorts the log and
     // tells how many contacts took each default and how many records were refused.
     Result importAdif();

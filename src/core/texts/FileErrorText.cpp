@@ -1,5 +1,6 @@
 #include "texts/FileErrorText.h"
 
+#include "texts/Placeholders.h"
 #include "texts/Texts.h"
 
 namespace zuz {
@@ -20,22 +21,6 @@ TextId causeText(FileError::Cause cause)
     return TextId::FileUnwritable;
 }
 
-// Puts `values` in place of "%1", "%2"... of `pattern`.
-std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values)
-{
-    std::string filled;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const std::size_t number = i + 1 < pattern.size() ? std::size_t(pattern[i + 1] - '1') : 9;
-        if (pattern[i] == '%' && number < values.size()) {
-            filled += *(values.begin() + number);
-            ++i;
-        } else {
-            filled += pattern[i];
-        }
-    }
-    return filled;
-}
-
 } // namespace
 
 std::string fileErrorText(const FileError& error, const std::filesystem::path& namedFile,
@@ -44,11 +29,11 @@ std::string fileErrorText(const FileError& error, const std::filesystem::path& n
     const std::string_view cause = text(causeText(error.cause), language);
     const std::string& words = error.systemMessage;
     if (error.path != namedFile)
-        return fillIn(text(TextId::FileErrorCauseElsewhere, language),
-                      {cause, words, error.path.string()});
+        return fill(text(TextId::FileErrorCauseElsewhere, language),
+                    {cause, words, error.path.string()});
     if (words.empty())
-        return fillIn(text(TextId::FileErrorCause, language), {cause});
-    return fillIn(text(TextId::FileErrorCauseDetails, language), {cause, words});
+        return fill(text(TextId::FileErrorCause, language), {cause});
+    return fill(text(TextId::FileErrorCauseDetails, language), {cause, words});
 }
 
 std::string fileFailureMessage(TextId headline, const std::filesystem::path& file,

@@ -655,6 +655,34 @@ Translations translations(TextId id)
         return {"Enregistrer l'image", "Salva l'immagine", "Save the picture"};
     case TextId::ChartsSaved:
         return {"Image enregistrée : ", "Immagine salvata: ", "Picture saved: "};
+    case TextId::Mnu_Export_ADIF_Standard:
+        return {"Export ADIF standard (envoi du log)", "Esporta ADIF standard (invio del log)",
+                "Standard ADIF export (log upload)"};
+    case TextId::StandardAdifExported:
+        return {"Fichier ADIF standard écrit : %1 (%2 QSO)",
+                "File ADIF standard scritto: %1 (%2 QSO)",
+                "Standard ADIF file written: %1 (%2 QSOs)"};
+    case TextId::UploadNothingSelected:
+        return {"Aucun QSO ne répond à la sélection ; aucun fichier n'a été écrit",
+                "Nessun QSO corrisponde alla selezione; nessun file è stato scritto",
+                "No QSO matches the selection; no file was written"};
+    case TextId::UploadDateRefused:
+        return {"La date doit être au format JJ/MM/AA", "La data deve essere nel formato GG/MM/AA",
+                "The date must be in the form DD/MM/YY"};
+    case TextId::UploadReferenceRefused:
+        return {"La référence doit être de la forme FFF-0025",
+                "Il riferimento deve essere della forma FFF-0025",
+                "The reference must be of the form FFF-0025"};
+    case TextId::UploadSince:
+        return {"Depuis le (JJ/MM/AA, vide pour tous)", "Dal (GG/MM/AA, vuoto per tutti)",
+                "From (DD/MM/YY, empty for all)"};
+    case TextId::UploadReference:
+        return {"Référence (vide pour toutes)", "Riferimento (vuoto per tutti)",
+                "Reference (empty for all)"};
+    case TextId::CliStandardExportOperand:
+        return {"[--standard [--since JJ/MM/AA] [--reference REF]]",
+                "[--standard [--since GG/MM/AA] [--reference REF]]",
+                "[--standard [--since DD/MM/YY] [--reference REF]]"};
     case TextId::ChartsNotSaved:
         return {"L'image n'a pas pu être enregistrée : ", "Impossibile salvare l'immagine: ",
                 "The picture could not be saved: "};

@@ -262,6 +262,16 @@ enum class TextId {
     ChartsSave,
     ChartsSaved,
     ChartsNotSaved,
+
+    // The standard ADIF export and the selection of an upload.
+    Mnu_Export_ADIF_Standard,
+    StandardAdifExported,
+    UploadNothingSelected,
+    UploadDateRefused,
+    UploadReferenceRefused,
+    UploadSince,
+    UploadReference,
+    CliStandardExportOperand,
 };
 
 // The text of `id` in `language`, UTF-8.

@@ -47,10 +47,13 @@ bool Reference::isAwardReference(std::string_view text)
 
 bool Reference::sameSite(std::string_view a, std::string_view b)
 {
-    const Reference left = split(a);
-    const Reference right = split(b);
-    return left.prefix == right.prefix &&
-           columns::leadingNumber(left.number) == columns::leadingNumber(right.number);
+    return siteKey(a) == siteKey(b);
+}
+
+std::string Reference::siteKey(std::string_view text)
+{
+    const Reference reference = split(text);
+    return reference.prefix + '-' + std::to_string(columns::leadingNumber(reference.number));
 }
 
 } // namespace zuz

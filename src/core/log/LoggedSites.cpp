@@ -4,11 +4,16 @@
 #include "log/QsoRecord.h"
 #include "log/Reference.h"
 
+#include <algorithm>
+
 namespace zuz {
 
 void LoggedSites::addLogLine(std::string_view logLine)
 {
-    const std::string logged = QsoRecord::field(logLine, QsoRecord::ReferenceField);
+    // The field as a view: a short line lacks the columns beyond its end, as blanks would.
+    constexpr QsoRecord::Column field = QsoRecord::ReferenceField;
+    const std::string_view logged =
+        logLine.substr(std::min(field.start - 1, logLine.size()), field.width);
     m_sites.insert(Reference::siteKey(columns::trimBlanks(logged)));
 }
 

@@ -52,8 +52,14 @@ bool Reference::sameSite(std::string_view a, std::string_view b)
 
 std::string Reference::siteKey(std::string_view text)
 {
-    const Reference reference = split(text);
-    return reference.prefix + '-' + std::to_string(columns::leadingNumber(reference.number));
+    // Built from views: the spots window keys every line of a whole log at each change.
+    const auto dash = text.find('-');
+    const std::string_view number =
+        dash == std::string_view::npos ? std::string_view() : text.substr(dash + 1);
+    std::string key(text.substr(0, dash));
+    key += '-';
+    key += std::to_string(columns::leadingNumber(number));
+    return key;
 }
 
 } // namespace zuz

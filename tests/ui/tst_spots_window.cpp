@@ -228,6 +228,19 @@ private slots:
         QCOMPARE(tuned.at(1), (QVariantList{qint64(7'100'000), QString()}));
     }
 
+    void enterOnASpot_takesIt()
+    {
+        SpotsFixture f;
+        QVERIFY(f.openAndConnect());
+        QTRY_COMPARE(f.view()->model()->rowCount(), 3);
+        const QModelIndex spot = f.view()->model()->index(f.rowOf("ON4ZZ"), Callsign);
+        test::mouse::click(f.view()->viewport(), f.view()->visualRect(spot).center());
+        QVERIFY(keyboard::press(f.view()));
+        QCOMPARE(f.text("Ind_A"), QStringLiteral("ON4ZZ"));
+        QCOMPARE(f.text("Num_A"), QStringLiteral("0001"));
+        QVERIFY(keyboard::focusIsOn(f.find("Mode_A")));
+    }
+
     // A spotted site already in the log is logged in a few keys: the callsign and
     // reference checked as typed, band and mode from the spot, only Enter to press.
     void spottedContact_isLoggedWithEnterAlone()

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -179,10 +180,11 @@ void SpotsDock::readLoggedSites()
     m_model->setLoggedSites(std::move(sites));
 }
 
+// Opened, the window connects; a main window merely restored from its icon changes nothing.
 void SpotsDock::showEvent(QShowEvent* event)
 {
     QDockWidget::showEvent(event);
-    if (m_client.state() != ClusterClient::State::Stopped)
+    if (event->spontaneous() || m_client.state() != ClusterClient::State::Stopped)
         return;
     if (m_address->text().trimmed().isEmpty()) {
         showState();

@@ -2,6 +2,7 @@
 
 #include "QtDownloader.h"
 #include "ReportCommands.h"
+#include "SpotsCommand.h"
 #include "sites/SiteListUpdate.h"
 
 #include <algorithm>
@@ -92,6 +93,8 @@ const std::vector<CliCommands::Command>& CliCommands::all()
         {"prefixes", std::nullopt, TextId::CliPrefixesSummary, reportcommands::prefixes},
         {"search", TextId::CliSearchOperand, TextId::CliSearchSummary, reportcommands::search,
          OperandCount{2, 2}},
+        {"spots", TextId::CliSpotsOperand, TextId::CliSpotsSummary, spotscommand::spots,
+         OperandCount{2, 5}},
     };
     return commands;
 }

@@ -1,6 +1,7 @@
 // qor_zuz_cli run as a script would: each command on a program folder of its own, the
 // stored station and its language as defaults, and the exit status of each failure.
 
+#include "FakeCluster.h"
 #include "IniSettingsStore.h"
 #include "LocalHttpServer.h"
 #include "LogLineBuilder.h"
@@ -486,12 +487,100 @@ private slots:
         QCOMPARE(found, numbers);
     }
 
+    // The spots as they come, tab-separated, until the cluster closes or N are printed.
+    void spots_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("clusterCloses");
+        QTest::addColumn<QStringList>("printed");
+        const QString award1 =
+            "12:34\t14025.0\t14 Mhz\tF5XYZ/P\tFFF-0025\tMarais de la Vilaine\tFFF-0025 CW";
+        const QString other = "12:35\t7100.0\t7.0 Mhz\tI5ABC\t\t\ttnx QSO";
+        const QString award2 = "12:36\t3650.0\t3.5 Mhz\tON4ZZ\tONFF-0001\t\tONFF-0001 ssb";
+        QTest::newRow("award spots until the close")
+            << QStringList{} << true << QStringList{award1, award2};
+        QTest::newRow("all spots until the close")
+            << QStringList{"--all"} << true << QStringList{award1, other, award2};
+        QTest::newRow("count ends an open connection")
+            << QStringList{"--count", "2", "--all"} << false << QStringList{award1, other};
+    }
+
+    void spots()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, clusterCloses);
+        Fixture f;
+        test::FakeCluster cluster;
+        cluster.closeAfterScript = clusterCloses;
+
+        const Run run = f.runServing(QStringList{"--dir", QString::fromStdString(f.folder.string()),
+                                                 "--station", "f4abc/p", "spots", "--cluster",
+                                                 cluster.address()} +
+                                     options);
+
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        QTEST(run.out.split('\n', Qt::SkipEmptyParts), "printed");
+        QCOMPARE(cluster.logins, QList<QByteArray>{"F4ABC/P"});
+    }
+
+    void spots_unreachableCluster_fails()
+    {
+        Fixture f;
+        quint16 port = 0;
+        {
+            QTcpServer probe; // a port nothing listens on any more
+            probe.listen(QHostAddress::LocalHost);
+            port = probe.serverPort();
+        }
+        const QString address = QStringLiteral("127.0.0.1:%1").arg(port);
+        const Run run = f.runServing(f.withStation({"spots", "--cluster", address}));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.startsWith("Le cluster ne répond pas : " + address + " ("),
+                 qPrintable(run.err));
+    }
+
+    void spots_wrongOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no operand")
+            << QStringList{"spots"} << 2 << "Il manque une valeur après : spots\n";
+        QTest::newRow("no cluster") << QStringList{"spots", "--all", "--count", "3"} << 1
+                                    << "Il manque une valeur après : --cluster\n";
+        QTest::newRow("cluster without its value")
+            << QStringList{"spots", "--all", "--cluster"} << 1
+            << "Il manque une valeur après : --cluster\n";
+        QTest::newRow("address without port")
+            << QStringList{"spots", "--cluster", "localhost"} << 1
+            << "Adresse du cluster invalide, attendu hôte:port : localhost\n";
+        QTest::newRow("count zero")
+            << QStringList{"spots", "--cluster", "localhost:7300", "--count", "0"} << 1
+            << "Argument en trop (voir --help) : --count 0\n";
+        QTest::newRow("unknown option")
+            << QStringList{"spots", "--cluster", "localhost:7300", "--mode", "CW"} << 1
+            << "Argument en trop (voir --help) : --mode\n";
+    }
+
+    void spots_wrongOptions()
+    {
+        QFETCH(QStringList, arguments);
+        Fixture f;
+        const Run run = f.run(f.withStation(arguments));
+        QTEST(run.exitCode, "exitCode");
+        QTEST(run.err, "message");
+        QCOMPARE(run.out, QString());
+    }
+
     void help_listsTheReportCommands()
     {
         Fixture f;
         const Run run = f.run({"--help"});
         for (const char* command : {"contacted-sites [--save]", "score PREFIXE", "prefixes",
-                                    "search --call INDICATIF | --ref REFERENCE | --band BANDE"})
+                                    "search --call INDICATIF | --ref REFERENCE | --band BANDE",
+                                    "spots --cluster HÔTE:PORT [--all] [--count N]"})
             QVERIFY2(run.out.contains(command), command);
     }
 };

@@ -116,6 +116,9 @@ private slots:
         row("site-list server", reader(setting::SiteListServer),
             writer(setting::SiteListServer, "https://example.org"), "", "https://example.org",
             "Setup ", "Serveur Liste Sites", "https://example.org");
+        row("cluster telnet", reader(setting::ClusterTelnet),
+            writer(setting::ClusterTelnet, "dxc.example.org:7300"), "", "dxc.example.org:7300",
+            "Setup ", "Cluster Telnet", "dxc.example.org:7300");
         row("language", reader(setting::Language), writer(setting::Language, Language::Anglais),
             "Francais", "Anglais", "Setup F4ABC", "Language", "Anglais");
         row("separators on", reader(setting::Separator), writer(setting::Separator, true), "false",

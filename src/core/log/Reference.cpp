@@ -47,10 +47,19 @@ bool Reference::isAwardReference(std::string_view text)
 
 bool Reference::sameSite(std::string_view a, std::string_view b)
 {
-    const Reference left = split(a);
-    const Reference right = split(b);
-    return left.prefix == right.prefix &&
-           columns::leadingNumber(left.number) == columns::leadingNumber(right.number);
+    return siteKey(a) == siteKey(b);
+}
+
+std::string Reference::siteKey(std::string_view text)
+{
+    // Built from views: the spots window keys every line of a whole log at each change.
+    const auto dash = text.find('-');
+    const std::string_view number =
+        dash == std::string_view::npos ? std::string_view() : text.substr(dash + 1);
+    std::string key(text.substr(0, dash));
+    key += '-';
+    key += std::to_string(columns::leadingNumber(number));
+    return key;
 }
 
 } // namespace zuz

@@ -31,6 +31,10 @@ struct Reference {
 
     // Same prefix as text and same numeric value of the number's leading digits.
     static bool sameSite(std::string_view a, std::string_view b);
+
+    // A key equal for two references exactly when sameSite holds for them ("FFF-25" for
+    // "FFF-0025"), for a set of the sites of a whole log.
+    static std::string siteKey(std::string_view text);
 };
 
 } // namespace zuz

@@ -47,6 +47,8 @@ inline constexpr ProgramText       SiteListServer   {"Serveur Liste Sites",  ""}
 inline constexpr ProgramText       ClusterServer    {"Serveur Cluster",      ""};
 inline constexpr ProgramText       OnlineLogServer  {"Serveur Log En Ligne", ""};
 inline constexpr ProgramText       RulesServer      {"Serveur Reglement",    ""};
+// The DX cluster of the spots window, "host:port"; empty: no cluster.
+inline constexpr ProgramText       ClusterTelnet    {"Cluster Telnet",       ""};
 
 inline constexpr StationLanguage   Language         {"Language",             "Francais"};
 inline constexpr StationFlag       Separator        {"Separateur",           "False"};

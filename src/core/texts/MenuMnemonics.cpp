@@ -83,6 +83,8 @@ std::optional<Letters> lettersOf(TextId id)
         return Letters{'A', 'A', 'A'};
     case TextId::Mnu_Pref_Contacte:
         return Letters{'P', 'P', 'P'};
+    case TextId::Mnu_Spots_Cluster:
+        return Letters{'S', 'S', 'C'};
     // Award.
     case TextId::Mnu_Score_ZUZ:
         return Letters{'S', 'P', 'S'};

@@ -686,6 +686,69 @@ Translations translations(TextId id)
     case TextId::ChartsNotSaved:
         return {"L'image n'a pas pu être enregistrée : ", "Impossibile salvare l'immagine: ",
                 "The picture could not be saved: "};
+
+    case TextId::Mnu_Spots_Cluster:
+        return {"Spots du cluster", "Spot del cluster", "Cluster spots"};
+    case TextId::SpotsAddressLabel:
+        return {"Cluster (hôte:port)", "Cluster (host:porta)", "Cluster (host:port)"};
+    case TextId::SpotsConnect:
+        return {"Connecter", "Connetti", "Connect"};
+    case TextId::SpotsAwardOnly:
+        return {"Spots ZUZ seulement", "Solo spot ZUZ", "ZUZ spots only"};
+    case TextId::SpotColumnTime:
+        return same("UTC");
+    case TextId::SpotColumnFrequency:
+        return same("kHz");
+    case TextId::SpotColumnBand:
+        return {"Bande", "Banda", "Band"};
+    case TextId::SpotColumnCallsign:
+        return {"Indicatif", "Nominativo", "Call sign"};
+    case TextId::SpotColumnReference:
+        return {"Référence", "Referenza", "Reference"};
+    case TextId::SpotColumnSiteName:
+        return {"Nom du site", "Nome del sito", "Site name"};
+    case TextId::SpotColumnInLog:
+        return {"Au log", "Nel log", "In log"};
+    case TextId::SpotColumnComment:
+        return {"Commentaire", "Commento", "Comment"};
+    case TextId::SpotSiteInLog:
+        return {"Site déjà contacté", "Sito già collegato", "Site already contacted"};
+    case TextId::ClusterNotConnected:
+        return {"Cluster non connecté : indiquez son adresse hôte:port",
+                "Cluster non connesso: indicare il suo indirizzo host:porta",
+                "Cluster not connected: enter its address host:port"};
+    case TextId::ClusterConnecting:
+        return {"Connexion au cluster ", "Connessione al cluster ", "Connecting to the cluster "};
+    case TextId::ClusterConnected:
+        return {"Connecté au cluster ", "Connesso al cluster ", "Connected to the cluster "};
+    case TextId::ClusterRetrying:
+        return {"Cluster injoignable, nouvel essai dans quelques secondes : ",
+                "Cluster non raggiungibile, nuovo tentativo tra qualche secondo: ",
+                "Cluster unreachable, trying again in a few seconds: "};
+    case TextId::ClusterAddressInvalid:
+        return {"Adresse du cluster invalide, attendu hôte:port : ",
+                "Indirizzo del cluster non valido, atteso host:porta: ",
+                "Invalid cluster address, expected host:port: "};
+    case TextId::SpotDuringModification:
+        return {"Un QSO est en cours de modification : enregistrez-le ou effacez la saisie "
+                "avant de prendre un spot",
+                "Un QSO è in corso di modifica: registrarlo o cancellare l'immissione prima di "
+                "prendere uno spot",
+                "A QSO is being modified: save it or clear the entry before taking a spot"};
+    case TextId::CliSpotsOperand:
+        return {"--cluster HÔTE:PORT [--all] [--count N]",
+                "--cluster HOST:PORTA [--all] [--count N]",
+                "--cluster HOST:PORT [--all] [--count N]"};
+    case TextId::CliSpotsSummary:
+        return {"affiche les spots ZUZ d'un cluster (tous avec --all), un par ligne, jusqu'à N "
+                "spots ou la fin de la connexion",
+                "mostra gli spot ZUZ di un cluster (tutti con --all), uno per riga, fino a N spot "
+                "o alla fine della connessione",
+                "prints the ZUZ spots of a cluster (all with --all), one a line, up to N spots or "
+                "the end of the connection"};
+    case TextId::CliClusterUnreachable:
+        return {"Le cluster ne répond pas : ", "Il cluster non risponde: ",
+                "The cluster does not answer: "};
     }
     return {};
 }

@@ -272,6 +272,30 @@ enum class TextId {
     UploadSince,
     UploadReference,
     CliStandardExportOperand,
+
+    // Spots of a DX cluster: the window, its status line, and the command line.
+    Mnu_Spots_Cluster,
+    SpotsAddressLabel,
+    SpotsConnect,
+    SpotsAwardOnly,
+    SpotColumnTime,
+    SpotColumnFrequency,
+    SpotColumnBand,
+    SpotColumnCallsign,
+    SpotColumnReference,
+    SpotColumnSiteName,
+    SpotColumnInLog,
+    SpotColumnComment,
+    SpotSiteInLog,
+    ClusterNotConnected,
+    ClusterConnecting,
+    ClusterConnected,
+    ClusterRetrying,
+    ClusterAddressInvalid,
+    SpotDuringModification,
+    CliSpotsOperand,
+    CliSpotsSummary,
+    CliClusterUnreachable,
 };
 
 // The text of `id` in `language`, UTF-8.

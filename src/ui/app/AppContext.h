@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClusterClient.h"
 #include "QtDownloader.h"
 #include "services/Clock.h"
 #include "services/SettingsStore.h"
@@ -19,6 +20,8 @@ struct AppContext {
     std::filesystem::path programDirectory;
     // How long a download may wait for the server to send anything.
     std::chrono::milliseconds downloadTimeout{QtDownloader::DefaultTimeout};
+    // The first wait before the spots window connects again to a cluster that dropped it.
+    std::chrono::milliseconds clusterRetryDelay{ClusterClient::DefaultRetryDelay};
 };
 
 } // namespace zuz

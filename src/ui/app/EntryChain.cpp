@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace zuz {
 
 using entry::Field;
@@ -166,16 +168,15 @@ void EntryChain::inform(TextId id, std::string_view detail)
     m_context.prompt.inform(std::string(zuz::text(id, m_state.language())) + std::string(detail));
 }
 
-void EntryChain::enter(Field field)
+bool EntryChain::enter(Field field)
 {
     if (const auto refusal = entry::refusalOnEnter(field, bytes(field))) {
         inform(*refusal);
-        return;
+        return false;
     }
     switch (field) {
     case Field::Num_A:
-        referenceAccepted();
-        return;
+        return referenceAccepted();
     case Field::Mode_A:
         storeListIndex(field);
         if (!m_state.editMode())
@@ -188,6 +189,7 @@ void EntryChain::enter(Field field)
         break;
     }
     advance(field, entry::nextField(field, m_state.editMode(), m_state.realTimeMode()));
+    return true;
 }
 
 void EntryChain::advance(Field from, Field to)
@@ -229,7 +231,7 @@ bool EntryChain::acceptsEveryField()
     return false;
 }
 
-void EntryChain::referenceAccepted()
+bool EntryChain::referenceAccepted()
 {
     m_siteAlreadyContacted = false;
     const std::string reference = bytes(Field::Ref_A) + "-" + bytes(Field::Num_A);
@@ -240,7 +242,7 @@ void EntryChain::referenceAccepted()
         if (earlier.logUnreadable) {
             m_context.prompt.inform(fileFailureMessage(TextId::LogUnreadable, log.path(),
                                                        earlier.logUnreadable, m_state.language()));
-            return;
+            return false;
         }
         if (earlier.date) {
             m_siteAlreadyContacted = true;
@@ -260,6 +262,7 @@ void EntryChain::referenceAccepted()
         setFieldColour(m_ui.Ref_A, PassedFieldColour);
     }
     advance(Field::Num_A, next);
+    return true;
 }
 
 void EntryChain::storeListIndex(Field field)
@@ -336,6 +339,29 @@ QsoRecord EntryChain::record() const
     r.qslReceived = m_ui.QSL_A->isChecked() ? '*' : ' ';
     r.qslSent = m_ui.QSLE_A->isChecked() ? '*' : ' ';
     return r;
+}
+
+void EntryChain::startContact(const QString& callsign, const QString& reference)
+{
+    emit stationWanted(); // as the first key typed into the callsign would
+    const Reference parts = Reference::split(codec::toFileBytes(reference));
+    m_ui.Ind_A->setText(callsign);
+    if (!enter(Field::Ind_A) || reference.isEmpty())
+        return;
+    m_ui.Ref_A->setText(fromBytes(parts.prefix));
+    if (!enter(Field::Ref_A))
+        return;
+    m_ui.Num_A->setText(fromBytes(parts.number));
+    enter(Field::Num_A);
+}
+
+void EntryChain::presetBandAndMode(const QString& band, const QString& mode)
+{
+    for (auto [combo, text] : {std::pair{m_ui.Bande_A, band}, std::pair{m_ui.Mode_A, mode}}) {
+        const int index = text.isEmpty() ? -1 : combo->findText(text, Qt::MatchExactly);
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+    }
 }
 
 } // namespace zuz

@@ -40,6 +40,15 @@ public:
     // The contact as typed, as a log record.
     QsoRecord record() const;
 
+    // Begins a contact from its callsign and reference (a spot's): each of `Ind_A`, `Ref_A`
+    // and `Num_A` filled and passed with Enter as if typed, so the same checks run and the
+    // focus ends where the operator goes on, or on the first field refused, its message
+    // shown. Without a reference the focus waits in `Ref_A`.
+    void startContact(const QString& callsign, const QString& reference);
+    // Selects a band and a mode given for a new contact in their lists; an empty or
+    // unknown one leaves its field as it is. The operator confirms them with Enter.
+    void presetBandAndMode(const QString& band, const QString& mode);
+
 signals:
     // A key was typed into the callsign while no station exists: the station must be
     // asked for before the key goes on.
@@ -51,13 +60,14 @@ protected:
 private:
     void watch(QWidget* control, entry::Field field);
     bool filterKey(entry::Field field, QKeyEvent* event);
-    void enter(entry::Field field);
+    // False when the field refused its text (or the log could not be read).
+    bool enter(entry::Field field);
     // A message in the operator's language, followed by `detail`.
     void inform(TextId id, std::string_view detail = {});
     void advance(entry::Field from, entry::Field to);
     void focusWaiting(entry::Field field);
     void markWaiting(std::optional<entry::Field> field);
-    void referenceAccepted();
+    bool referenceAccepted();
     void storeListIndex(entry::Field field);
     void presetReports();
     QWidget* widget(entry::Field field) const;

@@ -13,6 +13,7 @@
 #include "QtDownloader.h"
 #include "TextCodec.h"
 #include "WindowPlacement.h"
+#include "cluster/SpotsDock.h"
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
 #include "entry/BandsAndModes.h"
@@ -106,6 +107,7 @@ void Main::connectControls()
     connect(m_ui.Mnu_MAJ_Liste_Sites, &QAction::triggered, this, &Main::Mise_A_Jour_Liste_Sites);
     connect(m_ui.Mnu_Rev_Site, &QAction::triggered, this, &Main::showSiteListRevision);
     connect(m_ui.Mnu_Cluster, &QAction::triggered, this, &Main::openCluster);
+    connect(m_ui.Mnu_Spots_Cluster, &QAction::triggered, this, &Main::openSpots);
     connect(m_ui.Mnu_Statistiques, &QAction::triggered, this, &Main::openOnlineLog);
     connect(m_ui.Mnu_Regle_FFF, &QAction::triggered, this, &Main::openRules);
     connect(m_ui.Mnu_Mode_Emploi, &QAction::triggered, this, &Main::openManual);
@@ -570,6 +572,33 @@ void Main::openSiteDetail()
 void Main::openCluster()
 {
     showOnce(m_cluster, [this] { return new Cluster(m_settings, stationCallsign(), language()); });
+}
+
+// The spots window docks below the entry; it keeps its spots while closed.
+void Main::openSpots()
+{
+    if (!m_spots) {
+        m_spots = new SpotsDock(m_context, *m_state, *m_model, this);
+        addDockWidget(Qt::BottomDockWidgetArea, m_spots);
+        connect(m_spots, &SpotsDock::spotChosen, this, &Main::takeSpot);
+    }
+    m_spots->show();
+    m_spots->raise();
+}
+
+// A spot begins a new contact, as if its callsign and reference had been typed. A contact
+// being modified is never overwritten: the operator saves it or clears the entry first.
+void Main::takeSpot(const cluster::Spot& spot)
+{
+    if (editMode()) {
+        inform(TextId::SpotDuringModification);
+        return;
+    }
+    clearEntry();
+    m_entry->presetBandAndMode(toQString(spot.band), toQString(spot.mode));
+    m_entry->startContact(toQString(spot.callsign), toQString(spot.reference));
+    activateWindow();
+    emit tuneRequested(spot.hertz, toQString(spot.mode));
 }
 
 void Main::openOnlineLog()

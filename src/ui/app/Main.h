@@ -32,7 +32,11 @@ class Recherche_Indicatif;
 class Reglement_FFF;
 class Score_ZUZ;
 class Sites_ZUZ;
+class SpotsDock;
 class Station;
+namespace cluster {
+struct Spot;
+}
 
 // The main window: the entry of a contact, the station's log as a list, the clock and
 // the menus from which every other window is reached. It lives for the whole run.
@@ -71,6 +75,12 @@ public:
     bool realTimeMode() const { return m_state->realTimeMode(); }
     // The list line last selected (8-bit), empty while none.
     const std::string& selectedLine() const { return m_selectedLine; }
+
+signals:
+    // A spot taken for a new contact: the radio, when one is connected, goes to its
+    // frequency and, when the spot makes it clear, its mode (a mode of the entry's list;
+    // empty when unknown).
+    void tuneRequested(qint64 hertz, const QString& mode);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -111,6 +121,8 @@ private:
     void openSiteDetail();
     void showFoundContact(int row);
     void openCluster();
+    void openSpots();
+    void takeSpot(const cluster::Spot& spot);
     void openOnlineLog();
     void openRules();
     void openManual();
@@ -139,6 +151,7 @@ private:
     QPointer<Recherche_Indicatif> m_search;
     QPointer<Detail_Site> m_siteDetail;
     QPointer<Cluster> m_cluster;
+    QPointer<SpotsDock> m_spots;
     QPointer<Sites_ZUZ> m_onlineLog;
     QPointer<Reglement_FFF> m_rules;
     QPointer<ManualWindow> m_manual;

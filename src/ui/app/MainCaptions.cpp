@@ -61,6 +61,7 @@ constexpr Caption Captions[] = {
     {"Mnu_Affichage", TextId::Mnu_Affichage},
     {"Mnu_Site_Contacte", TextId::Mnu_Site_Contacte},
     {"Mnu_Pref_Contacte", TextId::Mnu_Pref_Contacte},
+    {"Mnu_Spots_Cluster", TextId::Mnu_Spots_Cluster},
     {"Mnu_Aide", TextId::Mnu_Aide},
     {"Mnu_A_Propos", TextId::Mnu_A_Propos},
     {"Mnu_Mode_Emploi", TextId::Mnu_Mode_Emploi},

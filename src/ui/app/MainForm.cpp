@@ -343,6 +343,7 @@ void MainForm::setupMenus(QMainWindow* window)
         entry(display, "Mnu_Site_Contacte", QStringLiteral("Alphanumerique des sites contactés"));
     Mnu_Pref_Contacte =
         entry(display, "Mnu_Pref_Contacte", QStringLiteral("Des préfixes ZUZ contactés"));
+    Mnu_Spots_Cluster = entry(display, "Mnu_Spots_Cluster", QStringLiteral("Spots du cluster"));
     bar->addMenu(display);
 
     // A menu-bar entry without a menu: a click opens its window at once.

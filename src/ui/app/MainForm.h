@@ -72,6 +72,7 @@ struct MainForm {
     QAction* Mnu_Sep_Non = nullptr;
     QAction* Mnu_Site_Contacte = nullptr;
     QAction* Mnu_Pref_Contacte = nullptr;
+    QAction* Mnu_Spots_Cluster = nullptr;
     QAction* Mnu_Cluster = nullptr;
     QAction* Mnu_Score_ZUZ = nullptr;
     QAction* Mnu_ZUZ_Contacte = nullptr;

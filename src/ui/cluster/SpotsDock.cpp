@@ -1,0 +1,217 @@
+#include "SpotsDock.h"
+
+#include "EnterClicks.h"
+#include "EntryState.h"
+#include "LogListModel.h"
+#include "NamedControls.h"
+#include "SpotTableModel.h"
+#include "TextCodec.h"
+#include "log/LoggedSites.h"
+#include "station/Settings.h"
+#include "station/StationCallsign.h"
+#include "texts/Texts.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zuz {
+namespace {
+
+// Starting widths of the columns, in digits of the font.
+constexpr int ColumnDigits[SpotTableModel::Columns] = {6, 10, 8, 11, 11, 28, 6, 30};
+
+} // namespace
+
+SpotsDock::SpotsDock(AppContext& context, EntryState& state, const LogListModel& log,
+                     QWidget* parent)
+    : QDockWidget(parent)
+    , m_context(context)
+    , m_state(state)
+    , m_log(log)
+    , m_client(context.clusterRetryDelay)
+    , m_reader(context.programDirectory)
+{
+    setObjectName(QStringLiteral("Spots_Cluster"));
+    m_model = new SpotTableModel(this);
+    setWidget(buildControls());
+
+    connect(&m_client, &ClusterClient::lineReceived, this, &SpotsDock::takeLine);
+    connect(&m_client, &ClusterClient::stateChanged, this, &SpotsDock::showState);
+    connect(&m_state, &EntryState::languageChanged, this, &SpotsDock::retranslate);
+    connect(&m_log, &QAbstractItemModel::modelReset, this, &SpotsDock::readLoggedSites);
+    connect(m_address, &QLineEdit::returnPressed, this, &SpotsDock::connectToCluster);
+    connect(m_connect, &QPushButton::clicked, this, &SpotsDock::connectToCluster);
+    connect(m_awardOnly, &QCheckBox::toggled, m_model, &SpotTableModel::setAwardOnly);
+    connect(m_view, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { chooseRow(index.row()); });
+
+    m_address->setText(codec::fromUtf8(Settings(context.settings).text(setting::ClusterTelnet)));
+    readLoggedSites();
+    retranslate();
+}
+
+QWidget* SpotsDock::buildControls()
+{
+    auto* controls = new QWidget(this);
+    m_addressLabel = named(new QLabel(controls), "Label_Adresse_Cluster");
+    m_address = named(new QLineEdit(controls), "Adresse_Cluster");
+    m_connect = named(new QPushButton(controls), "Connecter_Cluster");
+    EnterClicks::install(m_connect);
+    m_awardOnly = named(new QCheckBox(controls), "Spots_ZUZ_Seuls");
+    m_status = named(new QLabel(controls), "Etat_Cluster");
+
+    m_view = named(new QTableView(controls), "Liste_Spots");
+    m_view->setModel(m_model);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setWordWrap(false);
+    m_view->verticalHeader()->hide();
+    // Rows of one height: a full list scrolls without measuring each spot.
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    const int digit = m_view->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    for (int column = 0; column < SpotTableModel::Columns; ++column)
+        m_view->horizontalHeader()->resizeSection(column, digit * ColumnDigits[column]);
+    m_view->installEventFilter(this);
+
+    auto* address = new QHBoxLayout;
+    address->addWidget(m_addressLabel);
+    address->addWidget(m_address, 1);
+    address->addWidget(m_connect);
+    address->addSpacing(digit * 2);
+    address->addWidget(m_awardOnly);
+    auto* layout = new QVBoxLayout(controls);
+    layout->addLayout(address);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_status);
+    return controls;
+}
+
+void SpotsDock::retranslate()
+{
+    const Language language = m_state.language();
+    const auto caption = [language](TextId id) {
+        return codec::fromUtf8(text(id, language));
+    };
+    setWindowTitle(caption(TextId::Mnu_Spots_Cluster));
+    m_addressLabel->setText(caption(TextId::SpotsAddressLabel));
+    m_connect->setText(caption(TextId::SpotsConnect));
+    m_awardOnly->setText(caption(TextId::SpotsAwardOnly));
+    m_model->setLanguage(language);
+    showState();
+}
+
+void SpotsDock::connectToCluster()
+{
+    Settings settings(m_context.settings);
+    const QString typed = m_address->text().trimmed();
+    if (typed.isEmpty()) {
+        settings.setText(setting::ClusterTelnet, "");
+        m_client.stop();
+        showState();
+        return;
+    }
+    const auto address = cluster::ClusterAddress::parse(typed.toStdString());
+    if (!address) {
+        m_context.prompt.inform(
+            std::string(text(TextId::ClusterAddressInvalid, m_state.language())) +
+            typed.toStdString());
+        m_address->setFocus();
+        return;
+    }
+    settings.setText(setting::ClusterTelnet, address->text());
+    m_address->setText(codec::fromUtf8(address->text()));
+    m_client.start(*address, station::displayForm(m_state.stationCallsign()));
+}
+
+void SpotsDock::showState()
+{
+    const Language language = m_state.language();
+    const std::string where = m_client.address().text();
+    std::string shown;
+    switch (m_client.state()) {
+    case ClusterClient::State::Stopped:
+    case ClusterClient::State::Ended:
+        shown = text(TextId::ClusterNotConnected, language);
+        break;
+    case ClusterClient::State::Connecting:
+        shown = std::string(text(TextId::ClusterConnecting, language)) + where;
+        break;
+    case ClusterClient::State::Connected:
+        shown = std::string(text(TextId::ClusterConnected, language)) + where;
+        break;
+    case ClusterClient::State::Waiting:
+        shown = std::string(text(TextId::ClusterRetrying, language)) + where + " (" +
+                m_client.lastError().toStdString() + ")";
+        break;
+    }
+    m_status->setText(codec::fromUtf8(shown));
+}
+
+void SpotsDock::takeLine(const QByteArray& line)
+{
+    if (const auto spot =
+            m_reader.read(std::string_view(line.constData(), std::size_t(line.size()))))
+        m_model->addSpot(*spot);
+}
+
+void SpotsDock::chooseRow(int row)
+{
+    if (row >= 0 && row < m_model->rowCount())
+        emit spotChosen(m_model->spot(row));
+}
+
+// A set built once per change of the log: the list asks it for every row it paints.
+void SpotsDock::readLoggedSites()
+{
+    LoggedSites sites;
+    for (int row = 0; row < m_log.rowCount(); ++row)
+        sites.addLogLine(m_log.logLine(row));
+    m_model->setLoggedSites(std::move(sites));
+}
+
+// Opened, the window connects; a main window merely restored from its icon changes nothing.
+void SpotsDock::showEvent(QShowEvent* event)
+{
+    QDockWidget::showEvent(event);
+    if (event->spontaneous() || m_client.state() != ClusterClient::State::Stopped)
+        return;
+    if (m_address->text().trimmed().isEmpty()) {
+        showState();
+        m_address->setFocus();
+    } else {
+        connectToCluster();
+    }
+}
+
+// Closed, the window lets the cluster go; its spots stay for the next opening.
+void SpotsDock::closeEvent(QCloseEvent* event)
+{
+    m_client.stop();
+    QDockWidget::closeEvent(event);
+}
+
+// Enter on a spot takes it, as a double click does.
+bool SpotsDock::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_view->currentIndex().isValid()) {
+            chooseRow(m_view->currentIndex().row());
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+} // namespace zuz

@@ -202,7 +202,8 @@ Translations translations(TextId id)
         return {"4 caracteres pour le numero", "4 caratteri per il rapporto",
                 "4 characters for the number"};
     case TextId::AlreadyContacted:
-        return {"Site deja contacté le ", "Sito gia' collegato il ", "Site already contacted "};
+        return {"Site deja contacté le %1", "Sito gia' collegato il %1",
+                "Site already contacted %1"};
     case TextId::EmptyDate:
         return {"Entrez une date", "Immettere una data", "Enter a date"};
     case TextId::DateFormat:
@@ -258,15 +259,15 @@ Translations translations(TextId id)
     case TextId::NoInternetAccess:
         return same("Attention pas d'acces à Internet");
     case TextId::ListIsLastRevision:
-        return {"La liste est à la derniere révision   (", "La lista è l'ultima revisione   (",
-                "The list is the last revision   ("};
+        return {"La liste est à la derniere révision   (%1)",
+                "La lista è l'ultima revisione   (%1)", "The list is the last revision   (%1)"};
     case TextId::ListUpdated:
-        return {"La liste des sites à été mise à jour ", "L'elenco dei siti è stato aggiornato",
-                "The list of sites has been updated"};
+        return {"La liste des sites à été mise à jour %1", "L'elenco dei siti è stato aggiornato%1",
+                "The list of sites has been updated%1"};
     case TextId::DownloadingSiteList:
-        return {"Téléchargement de la liste des sites, octets reçus : ",
-                "Scaricamento dell'elenco dei siti, byte ricevuti: ",
-                "Downloading the list of sites, bytes received: "};
+        return {"Téléchargement de la liste des sites, octets reçus : %1",
+                "Scaricamento dell'elenco dei siti, byte ricevuti: %1",
+                "Downloading the list of sites, bytes received: %1"};
     case TextId::SiteListMissing:
         return {"La liste des sites est absente : ", "L'elenco dei siti manca: ",
                 "The list of sites is missing: "};
@@ -315,15 +316,13 @@ Translations translations(TextId id)
     case TextId::Enregistrer:
         return {"Enregistrer", "Registra", "Save"};
     case TextId::ContactedSitesCount:
-        return same(" sites contactés");
+        return same(" %1 sites contactés");
     case TextId::ReportFileWord:
         return {"Sites_ZUZ_Contactes_", "Sito_ZUZ_Collegati_", "Sites_ZUZ_Contacted_"};
-    case TextId::ReportTitleBefore:
-        return {" Sites ZUZ contactés par ", "Sito ZUZ collegati da ", " Sites ZUZ contacted by "};
-    case TextId::ReportTitleBetween:
-        return {" au ", " al ", " at "};
-    case TextId::ReportTitleAfter:
-        return {" par ordre alphanumerique", " in ordine alfanumerico", " by alphanumeric order"};
+    case TextId::ReportTitle:
+        return {" Sites ZUZ contactés par %1 au %2 par ordre alphanumerique",
+                "Sito ZUZ collegati da %1 al %2 in ordine alfanumerico",
+                " Sites ZUZ contacted by %1 at %2 by alphanumeric order"};
     case TextId::ReportHeader:
         return {"        Référence     Indicatif       Date     QTR   Mode  Bande   RstR RstE      "
                 "  Nom du Site                                          QSLR QSLE",
@@ -339,8 +338,9 @@ Translations translations(TextId id)
                 "        Reference     Indicatif       Date     QTR   Mode  Band    RstR RstE      "
                 " Site name                                             QSLR QSLS"};
     case TextId::ReportSaved:
-        return {"Le fichier a été enregistré sous le nom : ",
-                "Il Log è stato registrato con nome : ", "The file was saved under the name : "};
+        return {"Le fichier a été enregistré sous le nom : %1",
+                "Il Log è stato registrato con nome : %1",
+                "The file was saved under the name : %1"};
     case TextId::ReportNotWritten:
         return {"La liste n'a pas pu être enregistrée ; aucun fichier n'a été écrit : ",
                 "Impossibile registrare l'elenco; nessun file è stato scritto: ",
@@ -359,12 +359,10 @@ Translations translations(TextId id)
         return {"Sites ZUZ contactés", "Siti ZUZ contattati", "ZUZ Sites contacted"};
     case TextId::Score_ZUZ_Label3:
         return {"Sites ZUZ confirmés", "Siti ZUZ confermati", "ZUZ Sites confirmed"};
-    case TextId::ScoreSiteWord:
-        return {"Site ", "Siti ", ""};
     case TextId::ScoreContacted:
-        return {" contactés ", " contattati ", " sites contacted "};
+        return {"Site %1 contactés ", "Siti %1 contattati ", "%1 sites contacted "};
     case TextId::ScoreConfirmed:
-        return {" confirmés ", " confermati ", " sites confirmed "};
+        return {"Site %1 confirmés ", "Siti %1 confermati ", "%1 sites confirmed "};
     case TextId::Liste_Prefixes_Title:
         return {"Liste des préfixes ZUZ contactés", "Liste des préfixes ZUZ contactés",
                 "list of prefix ZUZ contacted"};
@@ -464,14 +462,14 @@ Translations translations(TextId id)
                 "Il nominativo ammette solo lettere, cifre, ed il signo '_'",
                 "The call sign should contain only numbers or letters and the sign '_'"};
 
-    case TextId::AdifTitleStart:
-        return {"Exportation du log de la station ", "Esportare il Log della stazione ",
-                "Exporting the log of the station "};
-    case TextId::AdifTitleEnd:
-        return {" au format ADIF", " in formato ADIF", " in ADIF format"};
+    case TextId::AdifTitle:
+        return {"Exportation du log de la station %1 au format ADIF",
+                "Esportare il Log della stazione %1 in formato ADIF",
+                "Exporting the log of the station %1 in ADIF format"};
     case TextId::AdifExported:
-        return {"Le fichier a été enregistré sous le nom : ",
-                "Il file è stato salvato con il nome : ", "The file was saved under the name : "};
+        return {"Le fichier a été enregistré sous le nom : %1",
+                "Il file è stato salvato con il nome : %1",
+                "The file was saved under the name : %1"};
     case TextId::AdifNotWritten:
         return {"Le fichier ADIF n'a pas pu être écrit ; rien n'a été enregistré : ",
                 "Impossibile scrivere il file ADIF; niente è stato salvato: ",
@@ -507,14 +505,15 @@ Translations translations(TextId id)
         return same("Indicatif absent, remplacé par FXXXX");
     case TextId::AdifBandMissing:
         return same("Bande absente, remplacée par 1.8 Mhz");
+    // The default that an import put into some contacts (%1), then how many (%2).
     case TextId::AdifDefaultOneContact:
-        return {"1 QSO concerné", "1 QSO interessato", "1 QSO concerned"};
+        return {"%1 (1 QSO concerné)", "%1 (1 QSO interessato)", "%1 (1 QSO concerned)"};
     case TextId::AdifDefaultContacts:
-        return {" QSO concernés", " QSO interessati", " QSOs concerned"};
+        return {"%1 (%2 QSO concernés)", "%1 (%2 QSO interessati)", "%1 (%2 QSOs concerned)"};
     case TextId::AdifRefused:
-        return {" QSO non importé(s), référence(s) invalide(s)",
-                " QSO non importato(i), referenza(e) non valida(e)",
-                " QSO Not imported, reference(s) invalid(s)"};
+        return {"%1 QSO non importé(s), référence(s) invalide(s)",
+                "%1 QSO non importato(i), referenza(e) non valida(e)",
+                "%1 QSO Not imported, reference(s) invalid(s)"};
     case TextId::AdifImporting:
         return {"Importation du fichier ADIF…", "Importazione del file ADIF…",
                 "Importing the ADIF file…"};

@@ -7,7 +7,9 @@
 namespace zuz {
 
 // Every caption and message of the interface, one id per text. A new text is a new id
-// here and a case in Texts.cpp; a missing case fails the build.
+// here and a case in Texts.cpp; a missing case fails the build. A message that holds a
+// count, a name or a date among its words marks its place with "%1", "%2"... in each
+// language (see fill() in texts/Placeholders.h).
 enum class TextId {
     // Captions of the main window, in the order the language procedures set them.
     Label_Liste_WCA,
@@ -142,9 +144,7 @@ enum class TextId {
     Enregistrer,
     ContactedSitesCount,
     ReportFileWord,
-    ReportTitleBefore,
-    ReportTitleBetween,
-    ReportTitleAfter,
+    ReportTitle,
     ReportHeader,
     PrintedHeader,
     ReportSaved,
@@ -155,7 +155,6 @@ enum class TextId {
     Afficher,
     Score_ZUZ_Label2,
     Score_ZUZ_Label3,
-    ScoreSiteWord,
     ScoreContacted,
     ScoreConfirmed,
     Liste_Prefixes_Title,
@@ -198,8 +197,7 @@ enum class TextId {
     StationInvalidCharacter,
 
     // Log maintenance and ADIF exchange.
-    AdifTitleStart,
-    AdifTitleEnd,
+    AdifTitle,
     AdifExported,
     AdifNotWritten,
     AdifImportWarning,

@@ -9,6 +9,7 @@
 #include "log/Reference.h"
 #include "sites/SiteList.h"
 #include "station/Settings.h"
+#include "texts/Placeholders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -242,7 +243,8 @@ void EntryChain::referenceAccepted()
         }
         if (earlier.date) {
             m_siteAlreadyContacted = true;
-            inform(TextId::AlreadyContacted, windows1252::toUtf8(*earlier.date));
+            m_context.prompt.inform(fill(zuz::text(TextId::AlreadyContacted, m_state.language()),
+                                         {windows1252::toUtf8(*earlier.date)}));
         }
     }
     const auto name = SiteList(m_context.programDirectory).Nom_Site_Par_Reference(reference);

@@ -484,7 +484,8 @@ void Main::Mise_A_Jour_Liste_Sites()
     QtDownloader downloader(m_context.downloadTimeout);
     SiteListUpdate update(m_context.prompt, downloader, m_settings, m_context.programDirectory,
                           stationCallsign(), language());
-    DownloadProgressWindow progress(this, toQString(text(TextId::DownloadingSiteList, language())));
+    DownloadProgressWindow progress(this,
+                                    std::string(text(TextId::DownloadingSiteList, language())));
     update.setProgress([&](long long received) { return progress.show(received); });
     update.setDownloadEnded([&] { progress.close(); });
     update.run();

@@ -1,5 +1,7 @@
 #include "texts/Texts.h"
 
+#include <optional>
+
 namespace zuz {
 namespace {
 
@@ -7,6 +9,8 @@ struct Translations {
     std::string_view francais;
     std::string_view italien;
     std::string_view anglais;
+    // What the window shows before any language is applied, where it is not the French text.
+    std::optional<std::string_view> design = std::nullopt;
 };
 
 // A design text that no language changes.
@@ -19,12 +23,16 @@ Translations translations(TextId id)
 {
     switch (id) {
     case TextId::Label_Liste_WCA:
+        // The form's design text has no trailing blanks, unlike the French caption set at a
+        // language change.
         return {"     N°   Indicatif           Référence         Date      QTR   Mode  Bande  RstR "
                 "RstE                   Nom du Site  ",
                 "     N°   Nominativo          Referenza         Data      QTR   Modo  Banda  RstR "
                 "RstT                   Nome del Sito   ",
                 "     N°   Call sign           Reference         Date      QTR   Mode  Band   RstR "
-                "RstS                   Site name    "};
+                "RstS                   Site name    ",
+                "     N°   Indicatif           Référence         Date      QTR   Mode  Bande  RstR "
+                "RstE                   Nom du Site"};
     case TextId::Liste_WCA_ToolTip:
         return {"Cliquez sur une ligne pour l'editer ou l'annuler",
                 "Cliccare su una linea per editarla o annullarla", "Click a QSO to edit or cancel"};
@@ -32,19 +40,24 @@ Translations translations(TextId id)
         return {"Saisie ou modification d'un QSO", "Inserire o modificare un QSO",
                 "Entering or changing a QSO"};
     case TextId::Label2:
-        return {"INDICATIF : ", "NOMINATIVO : ", "CALL SIGN : "};
+        // The form's design text differs from the French caption set at a language change.
+        return {"INDICATIF : ", "NOMINATIVO : ", "CALL SIGN : ", "INDICATIF :"};
     case TextId::Label8:
         return {"Indicatif", "Nominativo", "call sign"};
     case TextId::Label1:
-        return {"Référence ZUZ", "Referenza ZUZ", "ZUZ Reference"};
+        // The form's design text differs from the French caption set at a language change.
+        return {"Référence ZUZ", "Referenza ZUZ", "ZUZ Reference", "Reference"};
     case TextId::Label5:
         return {"Date", "Data", "Date"};
     case TextId::Label40:
-        return {"Heure UTC", "Ora UTC", "Time UTC"};
+        // The form's design text differs from the French caption set at a language change.
+        return {"Heure UTC", "Ora UTC", "Time UTC", "Heure"};
     case TextId::Label16:
         return {"Mode", "Modo", "Mode"};
     case TextId::Label4:
-        return {"Nom du Site (optionnel)", "Nome del Sito (opzionale)", "Site name (Optional)"};
+        // The form's design text differs from the French caption set at a language change.
+        return {"Nom du Site (optionnel)", "Nome del Sito (opzionale)", "Site name (Optional)",
+                "Nom du Site"};
     case TextId::Label7:
         return {"Saisie QSO", "Aggiunta QSO", "Entering QSO"};
     case TextId::Label9:
@@ -107,7 +120,8 @@ Translations translations(TextId id)
     case TextId::Mnu_Aide:
         return {"Aide", "Aiuto", "Help"};
     case TextId::Mnu_A_Propos:
-        return {"A propos", "Programma", "About"};
+        // The form's design text differs from the French caption set at a language change.
+        return {"A propos", "Programma", "About", "A Propos"};
     case TextId::Mnu_Mode_Emploi:
         return {"Mode d'emploi", "Modo d'uso", "Instructions"};
     case TextId::Mnu_Historique:
@@ -117,7 +131,8 @@ Translations translations(TextId id)
     case TextId::Mnu_Date_Auto_Oui:
         return {"en temps réel", "in tempo reale", "realtime"};
     case TextId::Mnu_Date_Auto_Non:
-        return {"en differé", "in differita", "deferred"};
+        // The form's design text differs from the French caption set at a language change.
+        return {"en differé", "in differita", "deferred", "en différé"};
     case TextId::Mnu_Outils:
         return {"Outils", "Strumenti", "Tools"};
     case TextId::Mnu_Separateur:
@@ -128,14 +143,17 @@ Translations translations(TextId id)
     case TextId::Mnu_Sep_Non:
         return {"Non", "No", "No"};
     case TextId::Mnu_MAJ_Site:
+        // The form's design text differs from the French caption set at a language change.
         return {"Mise a jour des noms de sites des QSO", "Aggiornare i nomi dei siti del log",
-                "Updating the site names of the log"};
+                "Updating the site names of the log", "Mise à jour des noms de sites des QSO"};
     case TextId::Mnu_MAJ_Liste_Sites:
         return {"Mise à jour de la liste ZUZ", "Elenco aggiornato dei ZUZ", "Updated list of ZUZ"};
     case TextId::Mnu_Diplome_ZUZ:
-        return {"Diplome", "Diploma", "Award"};
+        // The form's design text differs from the French caption set at a language change.
+        return {"Diplome", "Diploma", "Award", "Diplôme"};
     case TextId::Mnu_Reglement:
-        return {"Reglement", "Regole", "Rules"};
+        // The form's design text differs from the French caption set at a language change.
+        return {"Reglement", "Regole", "Rules", "Règlement"};
     case TextId::Mnu_Regle_FFF:
         return {"FFF", "FFF", "FFF"};
     case TextId::Mnu_Score_ZUZ:
@@ -154,7 +172,9 @@ Translations translations(TextId id)
     case TextId::Rechercher:
         return {"Rechercher un QSO", "Trova QSO", "Search QSO"};
     case TextId::Detail_du_Site:
-        return {"Detail de la référence", "Particolare della referenza", "Detail of the reference"};
+        // The form's design text differs from the French caption set at a language change.
+        return {"Detail de la référence", "Particolare della referenza", "Detail of the reference",
+                "Detail de la reference"};
 
     case TextId::Label41:
         return same("RST R");
@@ -162,6 +182,10 @@ Translations translations(TextId id)
         return same("RST E");
     case TextId::Label3:
         return same("QSL R");
+    case TextId::Label12:
+        return same("QSL");
+    case TextId::Label17:
+        return same("-");
     case TextId::Mnu_Cluster:
         return same("Cluster");
     case TextId::Rechercher_ToolTip:
@@ -275,6 +299,16 @@ Translations translations(TextId id)
         return {"Afficher", "Mostrare", "Display"};
     case TextId::Sites_ZUZ_Title:
         return {"Votre log en ligne", "Il tuo log on line", "Your log in line"};
+    case TextId::Cluster_Title:
+        return same("Cluster");
+    case TextId::Cluster_Label2:
+        return same("Cluster (DxCluster)");
+    case TextId::Cluster_Label3:
+        return same("QRG");
+    case TextId::Cluster_Label1:
+        return same("Cluster remis a jour toutes les minutes");
+    case TextId::Reglement_FFF_Title:
+        return same("Règlement du diplôme FFF");
     case TextId::PageUnavailable:
         return {"Cette page ne peut pas être affichée : pas d'accès à Internet, serveur "
                 "injoignable, ou adresse du service non réglée.",
@@ -620,6 +654,12 @@ Translations translations(TextId id)
 }
 
 } // namespace
+
+std::string_view designText(TextId id)
+{
+    const Translations t = translations(id);
+    return t.design.value_or(t.francais);
+}
 
 std::string_view text(TextId id, Language language)
 {

@@ -77,6 +77,8 @@ enum class TextId {
     Label41,
     Label6,
     Label3,
+    Label12,
+    Label17,
     Mnu_Cluster,
     Rechercher_ToolTip,
     Annule_Saisie_ToolTip,
@@ -130,6 +132,11 @@ enum class TextId {
     // Web views and help.
     Cluster_Afficher,
     Sites_ZUZ_Title,
+    Cluster_Title,
+    Cluster_Label2,
+    Cluster_Label3,
+    Cluster_Label1,
+    Reglement_FFF_Title,
     PageUnavailable,
     ManualMissing,
 
@@ -239,5 +246,10 @@ enum class TextId {
 
 // The text of `id` in `language`, UTF-8.
 std::string_view text(TextId id, Language language);
+
+// The text a window shows for `id` by design, before a language is applied (it stays
+// when the stored language is none of the three): the French text, unless the design
+// text differs from it. UTF-8.
+std::string_view designText(TextId id);
 
 } // namespace zuz

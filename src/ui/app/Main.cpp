@@ -227,7 +227,7 @@ void Main::translateQtTexts()
 
 void Main::retranslate()
 {
-    applyMainCaptions(*this, language());
+    applyMainCaptions(m_ui, language());
     // The captions name real-time entry; deferred entry must go on saying so.
     if (!realTimeMode())
         showEntryMode();

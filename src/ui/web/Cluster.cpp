@@ -20,10 +20,13 @@ Cluster::Cluster(Settings& settings, std::string stationCallsign, Language langu
     , m_settings(settings)
     , m_station(std::move(stationCallsign))
 {
-    setWindowTitle(QStringLiteral("Cluster"));
-    m_title->setText(QStringLiteral("Cluster (DxCluster)"));
+    const auto caption = [language](TextId id) {
+        return codec::fromUtf8(text(id, language));
+    };
+    setWindowTitle(caption(TextId::Cluster_Title));
+    m_title->setText(caption(TextId::Cluster_Label2));
     auto* row = new QHBoxLayout;
-    auto* qrg = new QLabel(QStringLiteral("QRG"), this);
+    auto* qrg = new QLabel(caption(TextId::Cluster_Label3), this);
     qrg->setObjectName(QStringLiteral("Label3"));
     m_band = new QComboBox(this);
     m_band->setObjectName(QStringLiteral("Bande_CL"));
@@ -31,9 +34,9 @@ Cluster::Cluster(Settings& settings, std::string stationCallsign, Language langu
     m_band->setInsertPolicy(QComboBox::NoInsert);
     for (const auto& band : cluster::Bands)
         m_band->addItem(codec::fromUtf8(band.label));
-    auto* show = new QPushButton(codec::fromUtf8(text(TextId::Cluster_Afficher, language)), this);
+    auto* show = new QPushButton(caption(TextId::Cluster_Afficher), this);
     show->setObjectName(QStringLiteral("Afficher"));
-    auto* note = new QLabel(QStringLiteral("Cluster remis a jour toutes les minutes"), this);
+    auto* note = new QLabel(caption(TextId::Cluster_Label1), this);
     note->setObjectName(QStringLiteral("Label1"));
     row->addWidget(qrg);
     row->addWidget(m_band);

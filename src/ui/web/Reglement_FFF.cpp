@@ -1,6 +1,8 @@
 #include "Reglement_FFF.h"
 
+#include "TextCodec.h"
 #include "WebPage.h"
+#include "texts/Texts.h"
 #include "web/ServiceAddresses.h"
 
 #include <QLabel>
@@ -10,7 +12,7 @@ namespace zuz {
 Reglement_FFF::Reglement_FFF(const Settings& settings, Language language, QWidget* parent)
     : WebWindow("Reglement_FFF", "Label2", language, parent)
 {
-    const QString caption = QStringLiteral("Règlement du diplôme FFF");
+    const QString caption = codec::fromUtf8(text(TextId::Reglement_FFF_Title, language));
     setWindowTitle(caption);
     m_title->setText(caption);
     finishLayout();

@@ -198,20 +198,30 @@ private slots:
         QCOMPARE(ContactedSites::countCaption(12), std::string(" 12 sites contactés"));
     }
 
-    void fileName_data()
+    void fileNameAndTitle_data()
     {
         QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("name");
-        QTest::newRow("French") << Language::Francais << "CALL_Sites_ZUZ_Contactes_06_12_2026.txt";
-        QTest::newRow("Italian") << Language::Italien << "CALL_Sito_ZUZ_Collegati_06_12_2026.txt";
-        QTest::newRow("English") << Language::Anglais << "CALL_Sites_ZUZ_Contacted_06_12_2026.txt";
+        QTest::addColumn<QString>("title");
+        QTest::newRow("French")
+            << Language::Francais << "CALL_Sites_ZUZ_Contactes_06_12_2026.txt"
+            << " Sites ZUZ contactés par CALL au 06/12/2026 par ordre alphanumerique";
+        QTest::newRow("Italian")
+            << Language::Italien << "CALL_Sito_ZUZ_Collegati_06_12_2026.txt"
+            << "Sito ZUZ collegati da CALL al 06/12/2026 in ordine alfanumerico";
+        QTest::newRow("English")
+            << Language::Anglais << "CALL_Sites_ZUZ_Contacted_06_12_2026.txt"
+            << " Sites ZUZ contacted by CALL at 06/12/2026 by alphanumeric order";
     }
 
-    void fileName()
+    void fileNameAndTitle()
     {
         QFETCH(Language, language);
         QFETCH(QString, name);
+        QFETCH(QString, title);
         QCOMPARE(QString::fromStdString(ContactedSitesReport::fileName(heading(language))), name);
+        QCOMPARE(QString::fromStdString(ContactedSitesReport::title(heading(language))),
+                 QString::fromStdString(Twenty) + title);
     }
 
     void save_writesTheWholeReportIn8Bits()

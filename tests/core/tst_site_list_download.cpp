@@ -128,6 +128,9 @@ private slots:
         QTest::newRow("new revision, English")
             << Language::Anglais << QString() << Result::Updated
             << "The list of sites has been updatedRev 002 01/02/23";
+        QTest::newRow("new revision, Italian")
+            << Language::Italien << QString() << Result::Updated
+            << "L'elenco dei siti è stato aggiornatoRev 002 01/02/23";
         QTest::newRow("stored revision in other letter case")
             << Language::Francais << "REV 002 01/02/23;;;" << Result::Updated << updated;
         QTest::newRow("same revision")

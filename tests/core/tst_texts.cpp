@@ -1,6 +1,7 @@
 // The texts of the interface: messages built from pieces through placeholders, and the
 // placeholders that every language of a message must share.
 
+#include "EveryTextId.h"
 #include "texts/Placeholders.h"
 #include "texts/Texts.h"
 
@@ -12,19 +13,6 @@
 using namespace zuz;
 
 namespace {
-
-// Every id of the table: the ids run from 0 to the last one that has a text.
-std::vector<TextId> everyId()
-{
-    std::vector<TextId> ids;
-    for (int i = 0;; ++i) {
-        const auto id = TextId(i);
-        if (text(id, Language::Francais).empty() && text(id, Language::Italien).empty() &&
-            text(id, Language::Anglais).empty())
-            return ids;
-        ids.push_back(id);
-    }
-}
 
 std::set<std::string> placeholdersOf(std::string_view message)
 {
@@ -80,7 +68,7 @@ private slots:
     // A translation that lost a placeholder would drop a count or a name from its message.
     void placeholders_areTheSameInEveryLanguage()
     {
-        const auto ids = everyId();
+        const auto ids = test::everyTextId();
         QVERIFY(std::find(ids.begin(), ids.end(), TextId::LogNotCreated) != ids.end());
         for (const TextId id : ids) {
             const auto french = placeholdersOf(text(id, Language::Francais));

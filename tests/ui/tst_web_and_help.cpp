@@ -4,6 +4,7 @@
 #include "MainFixture.h"
 #include "UserInput.h"
 #include "WebPage.h"
+#include "WebViews.h"
 #include "web/ServiceAddresses.h"
 
 #include <QAction>
@@ -221,11 +222,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    // Chromium refuses its sandbox to root, as CI runs; the views draw without a GPU.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    test::prepareWebViews();
     QApplication app(argc, argv);
     WebAndHelpTest test;
     return QTest::qExec(&test, argc, argv);

@@ -6,6 +6,7 @@
 #include "common/Windows1252.h"
 #include "help/VersionHistory.h"
 #include "log/QsoRecord.h"
+#include "texts/Placeholders.h"
 #include "texts/Texts.h"
 
 #include <algorithm>
@@ -204,9 +205,8 @@ std::string AdifExport::fileName(std::string_view callsign, const DateTime& loca
 
 std::vector<std::string> AdifExport::headerLines(std::string_view callsign, Language language)
 {
-    const std::string title = windows1252::fromUtf8(text(TextId::AdifTitleStart, language)) +
-                              std::string(callsign) +
-                              windows1252::fromUtf8(text(TextId::AdifTitleEnd, language));
+    const std::string title =
+        fill(windows1252::fromUtf8(text(TextId::AdifTitle, language)), {callsign});
     return {title, "", programLine(), "", "", "<eoh>"};
 }
 

@@ -10,6 +10,7 @@
 #include "log/QsoRecord.h"
 #include "log/Reference.h"
 #include "sites/SiteNameBatch.h"
+#include "texts/Placeholders.h"
 
 #include <algorithm>
 #include <array>
@@ -461,16 +462,10 @@ AdifImport::Report AdifImport::importFile(const std::filesystem::path& file, con
 
 std::string AdifImport::defaultMessage(const DefaultCount& count, Language language)
 {
-    std::string message(text(count.message, language));
-    message += " (";
-    if (count.contacts == 1) {
-        message += text(TextId::AdifDefaultOneContact, language);
-    } else {
-        message += std::to_string(count.contacts);
-        message += text(TextId::AdifDefaultContacts, language);
-    }
-    message += ')';
-    return message;
+    const TextId pattern =
+        count.contacts == 1 ? TextId::AdifDefaultOneContact : TextId::AdifDefaultContacts;
+    return fill(text(pattern, language),
+                {text(count.message, language), std::to_string(count.contacts)});
 }
 
 } // namespace zuz

@@ -71,7 +71,7 @@ LogMaintenance::Result LogMaintenance::exportAdif()
     const auto exported = AdifExport::exportLog(log, m_directory, fileName, m_callsign, m_language);
     switch (exported.outcome) {
     case AdifExport::Outcome::Done:
-        tell(TextId::AdifExported, shownName);
+        m_prompt.inform(fill(text(TextId::AdifExported, m_language), {shownName}));
         return Result::Done;
     case AdifExport::Outcome::LogMissing:
         tell(TextId::LogMissing, log.path().string());
@@ -150,8 +150,8 @@ LogMaintenance::Result LogMaintenance::importFile(const std::filesystem::path& f
         for (const auto& count : report.defaults)
             m_prompt.inform(AdifImport::defaultMessage(count, m_language));
         if (report.refused > 0) {
-            m_prompt.inform(std::to_string(report.refused) +
-                            std::string(text(TextId::AdifRefused, m_language)));
+            m_prompt.inform(
+                fill(text(TextId::AdifRefused, m_language), {std::to_string(report.refused)}));
         }
         return Result::Done;
     case AdifImport::Outcome::FileUnreadable:

@@ -3,6 +3,7 @@
 #include "common/FixedColumns.h"
 #include "log/QsoRecord.h"
 #include "log/Reference.h"
+#include "texts/Placeholders.h"
 #include "texts/Texts.h"
 
 #include <set>
@@ -49,14 +50,12 @@ std::string AwardScore::countText(std::size_t count)
 
 std::string AwardScore::contactedCaption(Language language, std::string_view prefix)
 {
-    return std::string(text(TextId::ScoreSiteWord, language)) + std::string(prefix) +
-           std::string(text(TextId::ScoreContacted, language));
+    return fill(text(TextId::ScoreContacted, language), {prefix});
 }
 
 std::string AwardScore::confirmedCaption(Language language, std::string_view prefix)
 {
-    return std::string(text(TextId::ScoreSiteWord, language)) + std::string(prefix) +
-           std::string(text(TextId::ScoreConfirmed, language));
+    return fill(text(TextId::ScoreConfirmed, language), {prefix});
 }
 
 } // namespace zuz

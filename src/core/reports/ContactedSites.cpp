@@ -1,6 +1,7 @@
 #include "reports/ContactedSites.h"
 
 #include "log/QsoRecord.h"
+#include "texts/Placeholders.h"
 #include "texts/Texts.h"
 
 #include <algorithm>
@@ -71,8 +72,7 @@ ContactedSites::Charger_Sites_Contactes(const std::vector<std::string>& logLines
 
 std::string ContactedSites::countCaption(std::size_t count)
 {
-    return ' ' + std::to_string(count) +
-           std::string(text(TextId::ContactedSitesCount, Language::Francais));
+    return fill(text(TextId::ContactedSitesCount, Language::Francais), {std::to_string(count)});
 }
 
 } // namespace zuz

@@ -3,6 +3,7 @@
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
 #include "texts/FileErrorText.h"
+#include "texts/Placeholders.h"
 #include "texts/Texts.h"
 
 #include <cstdio>
@@ -44,10 +45,8 @@ std::string ContactedSitesReport::fileName(const Heading& heading)
 
 std::string ContactedSitesReport::title(const Heading& heading)
 {
-    const Language language = heading.language;
-    return std::string(20, ' ') + std::string(text(TextId::ReportTitleBefore, language)) +
-           heading.station + std::string(text(TextId::ReportTitleBetween, language)) +
-           heading.shortDate + std::string(text(TextId::ReportTitleAfter, language));
+    return std::string(20, ' ') +
+           fill(text(TextId::ReportTitle, heading.language), {heading.station, heading.shortDate});
 }
 
 std::vector<std::string> ContactedSitesReport::fileLines(const Heading& heading,
@@ -88,7 +87,7 @@ std::string ContactedSitesReport::savedMessage(Language language, const Saved& s
     if (!saved.written)
         return fileFailureMessage(TextId::ReportNotWritten, saved.path, saved.written.error(),
                                   language);
-    return std::string(text(TextId::ReportSaved, language)) + saved.path.string();
+    return fill(text(TextId::ReportSaved, language), {saved.path.string()});
 }
 
 ReportPrinter::Outcome

@@ -5,6 +5,7 @@
 #include "sites/SiteList.h"
 #include "sites/SiteListRevision.h"
 #include "texts/FileErrorText.h"
+#include "texts/Placeholders.h"
 #include "web/ServiceAddresses.h"
 
 namespace zuz {
@@ -94,10 +95,10 @@ SiteListUpdate::Result SiteListUpdate::compareRevision(const std::filesystem::pa
     const std::string current = revision::compared(revision::firstLine(list));
     const std::string shown = windows1252::toUtf8(revision::readable(current));
     if (current == storedRevision()) {
-        tell(TextId::ListIsLastRevision, shown + ")");
+        m_prompt.inform(fill(text(TextId::ListIsLastRevision, m_language), {shown}));
         return Result::LastRevision;
     }
-    tell(TextId::ListUpdated, shown);
+    m_prompt.inform(fill(text(TextId::ListUpdated, m_language), {shown}));
     storeRevision(current);
     return Result::Updated;
 }

@@ -1,5 +1,7 @@
 #include "texts/Texts.h"
 
+#include <optional>
+
 namespace zuz {
 namespace {
 
@@ -7,6 +9,8 @@ struct Translations {
     std::string_view francais;
     std::string_view italien;
     std::string_view anglais;
+    // What the window shows before any language is applied, where it is not the French text.
+    std::optional<std::string_view> design = std::nullopt;
 };
 
 // A design text that no language changes.
@@ -19,12 +23,16 @@ Translations translations(TextId id)
 {
     switch (id) {
     case TextId::Label_Liste_WCA:
+        // The form's design text has no trailing blanks, unlike the French caption set at a
+        // language change.
         return {"     N°   Indicatif           Référence         Date      QTR   Mode  Bande  RstR "
                 "RstE                   Nom du Site  ",
                 "     N°   Nominativo          Referenza         Data      QTR   Modo  Banda  RstR "
                 "RstT                   Nome del Sito   ",
                 "     N°   Call sign           Reference         Date      QTR   Mode  Band   RstR "
-                "RstS                   Site name    "};
+                "RstS                   Site name    ",
+                "     N°   Indicatif           Référence         Date      QTR   Mode  Bande  RstR "
+                "RstE                   Nom du Site"};
     case TextId::Liste_WCA_ToolTip:
         return {"Cliquez sur une ligne pour l'editer ou l'annuler",
                 "Cliccare su una linea per editarla o annullarla", "Click a QSO to edit or cancel"};
@@ -32,19 +40,24 @@ Translations translations(TextId id)
         return {"Saisie ou modification d'un QSO", "Inserire o modificare un QSO",
                 "Entering or changing a QSO"};
     case TextId::Label2:
-        return {"INDICATIF : ", "NOMINATIVO : ", "CALL SIGN : "};
+        // The form's design text differs from the French caption set at a language change.
+        return {"INDICATIF : ", "NOMINATIVO : ", "CALL SIGN : ", "INDICATIF :"};
     case TextId::Label8:
         return {"Indicatif", "Nominativo", "call sign"};
     case TextId::Label1:
-        return {"Référence ZUZ", "Referenza ZUZ", "ZUZ Reference"};
+        // The form's design text differs from the French caption set at a language change.
+        return {"Référence ZUZ", "Referenza ZUZ", "ZUZ Reference", "Reference"};
     case TextId::Label5:
         return {"Date", "Data", "Date"};
     case TextId::Label40:
-        return {"Heure UTC", "Ora UTC", "Time UTC"};
+        // The form's design text differs from the French caption set at a language change.
+        return {"Heure UTC", "Ora UTC", "Time UTC", "Heure"};
     case TextId::Label16:
         return {"Mode", "Modo", "Mode"};
     case TextId::Label4:
-        return {"Nom du Site (optionnel)", "Nome del Sito (opzionale)", "Site name (Optional)"};
+        // The form's design text differs from the French caption set at a language change.
+        return {"Nom du Site (optionnel)", "Nome del Sito (opzionale)", "Site name (Optional)",
+                "Nom du Site"};
     case TextId::Label7:
         return {"Saisie QSO", "Aggiunta QSO", "Entering QSO"};
     case TextId::Label9:
@@ -107,7 +120,8 @@ Translations translations(TextId id)
     case TextId::Mnu_Aide:
         return {"Aide", "Aiuto", "Help"};
     case TextId::Mnu_A_Propos:
-        return {"A propos", "Programma", "About"};
+        // The form's design text differs from the French caption set at a language change.
+        return {"A propos", "Programma", "About", "A Propos"};
     case TextId::Mnu_Mode_Emploi:
         return {"Mode d'emploi", "Modo d'uso", "Instructions"};
     case TextId::Mnu_Historique:
@@ -117,7 +131,8 @@ Translations translations(TextId id)
     case TextId::Mnu_Date_Auto_Oui:
         return {"en temps réel", "in tempo reale", "realtime"};
     case TextId::Mnu_Date_Auto_Non:
-        return {"en differé", "in differita", "deferred"};
+        // The form's design text differs from the French caption set at a language change.
+        return {"en differé", "in differita", "deferred", "en différé"};
     case TextId::Mnu_Outils:
         return {"Outils", "Strumenti", "Tools"};
     case TextId::Mnu_Separateur:
@@ -128,14 +143,17 @@ Translations translations(TextId id)
     case TextId::Mnu_Sep_Non:
         return {"Non", "No", "No"};
     case TextId::Mnu_MAJ_Site:
+        // The form's design text differs from the French caption set at a language change.
         return {"Mise a jour des noms de sites des QSO", "Aggiornare i nomi dei siti del log",
-                "Updating the site names of the log"};
+                "Updating the site names of the log", "Mise à jour des noms de sites des QSO"};
     case TextId::Mnu_MAJ_Liste_Sites:
         return {"Mise à jour de la liste ZUZ", "Elenco aggiornato dei ZUZ", "Updated list of ZUZ"};
     case TextId::Mnu_Diplome_ZUZ:
-        return {"Diplome", "Diploma", "Award"};
+        // The form's design text differs from the French caption set at a language change.
+        return {"Diplome", "Diploma", "Award", "Diplôme"};
     case TextId::Mnu_Reglement:
-        return {"Reglement", "Regole", "Rules"};
+        // The form's design text differs from the French caption set at a language change.
+        return {"Reglement", "Regole", "Rules", "Règlement"};
     case TextId::Mnu_Regle_FFF:
         return {"FFF", "FFF", "FFF"};
     case TextId::Mnu_Score_ZUZ:
@@ -154,7 +172,9 @@ Translations translations(TextId id)
     case TextId::Rechercher:
         return {"Rechercher un QSO", "Trova QSO", "Search QSO"};
     case TextId::Detail_du_Site:
-        return {"Detail de la référence", "Particolare della referenza", "Detail of the reference"};
+        // The form's design text differs from the French caption set at a language change.
+        return {"Detail de la référence", "Particolare della referenza", "Detail of the reference",
+                "Detail de la reference"};
 
     case TextId::Label41:
         return same("RST R");
@@ -162,6 +182,10 @@ Translations translations(TextId id)
         return same("RST E");
     case TextId::Label3:
         return same("QSL R");
+    case TextId::Label12:
+        return same("QSL");
+    case TextId::Label17:
+        return same("-");
     case TextId::Mnu_Cluster:
         return same("Cluster");
     case TextId::Rechercher_ToolTip:
@@ -202,7 +226,8 @@ Translations translations(TextId id)
         return {"4 caracteres pour le numero", "4 caratteri per il rapporto",
                 "4 characters for the number"};
     case TextId::AlreadyContacted:
-        return {"Site deja contacté le ", "Sito gia' collegato il ", "Site already contacted "};
+        return {"Site deja contacté le %1", "Sito gia' collegato il %1",
+                "Site already contacted %1"};
     case TextId::EmptyDate:
         return {"Entrez une date", "Immettere una data", "Enter a date"};
     case TextId::DateFormat:
@@ -258,15 +283,15 @@ Translations translations(TextId id)
     case TextId::NoInternetAccess:
         return same("Attention pas d'acces à Internet");
     case TextId::ListIsLastRevision:
-        return {"La liste est à la derniere révision   (", "La lista è l'ultima revisione   (",
-                "The list is the last revision   ("};
+        return {"La liste est à la derniere révision   (%1)",
+                "La lista è l'ultima revisione   (%1)", "The list is the last revision   (%1)"};
     case TextId::ListUpdated:
-        return {"La liste des sites à été mise à jour ", "L'elenco dei siti è stato aggiornato",
-                "The list of sites has been updated"};
+        return {"La liste des sites à été mise à jour %1", "L'elenco dei siti è stato aggiornato%1",
+                "The list of sites has been updated%1"};
     case TextId::DownloadingSiteList:
-        return {"Téléchargement de la liste des sites, octets reçus : ",
-                "Scaricamento dell'elenco dei siti, byte ricevuti: ",
-                "Downloading the list of sites, bytes received: "};
+        return {"Téléchargement de la liste des sites, octets reçus : %1",
+                "Scaricamento dell'elenco dei siti, byte ricevuti: %1",
+                "Downloading the list of sites, bytes received: %1"};
     case TextId::SiteListMissing:
         return {"La liste des sites est absente : ", "L'elenco dei siti manca: ",
                 "The list of sites is missing: "};
@@ -274,6 +299,16 @@ Translations translations(TextId id)
         return {"Afficher", "Mostrare", "Display"};
     case TextId::Sites_ZUZ_Title:
         return {"Votre log en ligne", "Il tuo log on line", "Your log in line"};
+    case TextId::Cluster_Title:
+        return same("Cluster");
+    case TextId::Cluster_Label2:
+        return same("Cluster (DxCluster)");
+    case TextId::Cluster_Label3:
+        return same("QRG");
+    case TextId::Cluster_Label1:
+        return same("Cluster remis a jour toutes les minutes");
+    case TextId::Reglement_FFF_Title:
+        return same("Règlement du diplôme FFF");
     case TextId::PageUnavailable:
         return {"Cette page ne peut pas être affichée : pas d'accès à Internet, serveur "
                 "injoignable, ou adresse du service non réglée.",
@@ -315,15 +350,13 @@ Translations translations(TextId id)
     case TextId::Enregistrer:
         return {"Enregistrer", "Registra", "Save"};
     case TextId::ContactedSitesCount:
-        return same(" sites contactés");
+        return same(" %1 sites contactés");
     case TextId::ReportFileWord:
         return {"Sites_ZUZ_Contactes_", "Sito_ZUZ_Collegati_", "Sites_ZUZ_Contacted_"};
-    case TextId::ReportTitleBefore:
-        return {" Sites ZUZ contactés par ", "Sito ZUZ collegati da ", " Sites ZUZ contacted by "};
-    case TextId::ReportTitleBetween:
-        return {" au ", " al ", " at "};
-    case TextId::ReportTitleAfter:
-        return {" par ordre alphanumerique", " in ordine alfanumerico", " by alphanumeric order"};
+    case TextId::ReportTitle:
+        return {" Sites ZUZ contactés par %1 au %2 par ordre alphanumerique",
+                "Sito ZUZ collegati da %1 al %2 in ordine alfanumerico",
+                " Sites ZUZ contacted by %1 at %2 by alphanumeric order"};
     case TextId::ReportHeader:
         return {"        Référence     Indicatif       Date     QTR   Mode  Bande   RstR RstE      "
                 "  Nom du Site                                          QSLR QSLE",
@@ -339,8 +372,9 @@ Translations translations(TextId id)
                 "        Reference     Indicatif       Date     QTR   Mode  Band    RstR RstE      "
                 " Site name                                             QSLR QSLS"};
     case TextId::ReportSaved:
-        return {"Le fichier a été enregistré sous le nom : ",
-                "Il Log è stato registrato con nome : ", "The file was saved under the name : "};
+        return {"Le fichier a été enregistré sous le nom : %1",
+                "Il Log è stato registrato con nome : %1",
+                "The file was saved under the name : %1"};
     case TextId::ReportNotWritten:
         return {"La liste n'a pas pu être enregistrée ; aucun fichier n'a été écrit : ",
                 "Impossibile registrare l'elenco; nessun file è stato scritto: ",
@@ -359,12 +393,10 @@ Translations translations(TextId id)
         return {"Sites ZUZ contactés", "Siti ZUZ contattati", "ZUZ Sites contacted"};
     case TextId::Score_ZUZ_Label3:
         return {"Sites ZUZ confirmés", "Siti ZUZ confermati", "ZUZ Sites confirmed"};
-    case TextId::ScoreSiteWord:
-        return {"Site ", "Siti ", ""};
     case TextId::ScoreContacted:
-        return {" contactés ", " contattati ", " sites contacted "};
+        return {"Site %1 contactés ", "Siti %1 contattati ", "%1 sites contacted "};
     case TextId::ScoreConfirmed:
-        return {" confirmés ", " confermati ", " sites confirmed "};
+        return {"Site %1 confirmés ", "Siti %1 confermati ", "%1 sites confirmed "};
     case TextId::Liste_Prefixes_Title:
         return {"Liste des préfixes ZUZ contactés", "Liste des préfixes ZUZ contactés",
                 "list of prefix ZUZ contacted"};
@@ -464,14 +496,14 @@ Translations translations(TextId id)
                 "Il nominativo ammette solo lettere, cifre, ed il signo '_'",
                 "The call sign should contain only numbers or letters and the sign '_'"};
 
-    case TextId::AdifTitleStart:
-        return {"Exportation du log de la station ", "Esportare il Log della stazione ",
-                "Exporting the log of the station "};
-    case TextId::AdifTitleEnd:
-        return {" au format ADIF", " in formato ADIF", " in ADIF format"};
+    case TextId::AdifTitle:
+        return {"Exportation du log de la station %1 au format ADIF",
+                "Esportare il Log della stazione %1 in formato ADIF",
+                "Exporting the log of the station %1 in ADIF format"};
     case TextId::AdifExported:
-        return {"Le fichier a été enregistré sous le nom : ",
-                "Il file è stato salvato con il nome : ", "The file was saved under the name : "};
+        return {"Le fichier a été enregistré sous le nom : %1",
+                "Il file è stato salvato con il nome : %1",
+                "The file was saved under the name : %1"};
     case TextId::AdifNotWritten:
         return {"Le fichier ADIF n'a pas pu être écrit ; rien n'a été enregistré : ",
                 "Impossibile scrivere il file ADIF; niente è stato salvato: ",
@@ -507,14 +539,15 @@ Translations translations(TextId id)
         return same("Indicatif absent, remplacé par FXXXX");
     case TextId::AdifBandMissing:
         return same("Bande absente, remplacée par 1.8 Mhz");
+    // The default that an import put into some contacts (%1), then how many (%2).
     case TextId::AdifDefaultOneContact:
-        return {"1 QSO concerné", "1 QSO interessato", "1 QSO concerned"};
+        return {"%1 (1 QSO concerné)", "%1 (1 QSO interessato)", "%1 (1 QSO concerned)"};
     case TextId::AdifDefaultContacts:
-        return {" QSO concernés", " QSO interessati", " QSOs concerned"};
+        return {"%1 (%2 QSO concernés)", "%1 (%2 QSO interessati)", "%1 (%2 QSOs concerned)"};
     case TextId::AdifRefused:
-        return {" QSO non importé(s), référence(s) invalide(s)",
-                " QSO non importato(i), referenza(e) non valida(e)",
-                " QSO Not imported, reference(s) invalid(s)"};
+        return {"%1 QSO non importé(s), référence(s) invalide(s)",
+                "%1 QSO non importato(i), referenza(e) non valida(e)",
+                "%1 QSO Not imported, reference(s) invalid(s)"};
     case TextId::AdifImporting:
         return {"Importation du fichier ADIF…", "Importazione del file ADIF…",
                 "Importing the ADIF file…"};
@@ -754,6 +787,12 @@ Translations translations(TextId id)
 }
 
 } // namespace
+
+std::string_view designText(TextId id)
+{
+    const Translations t = translations(id);
+    return t.design.value_or(t.francais);
+}
 
 std::string_view text(TextId id, Language language)
 {

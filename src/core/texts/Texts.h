@@ -7,7 +7,9 @@
 namespace zuz {
 
 // Every caption and message of the interface, one id per text. A new text is a new id
-// here and a case in Texts.cpp; a missing case fails the build.
+// here and a case in Texts.cpp; a missing case fails the build. A message that holds a
+// count, a name or a date among its words marks its place with "%1", "%2"... in each
+// language (see fill() in texts/Placeholders.h).
 enum class TextId {
     // Captions of the main window, in the order the language procedures set them.
     Label_Liste_WCA,
@@ -75,6 +77,8 @@ enum class TextId {
     Label41,
     Label6,
     Label3,
+    Label12,
+    Label17,
     Mnu_Cluster,
     Rechercher_ToolTip,
     Annule_Saisie_ToolTip,
@@ -128,6 +132,11 @@ enum class TextId {
     // Web views and help.
     Cluster_Afficher,
     Sites_ZUZ_Title,
+    Cluster_Title,
+    Cluster_Label2,
+    Cluster_Label3,
+    Cluster_Label1,
+    Reglement_FFF_Title,
     PageUnavailable,
     ManualMissing,
 
@@ -142,9 +151,7 @@ enum class TextId {
     Enregistrer,
     ContactedSitesCount,
     ReportFileWord,
-    ReportTitleBefore,
-    ReportTitleBetween,
-    ReportTitleAfter,
+    ReportTitle,
     ReportHeader,
     PrintedHeader,
     ReportSaved,
@@ -155,7 +162,6 @@ enum class TextId {
     Afficher,
     Score_ZUZ_Label2,
     Score_ZUZ_Label3,
-    ScoreSiteWord,
     ScoreContacted,
     ScoreConfirmed,
     Liste_Prefixes_Title,
@@ -198,8 +204,7 @@ enum class TextId {
     StationInvalidCharacter,
 
     // Log maintenance and ADIF exchange.
-    AdifTitleStart,
-    AdifTitleEnd,
+    AdifTitle,
     AdifExported,
     AdifNotWritten,
     AdifImportWarning,
@@ -300,5 +305,10 @@ enum class TextId {
 
 // The text of `id` in `language`, UTF-8.
 std::string_view text(TextId id, Language language);
+
+// The text a window shows for `id` by design, before a language is applied (it stays
+// when the stored language is none of the three): the French text, unless the design
+// text differs from it. UTF-8.
+std::string_view designText(TextId id);
 
 } // namespace zuz

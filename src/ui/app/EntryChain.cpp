@@ -10,6 +10,7 @@
 #include "sites/SiteList.h"
 #include "station/Settings.h"
 #include "texts/FileErrorText.h"
+#include "texts/Placeholders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -246,7 +247,8 @@ bool EntryChain::referenceAccepted()
         }
         if (earlier.date) {
             m_siteAlreadyContacted = true;
-            inform(TextId::AlreadyContacted, windows1252::toUtf8(*earlier.date));
+            m_context.prompt.inform(fill(zuz::text(TextId::AlreadyContacted, m_state.language()),
+                                         {windows1252::toUtf8(*earlier.date)}));
         }
     }
     const auto name = SiteList(m_context.programDirectory).Nom_Site_Par_Reference(reference);

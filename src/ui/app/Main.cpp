@@ -40,6 +40,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -82,10 +83,7 @@ Main::~Main() = default;
 void Main::connectControls()
 {
     connect(m_ui.Timer1, &QTimer::timeout, this, &Main::updateClock);
-    connect(m_state, &EntryState::languageChanged, this, [this] {
-        translateQtTexts();
-        retranslate();
-    });
+    connect(m_state, &EntryState::languageChanged, this, &Main::announceLanguage);
     connect(m_state, &EntryState::realTimeModeChanged, this, &Main::showEntryMode);
     connect(m_entry, &EntryChain::stationWanted, this, &Main::askForStationWhileNone);
     connect(m_ui.Mnu_Quitter, &QAction::triggered, this, &Main::quit);
@@ -217,6 +215,18 @@ void Main::applyLanguage(Language language)
     m_state->setLanguage(language);
 }
 
+// Every window hears of a new language through Qt's LanguageChange event, as it does when
+// Qt's own translator changes. A change of translator posts the event to each window, but
+// English has no translator to install: the event is posted here for every language alike,
+// then delivered at once, so that the captions are in place before the next event.
+void Main::announceLanguage()
+{
+    translateQtTexts();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
 void Main::translateQtTexts()
 {
     QCoreApplication::removeTranslator(&m_qtTexts);
@@ -228,9 +238,16 @@ void Main::translateQtTexts()
         QCoreApplication::installTranslator(&m_qtTexts);
 }
 
+void Main::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
 void Main::retranslate()
 {
-    applyMainCaptions(*this, language());
+    applyMainCaptions(m_ui, language());
     // The captions name real-time entry; deferred entry must go on saying so.
     if (!realTimeMode())
         showEntryMode();
@@ -489,7 +506,8 @@ void Main::Mise_A_Jour_Liste_Sites()
     QtDownloader downloader(m_context.downloadTimeout);
     SiteListUpdate update(m_context.prompt, downloader, m_settings, m_context.programDirectory,
                           stationCallsign(), language());
-    DownloadProgressWindow progress(this, toQString(text(TextId::DownloadingSiteList, language())));
+    DownloadProgressWindow progress(this,
+                                    std::string(text(TextId::DownloadingSiteList, language())));
     update.setProgress([&](long long received) { return progress.show(received); });
     update.setDownloadEnded([&] { progress.close(); });
     update.run();

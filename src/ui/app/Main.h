@@ -84,12 +84,15 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A LanguageChange sets the captions again in the current language.
+    void changeEvent(QEvent* event) override;
 
 private:
     void connectControls();
     void fillBandsAndModes();
     void applyStoredLanguage();
     void applyLanguage(Language language);
+    void announceLanguage();
     void translateQtTexts();
     void retranslate();
     void updateClock();

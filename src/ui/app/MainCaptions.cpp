@@ -1,5 +1,6 @@
 #include "MainCaptions.h"
 
+#include "MainForm.h"
 #include "TextCodec.h"
 #include "texts/MenuMnemonics.h"
 #include "texts/Texts.h"
@@ -8,158 +9,162 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
+#include <QPushButton>
+
+#include <type_traits>
 
 namespace zuz {
 namespace {
 
-// Which property of a control a caption sets.
-enum class CaptionKind { Text, ToolTip };
+// How each kind of control shows its caption.
+void show(QLabel* label, const QString& text)
+{
+    label->setText(text);
+}
+void show(QGroupBox* frame, const QString& text)
+{
+    frame->setTitle(text);
+}
+void show(QAbstractButton* button, const QString& text)
+{
+    button->setText(text);
+}
+void show(QMenu* menu, const QString& text)
+{
+    menu->setTitle(text);
+}
+void show(QAction* action, const QString& text)
+{
+    action->setText(text);
+}
 
+// One text of the main window: the text `id` shown by a control of the form, as its
+// caption or as its tooltip.
 struct Caption {
-    const char* objectName;
     TextId id;
-    CaptionKind kind = CaptionKind::Text;
+    bool toolTip;
+    // Shows `text` (UTF-8) on the control; a menu caption gets its access key in `language`.
+    void (*set)(const MainForm& form, TextId id, std::string_view text, Language language);
 };
+
+// The caption `id` of the control `control` (a member of MainForm): a control the form
+// lacks, or one that shows no caption, fails the build.
+template <auto control> constexpr Caption caption(TextId id)
+{
+    return {id, false,
+            [](const MainForm& form, TextId shown, std::string_view text, Language language) {
+                auto* target = form.*control;
+                using Control = std::remove_pointer_t<decltype(target)>;
+                if constexpr (std::is_same_v<Control, QMenu> || std::is_same_v<Control, QAction>)
+                    show(target, codec::fromUtf8(MenuMnemonics::mark(text, shown, language)));
+                else
+                    show(target, codec::fromUtf8(text));
+            }};
+}
+
+template <auto control> constexpr Caption toolTip(TextId id)
+{
+    return {id, true, [](const MainForm& form, TextId, std::string_view text, Language) {
+                (form.*control)->setToolTip(codec::fromUtf8(text));
+            }};
+}
+
+using F = MainForm;
+using T = TextId;
 
 // The captions of the main window, in the order the language procedures set them, then
 // the design texts that stay French in every language.
 constexpr Caption Captions[] = {
-    {"Label_Liste_WCA", TextId::Label_Liste_WCA},
-    {"Liste_WCA", TextId::Liste_WCA_ToolTip, CaptionKind::ToolTip},
-    {"Frame3", TextId::Frame3},
-    {"Label2", TextId::Label2},
-    {"Label8", TextId::Label8},
-    {"Label1", TextId::Label1},
-    {"Label5", TextId::Label5},
-    {"Label40", TextId::Label40},
-    {"Label16", TextId::Label16},
-    {"Label4", TextId::Label4},
-    {"Label7", TextId::Label7},
-    {"Label9", TextId::Label9},
-    {"Label26", TextId::Label26},
-    {"Label13", TextId::Label13},
-    {"Label11", TextId::Label11},
-    {"Label15", TextId::Label15},
-    {"L_Sites", TextId::L_Sites},
-    {"Mnu_Fichier", TextId::Mnu_Fichier},
-    {"Mnu_Quitter", TextId::Mnu_Quitter},
-    {"Mnu_Export_ADIF", TextId::Mnu_Export_ADIF},
-    {"Mnu_Import_ADIF", TextId::Mnu_Import_ADIF},
-    {"Mnu_Rev_Site", TextId::Mnu_Rev_Site},
-    {"Mnu_Tri_Du_Log", TextId::Mnu_Tri_Du_Log},
-    {"Mnu_Option", TextId::Mnu_Option},
-    {"Mnu_MAJ", TextId::Mnu_MAJ},
-    {"Mnu_MAJ_Auto", TextId::Mnu_MAJ_Auto},
-    {"Mnu_MAJ_Manu", TextId::Mnu_MAJ_Manu},
-    {"Mnu_Langue", TextId::Mnu_Langue},
-    {"Mnu_Francais", TextId::Mnu_Francais},
-    {"Mnu_Anglais", TextId::Mnu_Anglais},
-    {"Mnu_Italien", TextId::Mnu_Italien},
-    {"Mnu_Station", TextId::Mnu_Station},
-    {"Mnu_New_Indicatif", TextId::Mnu_New_Indicatif},
-    {"Mnu_Affichage", TextId::Mnu_Affichage},
-    {"Mnu_Site_Contacte", TextId::Mnu_Site_Contacte},
-    {"Mnu_Pref_Contacte", TextId::Mnu_Pref_Contacte},
-    {"Mnu_Spots_Cluster", TextId::Mnu_Spots_Cluster},
-    {"Mnu_Aide", TextId::Mnu_Aide},
-    {"Mnu_A_Propos", TextId::Mnu_A_Propos},
-    {"Mnu_Mode_Emploi", TextId::Mnu_Mode_Emploi},
-    {"Mnu_Historique", TextId::Mnu_Historique},
-    {"Mnu_Date_Auto", TextId::Mnu_Date_Auto},
-    {"Mnu_Date_Auto_Oui", TextId::Mnu_Date_Auto_Oui},
-    {"Mnu_Date_Auto_Non", TextId::Mnu_Date_Auto_Non},
-    {"Mnu_Outils", TextId::Mnu_Outils},
-    {"Mnu_Separateur", TextId::Mnu_Separateur},
-    {"Mnu_Sep_Oui", TextId::Mnu_Sep_Oui},
-    {"Mnu_Sep_Non", TextId::Mnu_Sep_Non},
-    {"Mnu_MAJ_Site", TextId::Mnu_MAJ_Site},
-    {"Mnu_MAJ_Liste_Sites", TextId::Mnu_MAJ_Liste_Sites},
-    {"Mnu_Diplome_ZUZ", TextId::Mnu_Diplome_ZUZ},
-    {"Mnu_Reglement", TextId::Mnu_Reglement},
-    {"Mnu_Regle_FFF", TextId::Mnu_Regle_FFF},
-    {"Mnu_Score_ZUZ", TextId::Mnu_Score_ZUZ},
-    {"Mnu_Statistiques", TextId::Mnu_Statistiques},
-    {"Mnu_ZUZ_Contacté", TextId::Mnu_ZUZ_Contacte},
-    {"Annule_Saisie", TextId::Annule_Saisie},
-    {"Valide_A", TextId::Valide_A},
-    {"Efface_A", TextId::Efface_A},
-    {"Rechercher", TextId::Rechercher},
-    {"Detail_du_Site", TextId::Detail_du_Site},
+    caption<&F::Label_Liste_WCA>(T::Label_Liste_WCA),
+    toolTip<&F::Liste_WCA>(T::Liste_WCA_ToolTip),
+    caption<&F::Frame3>(T::Frame3),
+    caption<&F::Label2>(T::Label2),
+    caption<&F::Label8>(T::Label8),
+    caption<&F::Label1>(T::Label1),
+    caption<&F::Label5>(T::Label5),
+    caption<&F::Label40>(T::Label40),
+    caption<&F::Label16>(T::Label16),
+    caption<&F::Label4>(T::Label4),
+    caption<&F::Label7>(T::Label7),
+    caption<&F::Label9>(T::Label9),
+    caption<&F::Label26>(T::Label26),
+    caption<&F::Label13>(T::Label13),
+    caption<&F::Label11>(T::Label11),
+    caption<&F::Label15>(T::Label15),
+    caption<&F::L_Sites>(T::L_Sites),
+    caption<&F::Mnu_Fichier>(T::Mnu_Fichier),
+    caption<&F::Mnu_Quitter>(T::Mnu_Quitter),
+    caption<&F::Mnu_Export_ADIF>(T::Mnu_Export_ADIF),
+    caption<&F::Mnu_Import_ADIF>(T::Mnu_Import_ADIF),
+    caption<&F::Mnu_Rev_Site>(T::Mnu_Rev_Site),
+    caption<&F::Mnu_Tri_Du_Log>(T::Mnu_Tri_Du_Log),
+    caption<&F::Mnu_Option>(T::Mnu_Option),
+    caption<&F::Mnu_MAJ>(T::Mnu_MAJ),
+    caption<&F::Mnu_MAJ_Auto>(T::Mnu_MAJ_Auto),
+    caption<&F::Mnu_MAJ_Manu>(T::Mnu_MAJ_Manu),
+    caption<&F::Mnu_Langue>(T::Mnu_Langue),
+    caption<&F::Mnu_Francais>(T::Mnu_Francais),
+    caption<&F::Mnu_Anglais>(T::Mnu_Anglais),
+    caption<&F::Mnu_Italien>(T::Mnu_Italien),
+    caption<&F::Mnu_Station>(T::Mnu_Station),
+    caption<&F::Mnu_New_Indicatif>(T::Mnu_New_Indicatif),
+    caption<&F::Mnu_Affichage>(T::Mnu_Affichage),
+    caption<&F::Mnu_Site_Contacte>(T::Mnu_Site_Contacte),
+    caption<&F::Mnu_Pref_Contacte>(T::Mnu_Pref_Contacte),
+    caption<&F::Mnu_Spots_Cluster>(T::Mnu_Spots_Cluster),
+    caption<&F::Mnu_Aide>(T::Mnu_Aide),
+    caption<&F::Mnu_A_Propos>(T::Mnu_A_Propos),
+    caption<&F::Mnu_Mode_Emploi>(T::Mnu_Mode_Emploi),
+    caption<&F::Mnu_Historique>(T::Mnu_Historique),
+    caption<&F::Mnu_Date_Auto>(T::Mnu_Date_Auto),
+    caption<&F::Mnu_Date_Auto_Oui>(T::Mnu_Date_Auto_Oui),
+    caption<&F::Mnu_Date_Auto_Non>(T::Mnu_Date_Auto_Non),
+    caption<&F::Mnu_Outils>(T::Mnu_Outils),
+    caption<&F::Mnu_Separateur>(T::Mnu_Separateur),
+    caption<&F::Mnu_Sep_Oui>(T::Mnu_Sep_Oui),
+    caption<&F::Mnu_Sep_Non>(T::Mnu_Sep_Non),
+    caption<&F::Mnu_MAJ_Site>(T::Mnu_MAJ_Site),
+    caption<&F::Mnu_MAJ_Liste_Sites>(T::Mnu_MAJ_Liste_Sites),
+    caption<&F::Mnu_Diplome_ZUZ>(T::Mnu_Diplome_ZUZ),
+    caption<&F::Mnu_Reglement>(T::Mnu_Reglement),
+    caption<&F::Mnu_Regle_FFF>(T::Mnu_Regle_FFF),
+    caption<&F::Mnu_Score_ZUZ>(T::Mnu_Score_ZUZ),
+    caption<&F::Mnu_Statistiques>(T::Mnu_Statistiques),
+    caption<&F::Mnu_ZUZ_Contacte>(T::Mnu_ZUZ_Contacte),
+    caption<&F::Annule_Saisie>(T::Annule_Saisie),
+    caption<&F::Valide_A>(T::Valide_A),
+    caption<&F::Efface_A>(T::Efface_A),
+    caption<&F::Rechercher>(T::Rechercher),
+    caption<&F::Detail_du_Site>(T::Detail_du_Site),
 
-    {"Label41", TextId::Label41},
-    {"Label6", TextId::Label6},
-    {"Label3", TextId::Label3},
-    {"Mnu_Cluster", TextId::Mnu_Cluster},
-    {"Rechercher", TextId::Rechercher_ToolTip, CaptionKind::ToolTip},
-    {"Annule_Saisie", TextId::Annule_Saisie_ToolTip, CaptionKind::ToolTip},
-    {"Efface_A", TextId::Efface_A_ToolTip, CaptionKind::ToolTip},
-    {"Valide_A", TextId::Valide_A_ToolTip, CaptionKind::ToolTip},
+    caption<&F::Label41>(T::Label41),
+    caption<&F::Label6>(T::Label6),
+    caption<&F::Label3>(T::Label3),
+    caption<&F::Label12>(T::Label12),
+    caption<&F::Label17>(T::Label17),
+    caption<&F::Mnu_Cluster>(T::Mnu_Cluster),
+    toolTip<&F::Rechercher>(T::Rechercher_ToolTip),
+    toolTip<&F::Annule_Saisie>(T::Annule_Saisie_ToolTip),
+    toolTip<&F::Efface_A>(T::Efface_A_ToolTip),
+    toolTip<&F::Valide_A>(T::Valide_A_ToolTip),
 };
-
-bool isMenuCaption(const QObject* control)
-{
-    return qobject_cast<const QAction*>(control) || qobject_cast<const QMenu*>(control);
-}
-
-QString menuCaption(const QObject* control)
-{
-    if (auto* menu = qobject_cast<const QMenu*>(control))
-        return menu->title();
-    return qobject_cast<const QAction*>(control)->text();
-}
-
-void setCaption(QObject* control, const QString& text, CaptionKind kind)
-{
-    if (kind == CaptionKind::ToolTip) {
-        if (auto* widget = qobject_cast<QWidget*>(control))
-            widget->setToolTip(text);
-    } else if (auto* action = qobject_cast<QAction*>(control)) {
-        action->setText(text);
-    } else if (auto* menu = qobject_cast<QMenu*>(control)) {
-        menu->setTitle(text);
-    } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
-        frame->setTitle(text);
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->setText(text);
-    }
-}
-
-QObject* controlOf(QWidget& main, const Caption& caption)
-{
-    QObject* control = main.findChild<QObject*>(QString::fromUtf8(caption.objectName));
-    Q_ASSERT_X(control, "applyMainCaptions", caption.objectName);
-    return control;
-}
 
 } // namespace
 
-void applyMainCaptions(QWidget& main, Language language)
+void applyMainCaptions(const MainForm& form, Language language)
 {
-    for (const Caption& caption : Captions) {
-        QObject* control = controlOf(main, caption);
-        if (!control)
-            continue;
-        std::string shown(text(caption.id, language));
-        if (isMenuCaption(control))
-            shown = MenuMnemonics::mark(shown, caption.id, language);
-        setCaption(control, codec::fromUtf8(shown), caption.kind);
-    }
+    for (const Caption& c : Captions)
+        c.set(form, c.id, text(c.id, language), language);
 }
 
-void markDesignMnemonics(QWidget& main)
+// The design shows no tooltip: the tooltips come with a language.
+void applyDesignCaptions(const MainForm& form)
 {
-    for (const Caption& caption : Captions) {
-        QObject* control = controlOf(main, caption);
-        if (!control || !isMenuCaption(control) || caption.kind != CaptionKind::Text)
-            continue;
-        const std::string design = menuCaption(control).toStdString();
-        setCaption(control,
-                   codec::fromUtf8(MenuMnemonics::mark(design, caption.id, Language::Francais)),
-                   caption.kind);
-    }
+    for (const Caption& c : Captions)
+        if (!c.toolTip)
+            c.set(form, c.id, designText(c.id), Language::Francais);
 }
 
 } // namespace zuz

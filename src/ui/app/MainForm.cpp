@@ -2,6 +2,7 @@
 
 #include "ListHeaderLabel.h"
 #include "MainCaptions.h"
+#include "NamedControls.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -26,15 +27,10 @@
 namespace zuz {
 namespace {
 
-template <typename Widget> Widget* named(Widget* widget, const char* objectName)
+// The controls are made without captions: the design captions come from the text table.
+QLabel* label(const char* objectName, QWidget* parent)
 {
-    widget->setObjectName(QString::fromUtf8(objectName));
-    return widget;
-}
-
-QLabel* label(const char* objectName, const QString& text, QWidget* parent)
-{
-    return named(new QLabel(text, parent), objectName);
+    return named(new QLabel(parent), objectName);
 }
 
 QLineEdit* textBox(const char* objectName, QWidget* parent)
@@ -50,19 +46,19 @@ QComboBox* editableCombo(const char* objectName, QWidget* parent)
     return combo;
 }
 
-QPushButton* button(const char* objectName, const QString& text, QWidget* parent)
+QPushButton* button(const char* objectName, QWidget* parent)
 {
-    return named(new QPushButton(text, parent), objectName);
+    return named(new QPushButton(parent), objectName);
 }
 
-QMenu* menu(const char* objectName, const QString& title, QWidget* parent)
+QMenu* menu(const char* objectName, QWidget* parent)
 {
-    return named(new QMenu(title, parent), objectName);
+    return named(new QMenu(parent), objectName);
 }
 
-QAction* entry(QMenu* menu, const char* objectName, const QString& text)
+QAction* entry(QMenu* menu, const char* objectName)
 {
-    return named(menu->addAction(text), objectName);
+    return named(menu->addAction(QString()), objectName);
 }
 
 // What the entry fields hold: typed letters become capitals.
@@ -127,8 +123,9 @@ void MainForm::setupUi(QMainWindow* window)
 
     auto* stationFrame = named(new QGroupBox(central), "Frame1");
     auto* stationRow = new QHBoxLayout(stationFrame);
-    stationRow->addWidget(label("Label2", QStringLiteral("INDICATIF :"), stationFrame));
-    I_Station = label("I_Station", {}, stationFrame);
+    Label2 = label("Label2", stationFrame);
+    stationRow->addWidget(Label2);
+    I_Station = label("I_Station", stationFrame);
     QFont bold = I_Station->font();
     bold.setBold(true);
     I_Station->setFont(bold);
@@ -136,9 +133,9 @@ void MainForm::setupUi(QMainWindow* window)
     stationRow->addStretch();
     auto* clockFrame = named(new QGroupBox(central), "Frame2");
     auto* clockRow = new QHBoxLayout(clockFrame);
-    Label33 = label("Label33", {}, clockFrame);
-    Label37 = label("Label37", {}, clockFrame);
-    Label34 = label("Label34", {}, clockFrame);
+    Label33 = label("Label33", clockFrame);
+    Label37 = label("Label37", clockFrame);
+    Label34 = label("Label34", clockFrame);
     for (QLabel* clockLabel : {Label33, Label37, Label34})
         clockRow->addWidget(clockLabel);
     stationRow->addWidget(clockFrame);
@@ -154,25 +151,25 @@ void MainForm::setupUi(QMainWindow* window)
 
     window->setCentralWidget(central);
     setupMenus(window);
-    markDesignMnemonics(*window);
+    applyDesignCaptions(*this);
     window->resize(1240, 720);
 }
 
 void MainForm::setupEntry(QWidget* parent)
 {
-    Frame3 =
-        named(new QGroupBox(QStringLiteral("Saisie ou modification d'un QSO"), parent), "Frame3");
+    Frame3 = named(new QGroupBox(parent), "Frame3");
     auto* grid = new QGridLayout(Frame3);
 
-    Label7 = label("Label7", QStringLiteral("Saisie QSO"), Frame3);
+    Label7 = label("Label7", Frame3);
     QFont titleFont = Label7->font();
     titleFont.setBold(true);
     Label7->setFont(titleFont);
     grid->addWidget(Label7, 0, 0, 1, 4);
     auto* modeRow = new QHBoxLayout;
     modeRow->addStretch();
-    modeRow->addWidget(label("Label9", QStringLiteral("Mode"), Frame3));
-    Label13 = label("Label13", QStringLiteral("En temps réel"), Frame3);
+    Label9 = label("Label9", Frame3);
+    modeRow->addWidget(Label9);
+    Label13 = label("Label13", Frame3);
     modeRow->addWidget(Label13);
     grid->addLayout(modeRow, 0, 8, 1, 7);
 
@@ -191,62 +188,69 @@ void MainForm::setupEntry(QWidget* parent)
 
     auto* qslFrame = named(new QGroupBox(Frame3), "Frame7");
     auto* qslGrid = new QGridLayout(qslFrame);
-    qslGrid->addWidget(label("Label12", QStringLiteral("QSL"), qslFrame), 0, 0, 1, 2,
-                       Qt::AlignHCenter);
-    qslGrid->addWidget(label("Label15", QStringLiteral("R  E"), qslFrame), 1, 0, 1, 2,
-                       Qt::AlignHCenter);
-    qslGrid->addWidget(label("Label3", QStringLiteral("QSL R"), qslFrame), 2, 0);
-    qslGrid->addWidget(label("Label11", QStringLiteral("QSL E"), qslFrame), 2, 1);
+    Label12 = label("Label12", qslFrame);
+    Label15 = label("Label15", qslFrame);
+    Label3 = label("Label3", qslFrame);
+    Label11 = label("Label11", qslFrame);
+    qslGrid->addWidget(Label12, 0, 0, 1, 2, Qt::AlignHCenter);
+    qslGrid->addWidget(Label15, 1, 0, 1, 2, Qt::AlignHCenter);
+    qslGrid->addWidget(Label3, 2, 0);
+    qslGrid->addWidget(Label11, 2, 1);
     QSL_A = named(new QCheckBox(qslFrame), "QSL_A");
     QSLE_A = named(new QCheckBox(qslFrame), "QSLE_A");
     qslGrid->addWidget(QSL_A, 3, 0, Qt::AlignHCenter);
     qslGrid->addWidget(QSLE_A, 3, 1, Qt::AlignHCenter);
 
-    // Each field with the longest text its rules accept and the characters it takes.
+    Label8 = label("Label8", Frame3);
+    Label1 = label("Label1", Frame3);
+    Label17 = label("Label17", Frame3);
+    Label5 = label("Label5", Frame3);
+    Label40 = label("Label40", Frame3);
+    Label16 = label("Label16", Frame3);
+    Label26 = label("Label26", Frame3);
+    Label41 = label("Label41", Frame3);
+    Label6 = label("Label6", Frame3);
+    Label4 = label("Label4", Frame3);
+    // Each field under its caption, with the longest text its rules accept and the
+    // characters it takes; the dash between prefix and number stands in the fields' row.
     struct Column {
-        const char* labelName;
-        QString caption;
+        QLabel* caption;
         QWidget* field;
         int length;
         QStringView characters;
     };
     const Column columns[] = {
-        {"Label8", QStringLiteral("Indicatif"), Ind_A, 12, Capitals},
-        {"Label1", QStringLiteral("Reference"), Ref_A, 7, Capitals},
-        {"Label17", QStringLiteral("-"), nullptr, 0, {}},
-        {nullptr, {}, Num_A, 4, Digits},
-        {"Label5", QStringLiteral("Date"), Date_A, 8, Digits},
-        {"Label40", QStringLiteral("Heure"), Heure_A, 5, Digits},
-        {"Label16", QStringLiteral("Mode"), Mode_A, 3, Capitals},
-        {"Label26", QStringLiteral("Bande"), Bande_A, 7, Capitals},
-        {"Label41", QStringLiteral("RST R"), RST_A, 3, Digits},
-        {"Label6", QStringLiteral("RST E"), RST_B, 3, Digits},
+        {Label8, Ind_A, 12, Capitals},  {Label1, Ref_A, 7, Capitals},
+        {Label17, nullptr, 0, {}},      {nullptr, Num_A, 4, Digits},
+        {Label5, Date_A, 8, Digits},    {Label40, Heure_A, 5, Digits},
+        {Label16, Mode_A, 3, Capitals}, {Label26, Bande_A, 7, Capitals},
+        {Label41, RST_A, 3, Digits},    {Label6, RST_B, 3, Digits},
     };
     int column = 0;
     for (const Column& c : columns) {
-        if (c.labelName && c.field)
-            grid->addWidget(label(c.labelName, c.caption, Frame3), 1, column);
+        if (c.caption && c.field)
+            grid->addWidget(c.caption, 1, column);
         if (c.field) {
             grid->addWidget(c.field, 2, column);
             fitToText(c.field, c.length, c.characters);
         } else {
-            grid->addWidget(label(c.labelName, c.caption, Frame3), 2, column);
+            grid->addWidget(c.caption, 2, column);
         }
         // A wider window widens the fields in proportion to what they hold.
         grid->setColumnStretch(column, c.length);
         ++column;
     }
     // The site name, up to 60 characters, has a line of its own under the other fields.
-    grid->addWidget(label("Label4", QStringLiteral("Nom du Site"), Frame3), 3, 0, 1, column);
+    grid->addWidget(Label4, 3, 0, 1, column);
     grid->addWidget(Rem_A, 4, 0, 1, column);
     fitToText(Rem_A, 60, Capitals);
     grid->addWidget(qslFrame, 1, column, 4, 1);
 
-    Valide_A = button("Valide_A", QStringLiteral("Valider le QSO"), Frame3);
-    Efface_A = button("Efface_A", QStringLiteral("Effacer saisie en cours"), Frame3);
-    Annule_Saisie = button("Annule_Saisie", QStringLiteral("Supprimer un QSO"), Frame3);
-    Rechercher = button("Rechercher", QStringLiteral("Rechercher un QSO"), Frame3);
-    Detail_du_Site = button("Detail_du_Site", QStringLiteral("Detail de la reference"), Frame3);
+    Valide_A = button("Valide_A", Frame3);
+    Efface_A = button("Efface_A", Frame3);
+    Annule_Saisie = button("Annule_Saisie", Frame3);
+    Rechercher = button("Rechercher", Frame3);
+    Detail_du_Site = button("Detail_du_Site", Frame3);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {Valide_A, Efface_A, Annule_Saisie, Rechercher, Detail_du_Site})
         buttons->addWidget(b);
@@ -265,10 +269,7 @@ void MainForm::setupEntry(QWidget* parent)
 
 void MainForm::setupList(QWidget* parent)
 {
-    L_Sites = named(new QGroupBox(QStringLiteral("Un click sur un QSO pour l'afficher ou le "
-                                                 "supprimer, un double click pour l'éditer"),
-                                  parent),
-                    "L_Sites");
+    L_Sites = named(new QGroupBox(parent), "L_Sites");
     auto* box = new QVBoxLayout(L_Sites);
     Liste_WCA = named(new QListView(L_Sites), "Liste_WCA");
     Liste_WCA->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -279,9 +280,6 @@ void MainForm::setupList(QWidget* parent)
     Label_Liste_WCA =
         named(new ListHeaderLabel(ListHeaderTitles::Header::Fields, Liste_WCA, L_Sites),
               "Label_Liste_WCA");
-    Label_Liste_WCA->setText(QStringLiteral("     N°   Indicatif           Référence         Date "
-                                            "     QTR   Mode  Bande  RstR RstE                  "
-                                            " Nom du Site"));
     box->addWidget(Label_Liste_WCA);
     box->addWidget(Liste_WCA);
 }
@@ -290,81 +288,73 @@ void MainForm::setupMenus(QMainWindow* window)
 {
     QMenuBar* bar = window->menuBar();
 
-    QMenu* file = menu("Mnu_Fichier", QStringLiteral("Fichier"), window);
-    Mnu_Export_ADIF =
-        entry(file, "Mnu_Export_ADIF", QStringLiteral("Exporter le log au format ADIF"));
-    Mnu_Import_ADIF =
-        entry(file, "Mnu_Import_ADIF", QStringLiteral("Importer un log au format ADIF"));
-    Mnu_Rev_Site = entry(file, "Mnu_Rev_Site", QStringLiteral("Date et N° de la liste des sites"));
-    Mnu_Tri_Du_Log = entry(file, "Mnu_Tri_Du_Log", QStringLiteral("Tri du log"));
-    Mnu_Quitter = entry(file, "Mnu_Quitter", QStringLiteral("Quitter QOR_ZUZ"));
-    bar->addMenu(file);
+    Mnu_Fichier = menu("Mnu_Fichier", window);
+    Mnu_Export_ADIF = entry(Mnu_Fichier, "Mnu_Export_ADIF");
+    Mnu_Import_ADIF = entry(Mnu_Fichier, "Mnu_Import_ADIF");
+    Mnu_Rev_Site = entry(Mnu_Fichier, "Mnu_Rev_Site");
+    Mnu_Tri_Du_Log = entry(Mnu_Fichier, "Mnu_Tri_Du_Log");
+    Mnu_Quitter = entry(Mnu_Fichier, "Mnu_Quitter");
+    bar->addMenu(Mnu_Fichier);
 
-    QMenu* options = menu("Mnu_Option", QStringLiteral("Options"), window);
-    QMenu* update = menu("Mnu_MAJ", QStringLiteral("Mise à jour de la liste ZUZ"), options);
-    Mnu_MAJ_Auto = entry(update, "Mnu_MAJ_Auto", QStringLiteral("Automatique"));
-    Mnu_MAJ_Manu = entry(update, "Mnu_MAJ_Manu", QStringLiteral("Manuelle"));
+    Mnu_Option = menu("Mnu_Option", window);
+    Mnu_MAJ = menu("Mnu_MAJ", Mnu_Option);
+    Mnu_MAJ_Auto = entry(Mnu_MAJ, "Mnu_MAJ_Auto");
+    Mnu_MAJ_Manu = entry(Mnu_MAJ, "Mnu_MAJ_Manu");
     exclusive(window, {Mnu_MAJ_Auto, Mnu_MAJ_Manu}, Mnu_MAJ_Manu);
-    options->addMenu(update);
-    bar->addMenu(options);
+    Mnu_Option->addMenu(Mnu_MAJ);
+    bar->addMenu(Mnu_Option);
 
-    QMenu* language = menu("Mnu_Langue", QStringLiteral("Langage"), window);
-    Mnu_Anglais = entry(language, "Mnu_Anglais", QStringLiteral("Anglais"));
-    Mnu_Francais = entry(language, "Mnu_Francais", QStringLiteral("Francais"));
-    Mnu_Italien = entry(language, "Mnu_Italien", QStringLiteral("Italien"));
+    Mnu_Langue = menu("Mnu_Langue", window);
+    Mnu_Anglais = entry(Mnu_Langue, "Mnu_Anglais");
+    Mnu_Francais = entry(Mnu_Langue, "Mnu_Francais");
+    Mnu_Italien = entry(Mnu_Langue, "Mnu_Italien");
     exclusive(window, {Mnu_Anglais, Mnu_Francais, Mnu_Italien}, Mnu_Francais);
-    bar->addMenu(language);
+    bar->addMenu(Mnu_Langue);
 
-    QMenu* station = menu("Mnu_Station", QStringLiteral("Station"), window);
-    Mnu_New_Indicatif = entry(station, "Mnu_New_Indicatif", QStringLiteral("Nouvel Indicatif"));
-    bar->addMenu(station);
+    Mnu_Station = menu("Mnu_Station", window);
+    Mnu_New_Indicatif = entry(Mnu_Station, "Mnu_New_Indicatif");
+    bar->addMenu(Mnu_Station);
 
-    QMenu* entryMode = menu("Mnu_Date_Auto", QStringLiteral("Saisie du log"), window);
-    Mnu_Date_Auto_Oui = entry(entryMode, "Mnu_Date_Auto_Oui", QStringLiteral("en temps réel"));
-    Mnu_Date_Auto_Non = entry(entryMode, "Mnu_Date_Auto_Non", QStringLiteral("en différé"));
+    Mnu_Date_Auto = menu("Mnu_Date_Auto", window);
+    Mnu_Date_Auto_Oui = entry(Mnu_Date_Auto, "Mnu_Date_Auto_Oui");
+    Mnu_Date_Auto_Non = entry(Mnu_Date_Auto, "Mnu_Date_Auto_Non");
     exclusive(window, {Mnu_Date_Auto_Oui, Mnu_Date_Auto_Non}, Mnu_Date_Auto_Oui);
-    bar->addMenu(entryMode);
+    bar->addMenu(Mnu_Date_Auto);
 
-    QMenu* tools = menu("Mnu_Outils", QStringLiteral("Outils"), window);
-    Mnu_MAJ_Site =
-        entry(tools, "Mnu_MAJ_Site", QStringLiteral("Mise à jour des noms de sites des QSO"));
-    Mnu_MAJ_Liste_Sites =
-        entry(tools, "Mnu_MAJ_Liste_Sites", QStringLiteral("Mise à jour de la liste ZUZ"));
-    QMenu* separators =
-        menu("Mnu_Separateur", QStringLiteral("Séparateurs '/' et ':' automatiques"), tools);
-    Mnu_Sep_Oui = entry(separators, "Mnu_Sep_Oui", QStringLiteral("Oui"));
-    Mnu_Sep_Non = entry(separators, "Mnu_Sep_Non", QStringLiteral("Non"));
+    Mnu_Outils = menu("Mnu_Outils", window);
+    Mnu_MAJ_Site = entry(Mnu_Outils, "Mnu_MAJ_Site");
+    Mnu_MAJ_Liste_Sites = entry(Mnu_Outils, "Mnu_MAJ_Liste_Sites");
+    Mnu_Separateur = menu("Mnu_Separateur", Mnu_Outils);
+    Mnu_Sep_Oui = entry(Mnu_Separateur, "Mnu_Sep_Oui");
+    Mnu_Sep_Non = entry(Mnu_Separateur, "Mnu_Sep_Non");
     exclusive(window, {Mnu_Sep_Oui, Mnu_Sep_Non}, Mnu_Sep_Non);
-    tools->addMenu(separators);
-    bar->addMenu(tools);
+    Mnu_Outils->addMenu(Mnu_Separateur);
+    bar->addMenu(Mnu_Outils);
 
-    QMenu* display = menu("Mnu_Affichage", QStringLiteral("Affichage"), window);
-    Mnu_Site_Contacte =
-        entry(display, "Mnu_Site_Contacte", QStringLiteral("Alphanumerique des sites contactés"));
-    Mnu_Pref_Contacte =
-        entry(display, "Mnu_Pref_Contacte", QStringLiteral("Des préfixes ZUZ contactés"));
-    Mnu_Spots_Cluster = entry(display, "Mnu_Spots_Cluster", QStringLiteral("Spots du cluster"));
-    bar->addMenu(display);
+    Mnu_Affichage = menu("Mnu_Affichage", window);
+    Mnu_Site_Contacte = entry(Mnu_Affichage, "Mnu_Site_Contacte");
+    Mnu_Pref_Contacte = entry(Mnu_Affichage, "Mnu_Pref_Contacte");
+    Mnu_Spots_Cluster = entry(Mnu_Affichage, "Mnu_Spots_Cluster");
+    bar->addMenu(Mnu_Affichage);
 
     // A menu-bar entry without a menu: a click opens its window at once.
-    Mnu_Cluster = named(bar->addAction(QStringLiteral("Cluster")), "Mnu_Cluster");
+    Mnu_Cluster = named(bar->addAction(QString()), "Mnu_Cluster");
 
-    QMenu* award = menu("Mnu_Diplome_ZUZ", QStringLiteral("Diplôme"), window);
-    Mnu_Score_ZUZ = entry(award, "Mnu_Score_ZUZ", QStringLiteral("Score"));
-    Mnu_ZUZ_Contacte =
-        entry(award, "Mnu_ZUZ_Contacté", QStringLiteral("Liste des sites contactés"));
-    Mnu_Statistiques = entry(award, "Mnu_Statistiques", QStringLiteral("Votre log en ligne"));
-    bar->addMenu(award);
+    Mnu_Diplome_ZUZ = menu("Mnu_Diplome_ZUZ", window);
+    Mnu_Score_ZUZ = entry(Mnu_Diplome_ZUZ, "Mnu_Score_ZUZ");
+    Mnu_ZUZ_Contacte = entry(Mnu_Diplome_ZUZ, "Mnu_ZUZ_Contacté");
+    Mnu_Statistiques = entry(Mnu_Diplome_ZUZ, "Mnu_Statistiques");
+    bar->addMenu(Mnu_Diplome_ZUZ);
 
-    QMenu* rules = menu("Mnu_Reglement", QStringLiteral("Règlement"), window);
-    Mnu_Regle_FFF = entry(rules, "Mnu_Regle_FFF", QStringLiteral("FFF"));
-    bar->addMenu(rules);
+    Mnu_Reglement = menu("Mnu_Reglement", window);
+    Mnu_Regle_FFF = entry(Mnu_Reglement, "Mnu_Regle_FFF");
+    bar->addMenu(Mnu_Reglement);
 
-    QMenu* help = menu("Mnu_Aide", QStringLiteral("Aide"), window);
-    Mnu_A_Propos = entry(help, "Mnu_A_Propos", QStringLiteral("A Propos"));
-    Mnu_Mode_Emploi = entry(help, "Mnu_Mode_Emploi", QStringLiteral("Mode d'emploi"));
-    Mnu_Historique = entry(help, "Mnu_Historique", QStringLiteral("Historique"));
-    bar->addMenu(help);
+    Mnu_Aide = menu("Mnu_Aide", window);
+    Mnu_A_Propos = entry(Mnu_Aide, "Mnu_A_Propos");
+    Mnu_Mode_Emploi = entry(Mnu_Aide, "Mnu_Mode_Emploi");
+    Mnu_Historique = entry(Mnu_Aide, "Mnu_Historique");
+    bar->addMenu(Mnu_Aide);
 }
 
 } // namespace zuz

@@ -15,12 +15,13 @@ class QWidget;
 
 namespace zuz {
 
-// The controls of the main window, each with its objectName, laid out once. Captions are
-// the French design texts; the language procedures replace them.
+// The controls of the main window, each with its objectName, laid out once. Their captions
+// are the design texts of the text table; the language procedures replace them.
 struct MainForm {
     // Entry of one contact.
     QGroupBox* Frame3 = nullptr;
     QLabel* Label7 = nullptr;
+    QLabel* Label9 = nullptr;
     QLabel* Label13 = nullptr;
     QLineEdit* Ind_A = nullptr;
     QLineEdit* Ref_A = nullptr;
@@ -34,6 +35,21 @@ struct MainForm {
     QLineEdit* Rem_A = nullptr;
     QCheckBox* QSL_A = nullptr;
     QCheckBox* QSLE_A = nullptr;
+    // The captions of the fields.
+    QLabel* Label8 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label40 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label26 = nullptr;
+    QLabel* Label41 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label11 = nullptr;
     QPushButton* Valide_A = nullptr;
     QPushButton* Efface_A = nullptr;
     QPushButton* Annule_Saisie = nullptr;
@@ -41,6 +57,7 @@ struct MainForm {
     QPushButton* Detail_du_Site = nullptr;
 
     // Station and clock.
+    QLabel* Label2 = nullptr;
     QLabel* I_Station = nullptr;
     QLabel* Label33 = nullptr;
     QLabel* Label37 = nullptr;
@@ -51,6 +68,20 @@ struct MainForm {
     QGroupBox* L_Sites = nullptr;
     QLabel* Label_Liste_WCA = nullptr;
     QListView* Liste_WCA = nullptr;
+
+    // The menus, in the order of the menu bar.
+    QMenu* Mnu_Fichier = nullptr;
+    QMenu* Mnu_Option = nullptr;
+    QMenu* Mnu_MAJ = nullptr;
+    QMenu* Mnu_Langue = nullptr;
+    QMenu* Mnu_Station = nullptr;
+    QMenu* Mnu_Date_Auto = nullptr;
+    QMenu* Mnu_Outils = nullptr;
+    QMenu* Mnu_Separateur = nullptr;
+    QMenu* Mnu_Affichage = nullptr;
+    QMenu* Mnu_Diplome_ZUZ = nullptr;
+    QMenu* Mnu_Reglement = nullptr;
+    QMenu* Mnu_Aide = nullptr;
 
     // Menu entries with a behaviour of their own.
     QAction* Mnu_Export_ADIF = nullptr;

@@ -1,10 +1,13 @@
 #include "DownloadProgressWindow.h"
 
+#include "TextCodec.h"
+#include "texts/Placeholders.h"
+
 #include <QProgressDialog>
 
 namespace zuz {
 
-DownloadProgressWindow::DownloadProgressWindow(QWidget* parent, QString label)
+DownloadProgressWindow::DownloadProgressWindow(QWidget* parent, std::string label)
     : m_parent(parent)
     , m_label(std::move(label))
 {
@@ -25,7 +28,7 @@ bool DownloadProgressWindow::show(long long received)
         m_dialog->setMinimumDuration(0);
         m_dialog->setValue(0);
     }
-    m_dialog->setLabelText(m_label + QString::number(received));
+    m_dialog->setLabelText(codec::fromUtf8(fill(m_label, {std::to_string(received)})));
     return !m_dialog->wasCanceled();
 }
 

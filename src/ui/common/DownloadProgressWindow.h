@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <memory>
+#include <string>
 
 class QProgressDialog;
 class QWidget;
@@ -13,8 +12,8 @@ namespace zuz {
 // button. It opens at the first report, so that nothing shows when no download starts.
 class DownloadProgressWindow {
 public:
-    // `label` is followed by the count of bytes.
-    DownloadProgressWindow(QWidget* parent, QString label);
+    // `label` shows the count of bytes at its placeholder "%1" (UTF-8).
+    DownloadProgressWindow(QWidget* parent, std::string label);
     ~DownloadProgressWindow();
     DownloadProgressWindow(const DownloadProgressWindow&) = delete;
     DownloadProgressWindow& operator=(const DownloadProgressWindow&) = delete;
@@ -25,7 +24,7 @@ public:
 
 private:
     QWidget* m_parent;
-    QString m_label;
+    std::string m_label;
     std::unique_ptr<QProgressDialog> m_dialog;
 };
 

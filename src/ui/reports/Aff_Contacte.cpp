@@ -11,6 +11,7 @@
 #include "reports/ContactedSites.h"
 #include "texts/Texts.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,6 +70,13 @@ void Aff_Contacte::setupUi()
     connect(m_print, &QPushButton::clicked, this, &Aff_Contacte::print);
     connect(m_save, &QPushButton::clicked, this, &Aff_Contacte::save);
     connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Aff_Contacte::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void Aff_Contacte::retranslate()

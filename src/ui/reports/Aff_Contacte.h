@@ -29,6 +29,11 @@ public:
     // Rebuilds the list and the count from the log file.
     void Charger_Sites_Contactes();
 
+protected:
+    // A LanguageChange sets the captions again, in the language the window was opened in:
+    // a language chosen later applies when the window is opened again.
+    void changeEvent(QEvent* event) override;
+
 private:
     void setupUi();
     void retranslate();

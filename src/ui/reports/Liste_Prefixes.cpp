@@ -8,6 +8,7 @@
 #include "reports/PrefixList.h"
 #include "texts/Texts.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,6 +51,13 @@ void Liste_Prefixes::setupUi()
     m_prefixes = new TextLinesModel(this);
     listBox->addWidget(fixedPitchList(m_prefixes, "L_PrefX", listFrame));
     layout->addWidget(listFrame, 1);
+}
+
+void Liste_Prefixes::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void Liste_Prefixes::retranslate()

@@ -22,6 +22,11 @@ public:
     Liste_Prefixes(AppContext& context, Language language, std::string stationCallsign,
                    QWidget* parent = nullptr);
 
+protected:
+    // A LanguageChange sets the captions again, in the language the window was opened in:
+    // a language chosen later applies when the window is opened again.
+    void changeEvent(QEvent* event) override;
+
 private:
     void setupUi();
     void retranslate();

@@ -9,6 +9,7 @@
 #include "reports/AwardScore.h"
 #include "texts/Texts.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -69,6 +70,13 @@ void Score_ZUZ::setupUi()
     connect(m_show, &QPushButton::clicked, this, &Score_ZUZ::Calculer_Score);
 }
 
+void Score_ZUZ::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
 void Score_ZUZ::retranslate()
 {
     const auto caption = [this](TextId id) {
@@ -77,15 +85,26 @@ void Score_ZUZ::retranslate()
     setWindowTitle(caption(TextId::Score_ZUZ_Title));
     m_prompt->setText(caption(TextId::Score_ZUZ_Label4));
     m_show->setText(caption(TextId::Afficher));
-    m_contactedCaption->setText(caption(TextId::Score_ZUZ_Label2));
-    m_confirmedCaption->setText(caption(TextId::Score_ZUZ_Label3));
+    showCountCaptions();
+}
+
+void Score_ZUZ::showCountCaptions()
+{
+    if (!m_scoredPrefix) {
+        m_contactedCaption->setText(codec::fromUtf8(text(TextId::Score_ZUZ_Label2, m_language)));
+        m_confirmedCaption->setText(codec::fromUtf8(text(TextId::Score_ZUZ_Label3, m_language)));
+        return;
+    }
+    m_contactedCaption->setText(
+        codec::fromUtf8(AwardScore::contactedCaption(m_language, *m_scoredPrefix)));
+    m_confirmedCaption->setText(
+        codec::fromUtf8(AwardScore::confirmedCaption(m_language, *m_scoredPrefix)));
 }
 
 void Score_ZUZ::Calculer_Score()
 {
-    const std::string prefix = m_prefix->text().toStdString();
-    m_contactedCaption->setText(codec::fromUtf8(AwardScore::contactedCaption(m_language, prefix)));
-    m_confirmedCaption->setText(codec::fromUtf8(AwardScore::confirmedCaption(m_language, prefix)));
+    m_scoredPrefix = m_prefix->text().toStdString();
+    showCountCaptions();
     const auto counts =
         AwardScore::Calculer_Score(logSnapshot(m_context, m_language, m_stationCallsign),
                                    codec::toFileBytes(m_prefix->text()));

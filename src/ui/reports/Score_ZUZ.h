@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -25,13 +26,21 @@ public:
     // Scores the prefix typed in Pref_X.
     void Calculer_Score();
 
+protected:
+    // A LanguageChange sets the captions again, in the language the window was opened in:
+    // a language chosen later applies when the window is opened again.
+    void changeEvent(QEvent* event) override;
+
 private:
     void setupUi();
     void retranslate();
+    // The captions of the two counts: those of the prefix last scored, if any.
+    void showCountCaptions();
 
     AppContext& m_context;
     Language m_language;
     std::string m_stationCallsign;
+    std::optional<std::string> m_scoredPrefix;
 
     QLabel* m_prompt = nullptr;
     QLineEdit* m_prefix = nullptr;

@@ -13,6 +13,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -100,6 +101,13 @@ void Recherche_Indicatif::setupUi()
     addListHeaders(resultBox, m_qsl, m_header, m_qslColumns);
     resultBox->addWidget(m_list);
     layout->addWidget(results, 1);
+}
+
+void Recherche_Indicatif::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void Recherche_Indicatif::retranslate()

@@ -5,6 +5,7 @@
 #include "WindowPlacement.h"
 #include "texts/Texts.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -59,11 +60,12 @@ void Detail_Site::open(QPointer<Detail_Site>& window, const AppContext& context,
 
 Detail_Site::Detail_Site(const SiteDetail& detail, Language language, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , m_language(language)
 {
     setObjectName(QStringLiteral("Detail_Site"));
     setAttribute(Qt::WA_DeleteOnClose);
     setupUi(detail);
-    retranslate(language);
+    retranslate();
     resize(480, sizeHint().height());
     centreOnScreen(this);
 }
@@ -73,7 +75,8 @@ void Detail_Site::setupUi(const SiteDetail& detail)
     auto* layout = new QVBoxLayout(this);
     auto* titleFrame = named(new QGroupBox(this), "Frame1");
     auto* titleBox = new QVBoxLayout(titleFrame);
-    titleBox->addWidget(named(new QLabel(titleFrame), "Label17"));
+    m_title = named(new QLabel(titleFrame), "Label17");
+    titleBox->addWidget(m_title);
     layout->addWidget(titleFrame);
 
     auto* detailFrame = named(new QGroupBox(this), "Frame2");
@@ -85,19 +88,27 @@ void Detail_Site::setupUi(const SiteDetail& detail)
         if (row.value)
             box->setText(codec::fromFileBytes(detail.*row.value));
         form->addRow(label, box);
+        m_captions.push_back(label);
     }
     layout->addWidget(detailFrame);
 }
 
-void Detail_Site::retranslate(Language language)
+void Detail_Site::changeEvent(QEvent* event)
 {
-    const auto caption = [language](TextId id) {
-        return codec::fromUtf8(text(id, language));
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void Detail_Site::retranslate()
+{
+    const auto caption = [this](TextId id) {
+        return codec::fromUtf8(text(id, m_language));
     };
     setWindowTitle(caption(TextId::Detail_Site_Title));
-    findChild<QLabel*>(QStringLiteral("Label17"))->setText(caption(TextId::Detail_Site_Title));
-    for (const Row& row : Rows)
-        findChild<QLabel*>(QString::fromUtf8(row.label))->setText(caption(row.caption));
+    m_title->setText(caption(TextId::Detail_Site_Title));
+    for (std::size_t i = 0; i < m_captions.size(); ++i)
+        m_captions[i]->setText(caption(Rows[i].caption));
 }
 
 } // namespace zuz

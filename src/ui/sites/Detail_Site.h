@@ -8,6 +8,9 @@
 #include <QWidget>
 
 #include <string_view>
+#include <vector>
+
+class QLabel;
 
 namespace zuz {
 
@@ -27,9 +30,19 @@ public:
 
     Detail_Site(const SiteDetail& detail, Language language, QWidget* parent = nullptr);
 
+protected:
+    // A LanguageChange sets the captions again, in the language the window was opened in:
+    // a language chosen later applies when the window is opened again.
+    void changeEvent(QEvent* event) override;
+
 private:
     void setupUi(const SiteDetail& detail);
-    void retranslate(Language language);
+    void retranslate();
+
+    Language m_language;
+    QLabel* m_title = nullptr;
+    // The caption of each box, in the order the boxes are shown.
+    std::vector<QLabel*> m_captions;
 };
 
 } // namespace zuz

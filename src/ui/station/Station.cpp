@@ -1,11 +1,13 @@
 #include "Station.h"
 
 #include "FieldColours.h"
+#include "NamedControls.h"
 #include "TextCodec.h"
 #include "WindowPlacement.h"
 #include "station/StationCallsign.h"
 #include "texts/FileErrorText.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,47 +27,57 @@ Station::Station(UserPrompt& prompt, Settings& settings, std::filesystem::path p
 {
     setObjectName(QStringLiteral("Station"));
     setupUi();
+    retranslate();
     adjustSize();
     centreOnScreen(this);
 }
 
 void Station::setupUi()
 {
-    const auto caption = [this](TextId id) {
-        return codec::fromUtf8(text(id, m_language));
-    };
-    const auto label = [](const char* name, const QString& text, QWidget* parent) {
-        auto* l = new QLabel(text, parent);
-        l->setObjectName(QString::fromUtf8(name));
-        return l;
-    };
-    setWindowTitle(caption(TextId::Station_Title));
-
     auto* layout = new QVBoxLayout(this);
-    auto* entryFrame = new QGroupBox(this);
-    entryFrame->setObjectName(QStringLiteral("Frame1"));
+    auto* entryFrame = named(new QGroupBox(this), "Frame1");
     auto* entry = new QVBoxLayout(entryFrame);
-    entry->addWidget(label("Label2", caption(TextId::Station_Label2), entryFrame));
-    entry->addWidget(label("Label3", caption(TextId::Station_Label3), entryFrame));
-    m_callsign = new QLineEdit(entryFrame);
-    m_callsign->setObjectName(QStringLiteral("New_Indicatif"));
+    m_title = named(new QLabel(entryFrame), "Label2");
+    m_fieldCaption = named(new QLabel(entryFrame), "Label3");
+    m_callsign = named(new QLineEdit(entryFrame), "New_Indicatif");
     setFieldColour(m_callsign, WaitingFieldColour);
     m_callsign->installEventFilter(this);
-    entry->addWidget(m_callsign);
-    m_validation = new QPushButton(caption(TextId::Station_Validation), entryFrame);
-    m_validation->setObjectName(QStringLiteral("Validation"));
-    entry->addWidget(m_validation);
+    m_validation = named(new QPushButton(entryFrame), "Validation");
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_title, m_fieldCaption, m_callsign, m_validation})
+        entry->addWidget(control);
     layout->addWidget(entryFrame);
 
-    auto* hintFrame = new QGroupBox(this);
-    hintFrame->setObjectName(QStringLiteral("Frame2"));
+    auto* hintFrame = named(new QGroupBox(this), "Frame2");
     auto* hints = new QVBoxLayout(hintFrame);
-    hints->addWidget(label("Label5", caption(TextId::Station_Label5), hintFrame));
-    hints->addWidget(label("Label1", caption(TextId::Station_Label1), hintFrame));
+    m_slashHint = named(new QLabel(hintFrame), "Label5");
+    m_englishHint = named(new QLabel(hintFrame), "Label1");
+    hints->addWidget(m_slashHint);
+    hints->addWidget(m_englishHint);
     layout->addWidget(hintFrame);
 
     connect(m_validation, &QPushButton::clicked, this, &Station::validate);
     m_callsign->setFocus();
+}
+
+void Station::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void Station::retranslate()
+{
+    const auto caption = [this](TextId id) {
+        return codec::fromUtf8(text(id, m_language));
+    };
+    setWindowTitle(caption(TextId::Station_Title));
+    m_title->setText(caption(TextId::Station_Label2));
+    m_fieldCaption->setText(caption(TextId::Station_Label3));
+    m_validation->setText(caption(TextId::Station_Validation));
+    m_slashHint->setText(caption(TextId::Station_Label5));
+    m_englishHint->setText(caption(TextId::Station_Label1));
 }
 
 bool Station::eventFilter(QObject* watched, QEvent* event)

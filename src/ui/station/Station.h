@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -28,9 +29,13 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A LanguageChange sets the captions again, in the language the window was opened in:
+    // a language chosen later applies when the window is opened again.
+    void changeEvent(QEvent* event) override;
 
 private:
     void setupUi();
+    void retranslate();
     void validate();
     bool filterKey(QKeyEvent* event);
 
@@ -38,8 +43,12 @@ private:
     Settings& m_settings;
     std::filesystem::path m_programDirectory;
     Language m_language;
+    QLabel* m_title = nullptr;
+    QLabel* m_fieldCaption = nullptr;
     QLineEdit* m_callsign = nullptr;
     QPushButton* m_validation = nullptr;
+    QLabel* m_slashHint = nullptr;
+    QLabel* m_englishHint = nullptr;
 };
 
 } // namespace zuz

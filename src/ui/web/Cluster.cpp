@@ -1,5 +1,6 @@
 #include "Cluster.h"
 
+#include "NamedControls.h"
 #include "TextCodec.h"
 #include "WebPage.h"
 #include "texts/Texts.h"
@@ -20,32 +21,39 @@ Cluster::Cluster(Settings& settings, std::string stationCallsign, Language langu
     , m_settings(settings)
     , m_station(std::move(stationCallsign))
 {
-    setWindowTitle(QStringLiteral("Cluster"));
-    m_title->setText(QStringLiteral("Cluster (DxCluster)"));
     auto* row = new QHBoxLayout;
-    auto* qrg = new QLabel(QStringLiteral("QRG"), this);
-    qrg->setObjectName(QStringLiteral("Label3"));
-    m_band = new QComboBox(this);
-    m_band->setObjectName(QStringLiteral("Bande_CL"));
+    m_qrg = named(new QLabel(this), "Label3");
+    m_band = named(new QComboBox(this), "Bande_CL");
     m_band->setEditable(true);
     m_band->setInsertPolicy(QComboBox::NoInsert);
     for (const auto& band : cluster::Bands)
         m_band->addItem(codec::fromUtf8(band.label));
-    auto* show = new QPushButton(codec::fromUtf8(text(TextId::Cluster_Afficher, language)), this);
-    show->setObjectName(QStringLiteral("Afficher"));
-    auto* note = new QLabel(QStringLiteral("Cluster remis a jour toutes les minutes"), this);
-    note->setObjectName(QStringLiteral("Label1"));
-    row->addWidget(qrg);
+    m_show = named(new QPushButton(this), "Afficher");
+    m_note = named(new QLabel(this), "Label1");
+    row->addWidget(m_qrg);
     row->addWidget(m_band);
-    row->addWidget(show);
+    row->addWidget(m_show);
     row->addStretch();
-    row->addWidget(note);
+    row->addWidget(m_note);
     m_frameLayout->addLayout(row);
+    retranslate();
     finishLayout();
 
     m_band->setCurrentIndex(m_settings.index(setting::ClusterBand, m_station));
-    connect(show, &QPushButton::clicked, this, &Cluster::Afficher_Cluster);
+    connect(m_show, &QPushButton::clicked, this, &Cluster::Afficher_Cluster);
     Afficher_Cluster();
+}
+
+void Cluster::retranslate()
+{
+    const auto caption = [this](TextId id) {
+        return codec::fromUtf8(text(id, m_language));
+    };
+    setWindowTitle(caption(TextId::Cluster_Title));
+    m_title->setText(caption(TextId::Cluster_Label2));
+    m_qrg->setText(caption(TextId::Cluster_Label3));
+    m_show->setText(caption(TextId::Cluster_Afficher));
+    m_note->setText(caption(TextId::Cluster_Label1));
 }
 
 void Cluster::Afficher_Cluster()

@@ -6,6 +6,7 @@
 #include <string>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace zuz {
@@ -23,9 +24,14 @@ public:
     void Afficher_Cluster();
 
 private:
+    void retranslate() override;
+
     Settings& m_settings;
     std::string m_station;
+    QLabel* m_qrg = nullptr;
     QComboBox* m_band = nullptr;
+    QPushButton* m_show = nullptr;
+    QLabel* m_note = nullptr;
 };
 
 } // namespace zuz

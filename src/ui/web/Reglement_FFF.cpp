@@ -1,6 +1,8 @@
 #include "Reglement_FFF.h"
 
+#include "TextCodec.h"
 #include "WebPage.h"
+#include "texts/Texts.h"
 #include "web/ServiceAddresses.h"
 
 #include <QLabel>
@@ -10,11 +12,16 @@ namespace zuz {
 Reglement_FFF::Reglement_FFF(const Settings& settings, Language language, QWidget* parent)
     : WebWindow("Reglement_FFF", "Label2", language, parent)
 {
-    const QString caption = QStringLiteral("Règlement du diplôme FFF");
-    setWindowTitle(caption);
-    m_title->setText(caption);
+    retranslate();
     finishLayout();
     page()->showAddress(services::address(settings, Service::Rules, services::RulesPath));
+}
+
+void Reglement_FFF::retranslate()
+{
+    const QString caption = codec::fromUtf8(text(TextId::Reglement_FFF_Title, m_language));
+    setWindowTitle(caption);
+    m_title->setText(caption);
 }
 
 } // namespace zuz

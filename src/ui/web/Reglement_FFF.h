@@ -11,6 +11,9 @@ class Reglement_FFF final : public WebWindow {
 
 public:
     Reglement_FFF(const Settings& settings, Language language, QWidget* parent = nullptr);
+
+private:
+    void retranslate() override;
 };
 
 } // namespace zuz

@@ -11,6 +11,9 @@ class Sites_ZUZ final : public WebWindow {
 
 public:
     Sites_ZUZ(const Settings& settings, Language language, QWidget* parent = nullptr);
+
+private:
+    void retranslate() override;
 };
 
 } // namespace zuz

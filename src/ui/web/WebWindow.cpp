@@ -3,6 +3,7 @@
 #include "WebPage.h"
 #include "WindowPlacement.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@ namespace zuz {
 WebWindow::WebWindow(const char* objectName, const char* titleLabelName, Language language,
                      QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , m_language(language)
 {
     setObjectName(QString::fromUtf8(objectName));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -28,6 +30,13 @@ WebWindow::WebWindow(const char* objectName, const char* titleLabelName, Languag
     layout->addWidget(frame);
     m_page = new WebPage(language, this);
     layout->addWidget(m_page, 1);
+}
+
+void WebWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void WebWindow::finishLayout()

@@ -26,6 +26,13 @@ protected:
     // Lays the window out once its own controls are added above the page, and centres it.
     void finishLayout();
 
+    // Sets the window's captions in m_language; each window calls it once it is built.
+    virtual void retranslate() = 0;
+    // A LanguageChange sets the captions again, in the language the window was opened in:
+    // a language chosen later applies when the window is opened again.
+    void changeEvent(QEvent* event) override;
+
+    const Language m_language;
     QVBoxLayout* m_frameLayout = nullptr;
     QLabel* m_title = nullptr;
 

@@ -41,7 +41,7 @@ struct MenuEntry {
     Menu menu;
     QList<int> path; // the entry's place in its menu, then in its submenu
 };
-const MenuEntry Mnu_Quitter{Fichier, {4}};
+const MenuEntry Mnu_Quitter{Fichier, {5}};
 const MenuEntry Mnu_Anglais{Langue, {0}};
 const MenuEntry Mnu_Date_Auto_Non{Date_Auto, {1}};
 const MenuEntry Mnu_Sep_Oui{Outils, {2, 0}};

@@ -6,15 +6,19 @@
 #include "LogTools.h"
 #include "MainFixture.h"
 #include "MessageBoxPrompt.h"
+#include "UserInput.h"
 #include "log/ListLine.h"
 #include "sites/SiteList.h"
 
 #include <QLineEdit>
 #include <QListView>
+#include <QMenuBar>
 #include <QProgressDialog>
+#include <QTimer>
 
 using namespace zuz;
 using test::MainFixture;
+namespace keyboard = test::keyboard;
 
 namespace {
 
@@ -83,6 +87,52 @@ private slots:
         QCOMPARE(f.prompt.shown,
                  QStringList{"Le fichier a été enregistré sous le nom : F4ABC_ZUZ_03_04_2016.adi"});
         QVERIFY(std::filesystem::exists(f.context.programDirectory / "F4ABC_ZUZ_03_04_2016.adi"));
+    }
+
+    // The menu asks which contacts go into the upload, as typed in its two fields, and
+    // writes them; Escape in the dialog writes nothing.
+    void exportStandardAdif_writesTheSelectedContacts_data()
+    {
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one day on") << "02/01/16"
+                                    << "fff-25"
+                                    << "Fichier ADIF standard écrit : %1 (1 QSO)";
+        QTest::newRow("everything") << ""
+                                    << ""
+                                    << "Fichier ADIF standard écrit : %1 (2 QSO)";
+        QTest::newRow("wrong date") << "2/1/16"
+                                    << ""
+                                    << "La date doit être au format JJ/MM/AA";
+    }
+
+    void exportStandardAdif_writesTheSelectedContacts()
+    {
+        QFETCH(QString, since);
+        QFETCH(QString, reference);
+        QFETCH(QString, message);
+        Fixture f;
+        bool typed = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = QApplication::activeModalWidget();
+            if (!dialog || !keyboard::waitActive(dialog))
+                return;
+            auto* sinceField = dialog->findChild<QLineEdit*>("Depuis");
+            auto* referenceField = dialog->findChild<QLineEdit*>("Reference");
+            typed = keyboard::type(sinceField, since) && keyboard::press(sinceField, Qt::Key_Tab) &&
+                    keyboard::type(referenceField, reference) && keyboard::press(referenceField);
+            if (!typed)
+                dialog->close();
+        });
+        f.main->findChild<QAction*>("Mnu_Export_ADIF_Standard")->trigger();
+        QVERIFY(typed);
+        const auto file = f.context.programDirectory / "F4ABC_ZUZ_ADIF3_03_04_2016.adi";
+        const bool written = message.contains("%1");
+        QCOMPARE(
+            f.prompt.shown,
+            QStringList{written ? message.arg(QString::fromStdString(file.string())) : message});
+        QCOMPARE(std::filesystem::exists(file), written);
     }
 
     void importAdif_showsTheSortedLogAndResetsTheEntry()

@@ -37,6 +37,8 @@ std::optional<Letters> lettersOf(TextId id)
     // File.
     case TextId::Mnu_Export_ADIF:
         return Letters{'E', 'E', 'E'};
+    case TextId::Mnu_Export_ADIF_Standard:
+        return Letters{'S', 'S', 'U'};
     case TextId::Mnu_Import_ADIF:
         return Letters{'I', 'I', 'I'};
     case TextId::Mnu_Rev_Site:
@@ -92,6 +94,8 @@ std::optional<Letters> lettersOf(TextId id)
         return Letters{'L', 'E', 'L'};
     case TextId::Mnu_Statistiques:
         return Letters{'V', 'I', 'Y'};
+    case TextId::Mnu_Graphiques:
+        return Letters{'G', 'G', 'C'};
     // Rules.
     case TextId::Mnu_Regle_FFF:
         return Letters{'F', 'F', 'F'};

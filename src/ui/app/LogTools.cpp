@@ -1,6 +1,7 @@
 #include "LogTools.h"
 
 #include "TextCodec.h"
+#include "UploadSelectionDialog.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -34,6 +35,12 @@ LogMaintenance LogTools::tools()
 void LogTools::SortLog()
 {
     tools().SortLog();
+}
+
+void LogTools::exportStandardAdif()
+{
+    if (const auto selection = UploadSelectionDialog::ask(m_state.language(), m_window))
+        tools().exportStandardAdif(*selection);
 }
 
 void LogTools::exportAdif()

@@ -26,6 +26,9 @@ public:
     void SortLog();
     // Mnu_Export_ADIF: writes the ADIF file and tells its name.
     void exportAdif();
+    // Mnu_Export_ADIF_Standard: asks which contacts, writes them as standard ADIF and tells
+    // the file's name.
+    void exportStandardAdif();
     // Mnu_Import_ADIF: imports a chosen file with a progress window, shows the sorted log
     // and resets the entry.
     void importAdif();

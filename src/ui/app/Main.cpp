@@ -22,6 +22,7 @@
 #include "log/ListLine.h"
 #include "reports/Aff_Contacte.h"
 #include "reports/Liste_Prefixes.h"
+#include "reports/ProgressCharts.h"
 #include "reports/Score_ZUZ.h"
 #include "search/Recherche_Indicatif.h"
 #include "sites/Detail_Site.h"
@@ -136,11 +137,14 @@ void Main::connectTools()
     connect(m_logTools, &LogTools::entryReset, this, &Main::Efface_QSO);
     connect(m_ui.Mnu_Tri_Du_Log, &QAction::triggered, m_logTools, &LogTools::SortLog);
     connect(m_ui.Mnu_Export_ADIF, &QAction::triggered, m_logTools, &LogTools::exportAdif);
+    connect(m_ui.Mnu_Export_ADIF_Standard, &QAction::triggered, m_logTools,
+            &LogTools::exportStandardAdif);
     connect(m_ui.Mnu_Import_ADIF, &QAction::triggered, m_logTools, &LogTools::importAdif);
     connect(m_ui.Mnu_MAJ_Site, &QAction::triggered, m_logTools, &LogTools::RefreshSiteNames);
     connect(m_ui.Mnu_Site_Contacte, &QAction::triggered, this, &Main::openContactedSites);
     connect(m_ui.Mnu_ZUZ_Contacte, &QAction::triggered, this, &Main::openContactedSites);
     connect(m_ui.Mnu_Score_ZUZ, &QAction::triggered, this, &Main::openScore);
+    connect(m_ui.Mnu_Graphiques, &QAction::triggered, this, &Main::openCharts);
     connect(m_ui.Mnu_Pref_Contacte, &QAction::triggered, this, &Main::openPrefixes);
     connect(m_ui.Rechercher, &QPushButton::clicked, this, &Main::openSearch);
     connect(m_ui.Detail_du_Site, &QPushButton::clicked, this, &Main::openSiteDetail);
@@ -552,6 +556,12 @@ void Main::openContactedSites()
 void Main::openScore()
 {
     showOnce(m_score, [this] { return new Score_ZUZ(m_context, language(), stationCallsign()); });
+}
+
+void Main::openCharts()
+{
+    showOnce(m_charts,
+             [this] { return new ProgressCharts(m_context, language(), stationCallsign()); });
 }
 
 void Main::openPrefixes()

@@ -27,6 +27,7 @@ class Liste_Prefixes;
 class LogListModel;
 class LogTools;
 class LogWatcher;
+class ProgressCharts;
 class ManualWindow;
 class Recherche_Indicatif;
 class Reglement_FFF;
@@ -119,6 +120,7 @@ private:
     void connectTools();
     void openContactedSites();
     void openScore();
+    void openCharts();
     void openPrefixes();
     void openSearch();
     void openSiteDetail();
@@ -150,6 +152,7 @@ private:
     QPointer<Station> m_station;
     QPointer<Aff_Contacte> m_contactedSites;
     QPointer<Score_ZUZ> m_score;
+    QPointer<ProgressCharts> m_charts;
     QPointer<Liste_Prefixes> m_prefixes;
     QPointer<Recherche_Indicatif> m_search;
     QPointer<Detail_Site> m_siteDetail;

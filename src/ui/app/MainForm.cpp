@@ -290,6 +290,7 @@ void MainForm::setupMenus(QMainWindow* window)
 
     Mnu_Fichier = menu("Mnu_Fichier", window);
     Mnu_Export_ADIF = entry(Mnu_Fichier, "Mnu_Export_ADIF");
+    Mnu_Export_ADIF_Standard = entry(Mnu_Fichier, "Mnu_Export_ADIF_Standard");
     Mnu_Import_ADIF = entry(Mnu_Fichier, "Mnu_Import_ADIF");
     Mnu_Rev_Site = entry(Mnu_Fichier, "Mnu_Rev_Site");
     Mnu_Tri_Du_Log = entry(Mnu_Fichier, "Mnu_Tri_Du_Log");
@@ -344,6 +345,7 @@ void MainForm::setupMenus(QMainWindow* window)
     Mnu_Score_ZUZ = entry(Mnu_Diplome_ZUZ, "Mnu_Score_ZUZ");
     Mnu_ZUZ_Contacte = entry(Mnu_Diplome_ZUZ, "Mnu_ZUZ_Contacté");
     Mnu_Statistiques = entry(Mnu_Diplome_ZUZ, "Mnu_Statistiques");
+    Mnu_Graphiques = entry(Mnu_Diplome_ZUZ, "Mnu_Graphiques");
     bar->addMenu(Mnu_Diplome_ZUZ);
 
     Mnu_Reglement = menu("Mnu_Reglement", window);

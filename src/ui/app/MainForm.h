@@ -85,6 +85,7 @@ struct MainForm {
 
     // Menu entries with a behaviour of their own.
     QAction* Mnu_Export_ADIF = nullptr;
+    QAction* Mnu_Export_ADIF_Standard = nullptr;
     QAction* Mnu_Import_ADIF = nullptr;
     QAction* Mnu_Rev_Site = nullptr;
     QAction* Mnu_Tri_Du_Log = nullptr;
@@ -108,6 +109,7 @@ struct MainForm {
     QAction* Mnu_Score_ZUZ = nullptr;
     QAction* Mnu_ZUZ_Contacte = nullptr;
     QAction* Mnu_Statistiques = nullptr;
+    QAction* Mnu_Graphiques = nullptr;
     QAction* Mnu_Regle_FFF = nullptr;
     QAction* Mnu_A_Propos = nullptr;
     QAction* Mnu_Mode_Emploi = nullptr;

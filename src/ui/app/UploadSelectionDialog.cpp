@@ -1,0 +1,58 @@
+#include "UploadSelectionDialog.h"
+
+#include "CapitalLetters.h"
+#include "NamedControls.h"
+#include "TextCodec.h"
+#include "texts/Texts.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+
+namespace zuz {
+namespace {
+
+std::optional<std::string> fieldValue(const QLineEdit* field)
+{
+    const QString typed = field->text().trimmed();
+    if (typed.isEmpty())
+        return std::nullopt;
+    return codec::toFileBytes(typed);
+}
+
+} // namespace
+
+UploadSelectionDialog::UploadSelectionDialog(Language language, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Selection_Envoi"));
+    setWindowTitle(codec::fromUtf8(text(TextId::Mnu_Export_ADIF_Standard, language)));
+    auto* layout = new QFormLayout(this);
+    m_since = named(new QLineEdit(this), "Depuis");
+    m_since->setMaxLength(8);
+    m_reference = named(new QLineEdit(this), "Reference");
+    m_reference->setMaxLength(10);
+    CapitalLetters::install(m_reference);
+    layout->addRow(codec::fromUtf8(text(TextId::UploadSince, language)), m_since);
+    layout->addRow(codec::fromUtf8(text(TextId::UploadReference, language)), m_reference);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+StandardAdifExport::Selection UploadSelectionDialog::selection() const
+{
+    return {fieldValue(m_since), fieldValue(m_reference)};
+}
+
+std::optional<StandardAdifExport::Selection> UploadSelectionDialog::ask(Language language,
+                                                                        QWidget* parent)
+{
+    UploadSelectionDialog dialog(language, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selection();
+}
+
+} // namespace zuz

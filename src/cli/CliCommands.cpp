@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 
 #include "QtDownloader.h"
+#include "RadioCommand.h"
 #include "ReportCommands.h"
 #include "sites/SiteListUpdate.h"
 
@@ -62,6 +63,8 @@ const std::vector<CliCommands::Command>& CliCommands::all()
         {"prefixes", std::nullopt, TextId::CliPrefixesSummary, reportcommands::prefixes},
         {"search", TextId::CliSearchOperand, TextId::CliSearchSummary, reportcommands::search,
          OperandCount{2, 2}},
+        {"radio", TextId::CliRadioOperand, TextId::CliRadioSummary, radiocommand::radio,
+         OperandCount{0, 6}, false},
     };
     return commands;
 }

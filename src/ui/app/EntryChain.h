@@ -40,6 +40,11 @@ public:
     // The contact as typed, as a log record.
     QsoRecord record() const;
 
+    // Shows `text` in the mode or the band as if the operator had picked it from its list:
+    // the index is stored and, for a new contact's mode, the reports are preset unless the
+    // operator has typed his own.
+    void pick(entry::Field field, const QString& text);
+
 signals:
     // A key was typed into the callsign while no station exists: the station must be
     // asked for before the key goes on.

@@ -94,6 +94,9 @@ constexpr Caption Captions[] = {
     {"Annule_Saisie", TextId::Annule_Saisie_ToolTip, CaptionKind::ToolTip},
     {"Efface_A", TextId::Efface_A_ToolTip, CaptionKind::ToolTip},
     {"Valide_A", TextId::Valide_A_ToolTip, CaptionKind::ToolTip},
+
+    // Beyond the design: the radio's settings.
+    {"Mnu_Radio", TextId::Mnu_Radio},
 };
 
 bool isMenuCaption(const QObject* control)

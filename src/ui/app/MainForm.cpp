@@ -306,6 +306,7 @@ void MainForm::setupMenus(QMainWindow* window)
     Mnu_MAJ_Manu = entry(update, "Mnu_MAJ_Manu", QStringLiteral("Manuelle"));
     exclusive(window, {Mnu_MAJ_Auto, Mnu_MAJ_Manu}, Mnu_MAJ_Manu);
     options->addMenu(update);
+    Mnu_Radio = entry(options, "Mnu_Radio", QStringLiteral("Réglage de la radio"));
     bar->addMenu(options);
 
     QMenu* language = menu("Mnu_Langue", QStringLiteral("Langage"), window);

@@ -2,6 +2,7 @@
 
 #include <hamlib/rig.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
@@ -15,16 +16,6 @@ namespace {
 // for a minute when the radio falls silent.
 constexpr int LongestWait = 2000; // milliseconds
 constexpr int MostRetries = 1;
-
-// Hamlib's table of models is filled once, before any use, with its messages silenced.
-void loadHamlib()
-{
-    static std::once_flag loaded;
-    std::call_once(loaded, [] {
-        rig_set_debug(RIG_DEBUG_NONE);
-        rig_load_all_backends();
-    });
-}
 
 bool setConf(RIG* rig, const char* name, const std::string& value)
 {
@@ -53,9 +44,22 @@ int collectModel(const rig_caps* caps, rig_ptr_t data)
 
 } // namespace
 
+void HamlibRadio::prepare()
+{
+    static std::once_flag prepared;
+    std::call_once(prepared, [] {
+        rig_set_debug(RIG_DEBUG_NONE);
+        rig_load_all_backends();
+        // Hamlib switches the numbers' locale to "C" while it opens a radio and then
+        // restores it from a name that its own switch has freed, unless that name is the
+        // C library's lasting "C". The program formats no number through the C locale.
+        std::setlocale(LC_NUMERIC, "C");
+    });
+}
+
 HamlibRadio::Opened HamlibRadio::open(const RadioConnection& connection)
 {
-    loadHamlib();
+    prepare();
     RIG* rig = connection.configured() ? rig_init(rig_model_t(connection.model)) : nullptr;
     if (!rig)
         return {nullptr, RadioFailure::UnknownModel};
@@ -76,7 +80,7 @@ HamlibRadio::Opened HamlibRadio::open(const RadioConnection& connection)
 
 std::vector<RadioModel> HamlibRadio::models()
 {
-    loadHamlib();
+    prepare();
     std::vector<RadioModel> models;
     rig_list_foreach(collectModel, &models);
     RadioModel::sort(models);

@@ -16,11 +16,16 @@ namespace zuz {
 // may use it. Hamlib's own messages are silenced: the program tells the operator itself.
 class HamlibRadio final : public Radio {
 public:
-    // An open radio, or why there is none.
+    // An open radio, or none and why.
     struct Opened {
         std::unique_ptr<HamlibRadio> radio;
-        RadioFailure failure = RadioFailure::NoAnswer;
+        RadioFailure failure = RadioFailure::NoAnswer; // read only without a radio
     };
+
+    // Readies Hamlib, once: its list of models, its messages silenced, the numbers' locale
+    // it needs. `open` and `models` call it; a thread that opens radios calls it first on
+    // the thread that starts it, since it changes the process's locale.
+    static void prepare();
 
     // Opens the radio of `connection`. A silent radio costs at most a few seconds: Hamlib's
     // wait for an answer and its retries are bounded.

@@ -1,5 +1,6 @@
 #include "radio/RadioLink.h"
 
+#include "radio/HamlibRadio.h"
 #include "radio/RadioPoller.h"
 
 #include <QThread>
@@ -30,6 +31,7 @@ void RadioLink::connectTo(const RadioConnection& connection)
     m_connection = connection;
     if (!connection.configured())
         return;
+    HamlibRadio::prepare();
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("radio"));
     m_poller = new RadioPoller(connection);

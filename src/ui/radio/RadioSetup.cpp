@@ -106,6 +106,12 @@ void RadioSetup::setupUi(Language language)
     connect(m_filter, &QLineEdit::textChanged, m_shown,
             &QSortFilterProxyModel::setFilterFixedString);
     connect(m_filter, &QLineEdit::returnPressed, this, &RadioSetup::chooseFirstModel);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    m_chosenModel =
+                        current.siblingAtColumn(NumberColumn).data(Qt::UserRole).toInt();
+            });
     connect(save, &QPushButton::clicked, this, &RadioSetup::save);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -123,6 +129,7 @@ void RadioSetup::fillModels(Language language)
 void RadioSetup::showStored()
 {
     const RadioConnection stored = RadioConnection::stored(Settings(m_settings));
+    m_chosenModel = stored.model;
     selectModel(stored.model);
     m_port->setText(QString::fromStdString(stored.port));
     int speed = m_speed->findData(stored.speed);
@@ -151,19 +158,10 @@ void RadioSetup::chooseFirstModel()
     m_list->setFocus();
 }
 
-// The model chosen in the list; the stored one while none is chosen.
-int RadioSetup::chosenModel() const
-{
-    const QModelIndex current = m_list->currentIndex();
-    if (!current.isValid())
-        return Settings(m_settings).number(setting::RadioModel);
-    return m_shown->index(current.row(), NumberColumn).data(Qt::UserRole).toInt();
-}
-
 void RadioSetup::save()
 {
     Settings settings(m_settings);
-    const RadioConnection chosen{chosenModel(), m_port->text().trimmed().toStdString(),
+    const RadioConnection chosen{m_chosenModel, m_port->text().trimmed().toStdString(),
                                  m_speed->currentData().toInt()};
     chosen.store(settings);
     emit saved();

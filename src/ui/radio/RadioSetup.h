@@ -31,7 +31,6 @@ private:
     void showStored();
     void selectModel(int number);
     void chooseFirstModel();
-    int chosenModel() const;
     void save();
 
     SettingsStore& m_settings;
@@ -41,6 +40,8 @@ private:
     QTreeView* m_list = nullptr;
     QLineEdit* m_port = nullptr;
     QComboBox* m_speed = nullptr;
+    // The model last chosen in the list; it stays chosen while a filter hides it.
+    int m_chosenModel = 0;
 };
 
 } // namespace zuz

@@ -283,6 +283,17 @@ private slots:
                                   Patience);
         QCOMPARE(f.store->read("Setup ", "Radio Modele", ""), std::string("1"));
         QCOMPARE(f.store->read("Setup ", "Radio Port", ""), std::string());
+
+        // Escape leaves without saving.
+        f.find<QAction>("Mnu_Radio")->trigger();
+        setup = radioSetup();
+        QVERIFY(setup);
+        filter = test::child<QLineEdit>(setup, "Radio_Filtre");
+        QVERIFY(keyboard::type(filter, "ic-7300"));
+        QVERIFY(keyboard::press(filter));
+        QVERIFY(keyboard::press(test::child<QTreeView>(setup, "Radio_Modeles"), Qt::Key_Escape));
+        QTRY_VERIFY(!shownRadioSetup());
+        QCOMPARE(f.store->read("Setup ", "Radio Modele", ""), std::string("1"));
     }
 };
 

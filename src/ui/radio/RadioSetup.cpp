@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -84,6 +85,8 @@ void RadioSetup::setupUi(Language language)
     layout->addWidget(m_list, 1);
 
     auto* form = new QFormLayout;
+    // The port's caption carries its examples: its field goes under it when they are long.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     m_port = named(new QLineEdit(this), "Radio_Port");
     form->addRow(named(new QLabel(caption(TextId::RadioSetup_Port), this), "Label2"), m_port);
     m_speed = named(new QComboBox(this), "Radio_Vitesse");
@@ -114,6 +117,9 @@ void RadioSetup::setupUi(Language language)
             });
     connect(save, &QPushButton::clicked, this, &RadioSetup::save);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    // Escape leaves, as in any settings window, and saves nothing.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &QWidget::close);
 }
 
 void RadioSetup::fillModels(Language language)

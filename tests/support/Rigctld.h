@@ -23,7 +23,7 @@ public:
 
     QString address() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
 
-    // Starts it and waits until it takes connections.
+    // Starts it and waits until it answers a client: it may listen before its radio is open.
     [[nodiscard]] bool start()
     {
         m_process.start(QStringLiteral("rigctld"),
@@ -32,7 +32,7 @@ public:
             qWarning("rigctld did not start: %s", qPrintable(m_process.errorString()));
             return false;
         }
-        return QTest::qWaitFor([this] { return listens(); }, 10000);
+        return QTest::qWaitFor([this] { return listens() && rigctl({"f"}); }, 10000);
     }
 
     // Ends it at once, as a pulled cable does.
@@ -47,13 +47,19 @@ public:
     // Tunes the radio through a client of its own, as the operator turns the dial.
     [[nodiscard]] bool turnDial(qint64 hertz, const QString& mode) const
     {
-        QProcess rigctl;
-        rigctl.start(QStringLiteral("rigctl"),
-                     {"-m", "2", "-r", address(), "F", QString::number(hertz), "M", mode, "0"});
-        return rigctl.waitForFinished(10000) && rigctl.exitCode() == 0;
+        return rigctl({"F", QString::number(hertz), "M", mode, "0"});
     }
 
 private:
+    // Runs Hamlib's command-line client on the daemon; true when every command succeeded.
+    bool rigctl(const QStringList& commands) const
+    {
+        QProcess client;
+        client.start(QStringLiteral("rigctl"), QStringList{"-m", "2", "-r", address()} + commands);
+        return client.waitForFinished(10000) && client.exitStatus() == QProcess::NormalExit &&
+               client.exitCode() == 0;
+    }
+
     static quint16 freePort()
     {
         QTcpServer probe;

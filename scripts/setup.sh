@@ -13,6 +13,7 @@ PACKAGES=(
     fonts-dejavu-core
     poppler-utils
     libbenchmark-dev
+    libhamlib-dev libhamlib-utils
     xvfb openbox xdotool imagemagick
 )
 

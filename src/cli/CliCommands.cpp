@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 
 #include "QtDownloader.h"
+#include "RadioCommand.h"
 #include "ReportCommands.h"
 #include "SpotsCommand.h"
 #include "sites/SiteListUpdate.h"
@@ -95,6 +96,8 @@ const std::vector<CliCommands::Command>& CliCommands::all()
          OperandCount{2, 2}},
         {"spots", TextId::CliSpotsOperand, TextId::CliSpotsSummary, spotscommand::spots,
          OperandCount{2, 5}},
+        {"radio", TextId::CliRadioOperand, TextId::CliRadioSummary, radiocommand::radio,
+         OperandCount{0, 6}, false},
     };
     return commands;
 }

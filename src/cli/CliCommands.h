@@ -32,6 +32,8 @@ public:
         Run run;
         // When not one for a named operand and none without: an option, or two operands.
         std::optional<OperandCount> count = std::nullopt;
+        // It works on the station's log, so a station must be stored or named.
+        bool needsStation = true;
 
         OperandCount operandCount() const
         {

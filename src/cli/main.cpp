@@ -1,6 +1,7 @@
-// qor_zuz_cli: the log tools and the site-list update of the program for scripts and batch
-// work. Messages go to the standard error in the station's language; questions count as
-// answered Yes. Exit status 0 on success, 1 when the tool failed, 2 for a wrong command line.
+// qor_zuz_cli: the log tools, the site-list update and the radio of the program for scripts
+// and batch work. Messages go to the standard error in the station's language; questions
+// count as answered Yes. Exit status 0 on success, 1 when the tool failed, 2 for a wrong
+// command line.
 
 #include "CliArguments.h"
 #include "CliCommands.h"
@@ -74,10 +75,11 @@ int main(int argc, char* argv[])
     if (arguments.operands.size() > operands.most)
         return wrongUsage(TextId::CliUnexpectedArgument, arguments.operands[operands.most],
                           language);
-    if (callsign == Settings::NoStation)
+    if (command->needsStation && callsign == Settings::NoStation)
         return wrongUsage(TextId::CliNoStation, {}, language);
     // A callsign the station window would refuse names no log: "" would be "_ZUZ.log".
-    if (const auto refusal = station::refusalOf(station::check(callsign)))
+    const auto refusal = station::refusalOf(station::check(callsign));
+    if (command->needsStation && refusal)
         return wrongUsage(*refusal, " : --station \"" + arguments.station.value_or(callsign) + "\"",
                           language);
 

@@ -5,6 +5,7 @@
 #include "IniSettingsStore.h"
 #include "LocalHttpServer.h"
 #include "LogLineBuilder.h"
+#include "Rigctld.h"
 #include "TestFiles.h"
 #include "common/TextFile.h"
 #include "log/LogFile.h"
@@ -321,6 +322,19 @@ private slots:
                                              << 1 << "Attention pas d'acces à Internet";
         QTest::newRow("station with a dot") << QStringList{"--station", "../F4ABC", "sort"} << 2
                                             << "L'indicatif ne doit comporter que des lettres";
+        QTest::newRow("no radio set") << QStringList{"radio"} << 1 << "Aucune radio réglée";
+        QTest::newRow("radio model unknown") << QStringList{"radio", "--model", "999999"} << 1
+                                             << "Modèle de radio inconnu de Hamlib : 999999";
+        const test::Rigctld notStarted;
+        QTest::newRow("radio silent")
+            << QStringList{"radio", "--model", "2", "--port", notStarted.address()} << 1
+            << "La radio ne répond pas : " + notStarted.address();
+        QTest::newRow("radio model not a number") << QStringList{"radio", "--model", "IC-7300"} << 1
+                                                  << "Un nombre entier est attendu après : --model";
+        QTest::newRow("radio option without value")
+            << QStringList{"radio", "--port"} << 1 << "Il manque une valeur après : --port";
+        QTest::newRow("radio option unknown") << QStringList{"radio", "--baud", "9600"} << 1
+                                              << "Argument en trop (voir --help) : --baud";
     }
 
     void failures()
@@ -378,9 +392,33 @@ private slots:
         Fixture f;
         const Run run = f.run({"--help"});
         QCOMPARE(run.exitCode, 0);
-        for (const char* command :
-             {"export-adif", "import-adif FICHIER", "sort", "refresh-names", "update-sites"})
+        for (const char* command : {"export-adif", "import-adif FICHIER", "sort", "refresh-names",
+                                    "update-sites", "radio [--model N] [--port PORT]"})
             QVERIFY(run.out.contains(command));
+    }
+
+    // The radio of the settings, behind rigctld, needs no station; the options name another.
+    void radio_printsFrequencyBandAndMode()
+    {
+        Fixture f;
+        test::Rigctld daemon;
+        QVERIFY(daemon.start());
+        QVERIFY(daemon.turnDial(14'074'000, "USB"));
+        {
+            IniSettingsStore store(f.settingsFile());
+            Settings settings(store);
+            settings.setNumber(setting::RadioModel, 2);
+            settings.setText(setting::RadioPort, daemon.address().toStdString());
+        }
+        const Run stored = f.run({"radio"});
+        QCOMPARE(stored.err, QString());
+        QCOMPARE(stored.exitCode, 0);
+        QCOMPARE(stored.out, QStringLiteral("14074.000\t14 Mhz\tUSB\n"));
+
+        // Hamlib's dummy radio starts on 145 MHz FM; the stored port is not its.
+        const Run dummy = f.run({"radio", "--model", "1"});
+        QCOMPARE(dummy.exitCode, 0);
+        QCOMPARE(dummy.out, QStringLiteral("145000.000\t144 Mhz\tFM\n"));
     }
 
     // The report commands print what the windows show, in UTF-8.

@@ -35,7 +35,9 @@ template <typename Setting> Reader reader(const Setting& setting)
 {
     return [&setting](const Settings& s) -> std::string {
         constexpr ValueType type = Setting::type;
-        if constexpr (Setting::scope == Scope::Program)
+        if constexpr (type == ValueType::Number)
+            return std::to_string(s.number(setting));
+        else if constexpr (Setting::scope == Scope::Program)
             return s.text(setting);
         else if constexpr (type == ValueType::Text)
             return s.text(setting, Station);
@@ -55,7 +57,9 @@ template <typename Setting, typename Value> Writer writer(const Setting& setting
 {
     return [&setting, value](Settings& s) {
         constexpr ValueType type = Setting::type;
-        if constexpr (Setting::scope == Scope::Program)
+        if constexpr (type == ValueType::Number)
+            s.setNumber(setting, value);
+        else if constexpr (Setting::scope == Scope::Program)
             s.setText(setting, value);
         else if constexpr (type == ValueType::Text)
             s.setText(setting, Station, value);
@@ -119,6 +123,12 @@ private slots:
         row("cluster telnet", reader(setting::ClusterTelnet),
             writer(setting::ClusterTelnet, "dxc.example.org:7300"), "", "dxc.example.org:7300",
             "Setup ", "Cluster Telnet", "dxc.example.org:7300");
+        row("radio model", reader(setting::RadioModel), writer(setting::RadioModel, 3073), "0",
+            "3073", "Setup ", "Radio Modele", "3073");
+        row("radio port", reader(setting::RadioPort), writer(setting::RadioPort, "localhost:4532"),
+            "", "localhost:4532", "Setup ", "Radio Port", "localhost:4532");
+        row("radio speed", reader(setting::RadioSpeed), writer(setting::RadioSpeed, 38400), "0",
+            "38400", "Setup ", "Radio Vitesse", "38400");
         row("language", reader(setting::Language), writer(setting::Language, Language::Anglais),
             "Francais", "Anglais", "Setup F4ABC", "Language", "Anglais");
         row("separators on", reader(setting::Separator), writer(setting::Separator, true), "false",

@@ -14,6 +14,7 @@ enum class ValueType {
     Flag,       // "True" or "False"
     Language,   // "Francais", "Italien" or "Anglais"
     UpdateMode, // "Oui" for automatic, "Non" for manual
+    Number,     // a whole number as decimal text
 };
 
 // One entry of the settings table: its key and its default, both as stored. The scope
@@ -28,6 +29,7 @@ template <Scope S, ValueType T> struct Setting {
 };
 
 using ProgramText = Setting<Scope::Program, ValueType::Text>;
+using ProgramNumber = Setting<Scope::Program, ValueType::Number>;
 using StationText = Setting<Scope::Station, ValueType::Text>;
 using StationIndex = Setting<Scope::Station, ValueType::Index>;
 using StationFlag = Setting<Scope::Station, ValueType::Flag>;
@@ -49,6 +51,10 @@ inline constexpr ProgramText       OnlineLogServer  {"Serveur Log En Ligne", ""}
 inline constexpr ProgramText       RulesServer      {"Serveur Reglement",    ""};
 // The DX cluster of the spots window, "host:port"; empty: no cluster.
 inline constexpr ProgramText       ClusterTelnet    {"Cluster Telnet",       ""};
+// The radio: a Hamlib model number (0: none), its port, its serial speed (0: the model's).
+inline constexpr ProgramNumber     RadioModel       {"Radio Modele",         "0"};
+inline constexpr ProgramText       RadioPort        {"Radio Port",           ""};
+inline constexpr ProgramNumber     RadioSpeed       {"Radio Vitesse",        "0"};
 
 inline constexpr StationLanguage   Language         {"Language",             "Francais"};
 inline constexpr StationFlag       Separator        {"Separateur",           "False"};

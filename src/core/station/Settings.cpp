@@ -54,6 +54,17 @@ void Settings::setText(const ProgramText& setting, std::string_view value)
     write(setting, {}, value);
 }
 
+int Settings::number(const ProgramNumber& setting) const
+{
+    // The defaults of the table are whole numbers.
+    return wholeNumber(read(setting, {})).value_or(wholeNumber(setting.fallback).value());
+}
+
+void Settings::setNumber(const ProgramNumber& setting, int value)
+{
+    write(setting, {}, std::to_string(value));
+}
+
 std::string Settings::text(const StationText& setting, std::string_view station) const
 {
     return read(setting, station);

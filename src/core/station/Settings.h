@@ -26,6 +26,10 @@ public:
     std::string text(const ProgramText& setting) const;
     void setText(const ProgramText& setting, std::string_view value);
 
+    // A stored text that is not a whole number reads as the default.
+    int number(const ProgramNumber& setting) const;
+    void setNumber(const ProgramNumber& setting, int value);
+
     std::string text(const StationText& setting, std::string_view station) const;
     void setText(const StationText& setting, std::string_view station, std::string_view value);
 

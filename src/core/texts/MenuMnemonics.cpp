@@ -106,6 +106,9 @@ std::optional<Letters> lettersOf(TextId id)
         return Letters{'M', 'M', 'I'};
     case TextId::Mnu_Historique:
         return Letters{'H', 'S', 'H'};
+    // Options: the radio's settings.
+    case TextId::Mnu_Radio:
+        return Letters{'R', 'R', 'R'};
     default:
         return std::nullopt;
     }

@@ -782,6 +782,56 @@ Translations translations(TextId id)
     case TextId::CliClusterUnreachable:
         return {"Le cluster ne répond pas : ", "Il cluster non risponde: ",
                 "The cluster does not answer: "};
+
+    case TextId::Mnu_Radio:
+        return {"Réglage de la radio", "Impostazione della radio", "Radio settings"};
+    case TextId::RadioSetup_Filter:
+        return {"Chercher un modèle :", "Cerca un modello:", "Find a model:"};
+    case TextId::RadioSetup_Number:
+        return same("N°");
+    case TextId::RadioSetup_Maker:
+        return {"Marque", "Marca", "Maker"};
+    case TextId::RadioSetup_Model:
+        return {"Modèle", "Modello", "Model"};
+    case TextId::RadioSetup_NoRadio:
+        return {"Aucune radio", "Nessuna radio", "No radio"};
+    case TextId::RadioSetup_Port:
+        return {"Port (série : /dev/ttyUSB0 ; réseau : hôte:port, ex. localhost:4532)",
+                "Porta (seriale: /dev/ttyUSB0; rete: host:porta, es. localhost:4532)",
+                "Port (serial: /dev/ttyUSB0; network: host:port, e.g. localhost:4532)"};
+    case TextId::RadioSetup_Speed:
+        return {"Vitesse (bauds)", "Velocità (baud)", "Speed (baud)"};
+    case TextId::RadioSetup_ModelSpeed:
+        return {"Celle du modèle", "Quella del modello", "The model's own"};
+    case TextId::RadioStatus:
+        return {"Radio : ", "Radio: ", "Radio: "};
+    case TextId::RadioRetrying:
+        return {"Radio sans réponse, nouvel essai dans quelques secondes : ",
+                "La radio non risponde, nuovo tentativo tra qualche secondo: ",
+                "The radio does not answer, trying again in a few seconds: "};
+    case TextId::RadioNoAnswer:
+        return {
+            "La radio ne répond pas : ", "La radio non risponde: ", "The radio does not answer: "};
+    case TextId::RadioUnknownModel:
+        return {"Modèle de radio inconnu de Hamlib : ", "Modello di radio sconosciuto a Hamlib: ",
+                "Radio model unknown to Hamlib: "};
+    case TextId::CliRadioSummary:
+        return {"affiche la fréquence (kHz), la bande et le mode de la radio",
+                "mostra la frequenza (kHz), la banda e il modo della radio",
+                "prints the radio's frequency (kHz), band and mode"};
+    case TextId::CliRadioOperand:
+        return {"[--model N] [--port PORT] [--speed BAUDS]",
+                "[--model N] [--port PORTA] [--speed BAUD]",
+                "[--model N] [--port PORT] [--speed BAUD]"};
+    case TextId::CliNoRadio:
+        return {"Aucune radio réglée : choisissez-la dans Options, ou indiquez --model N [--port "
+                "PORT]",
+                "Nessuna radio impostata: sceglierla in Opzioni, o indicare --model N [--port "
+                "PORTA]",
+                "No radio is set: choose one under Options, or give --model N [--port PORT]"};
+    case TextId::CliNumberExpected:
+        return {"Un nombre entier est attendu après : ", "Serve un numero intero dopo: ",
+                "A whole number is expected after: "};
     }
     return {};
 }

@@ -301,6 +301,24 @@ enum class TextId {
     CliSpotsOperand,
     CliSpotsSummary,
     CliClusterUnreachable,
+    // Radio control: its menu entry, settings window, status line and command.
+    Mnu_Radio,
+    RadioSetup_Filter,
+    RadioSetup_Number,
+    RadioSetup_Maker,
+    RadioSetup_Model,
+    RadioSetup_NoRadio,
+    RadioSetup_Port,
+    RadioSetup_Speed,
+    RadioSetup_ModelSpeed,
+    RadioStatus,
+    RadioRetrying,
+    RadioNoAnswer,
+    RadioUnknownModel,
+    CliRadioSummary,
+    CliRadioOperand,
+    CliNoRadio,
+    CliNumberExpected,
 };
 
 // The text of `id` in `language`, UTF-8.

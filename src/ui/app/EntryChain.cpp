@@ -285,6 +285,20 @@ void EntryChain::presetReports()
     m_ui.RST_B->setText(report);
 }
 
+void EntryChain::pick(Field field, const QString& text)
+{
+    auto* combo = static_cast<QComboBox*>(widget(field));
+    combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
+    combo->setEditText(text);
+    storeListIndex(field);
+    const auto isPreset = [](const QString& report) {
+        return report == QStringLiteral("59") || report == QStringLiteral("599");
+    };
+    if (field == Field::Mode_A && !m_state.editMode() && isPreset(m_ui.RST_A->text()) &&
+        isPreset(m_ui.RST_B->text()))
+        presetReports();
+}
+
 void EntryChain::reset()
 {
     for (QLineEdit* field : {m_ui.Ref_A, m_ui.Num_A, m_ui.Date_A, m_ui.Heure_A, m_ui.Rem_A})

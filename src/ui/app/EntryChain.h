@@ -48,6 +48,10 @@ public:
     // Selects a band and a mode given for a new contact in their lists; an empty or
     // unknown one leaves its field as it is. The operator confirms them with Enter.
     void presetBandAndMode(const QString& band, const QString& mode);
+    // Shows `text` in the mode or the band as if the operator had picked it from its list:
+    // the index is stored and, for a new contact's mode, the reports are preset unless the
+    // operator has typed his own.
+    void pick(entry::Field field, const QString& text);
 
 signals:
     // A key was typed into the callsign while no station exists: the station must be

@@ -20,6 +20,7 @@
 #include "entry/ClockLabels.h"
 #include "help/VersionHistory.h"
 #include "log/ListLine.h"
+#include "radio/RadioFollower.h"
 #include "reports/Aff_Contacte.h"
 #include "reports/Liste_Prefixes.h"
 #include "reports/ProgressCharts.h"
@@ -73,6 +74,7 @@ Main::Main(AppContext& context, QWidget* parent)
     m_entry = new EntryChain(m_ui, *m_state, context, this);
     m_logTools = new LogTools(context, *m_state, this);
     m_logWatcher = new LogWatcher(this);
+    m_radio = new RadioFollower(*this, m_ui, *m_state, *m_entry, context.settings);
     connect(m_logWatcher, &LogWatcher::changedOnDisk, this, &Main::reloadFromDisk);
     m_printer = std::make_unique<DialogReportPrinter>(this);
     connectControls();
@@ -105,6 +107,7 @@ void Main::connectControls()
             [this] { setAutomaticSiteListUpdate(false); });
     connect(m_ui.Mnu_MAJ_Liste_Sites, &QAction::triggered, this, &Main::Mise_A_Jour_Liste_Sites);
     connect(m_ui.Mnu_Rev_Site, &QAction::triggered, this, &Main::showSiteListRevision);
+    connect(m_ui.Mnu_Radio, &QAction::triggered, m_radio, &RadioFollower::openSettings);
     connect(m_ui.Mnu_Cluster, &QAction::triggered, this, &Main::openCluster);
     connect(m_ui.Mnu_Spots_Cluster, &QAction::triggered, this, &Main::openSpots);
     connect(m_ui.Mnu_Statistiques, &QAction::triggered, this, &Main::openOnlineLog);
@@ -190,6 +193,7 @@ void Main::start()
     m_state->setEditMode(false);
     m_state->setRealTimeMode(true);
     selectStoredBandAndMode();
+    m_radio->restart();
 }
 
 void Main::fillBandsAndModes()
@@ -444,6 +448,7 @@ void Main::Efface_QSO()
     selectStoredBandAndMode();
     m_entry->reset();
     m_ui.Label7->setText(toQString(text(TextId::Label7, language())));
+    m_radio->entryReset();
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event)

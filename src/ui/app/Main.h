@@ -29,6 +29,7 @@ class LogTools;
 class LogWatcher;
 class ProgressCharts;
 class ManualWindow;
+class RadioFollower;
 class Recherche_Indicatif;
 class Reglement_FFF;
 class Score_ZUZ;
@@ -144,6 +145,7 @@ private:
     EntryChain* m_entry = nullptr;
     LogTools* m_logTools = nullptr;
     LogWatcher* m_logWatcher = nullptr;
+    RadioFollower* m_radio = nullptr;
     // Set while the program reselects a line after a reload: the entry is left as it is.
     bool m_quietSelection = false;
     std::unique_ptr<DialogReportPrinter> m_printer;

@@ -151,6 +151,9 @@ constexpr Caption Captions[] = {
     toolTip<&F::Annule_Saisie>(T::Annule_Saisie_ToolTip),
     toolTip<&F::Efface_A>(T::Efface_A_ToolTip),
     toolTip<&F::Valide_A>(T::Valide_A_ToolTip),
+
+    // Beyond the design: the radio's settings.
+    caption<&F::Mnu_Radio>(T::Mnu_Radio),
 };
 
 } // namespace

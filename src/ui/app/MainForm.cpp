@@ -303,6 +303,7 @@ void MainForm::setupMenus(QMainWindow* window)
     Mnu_MAJ_Manu = entry(Mnu_MAJ, "Mnu_MAJ_Manu");
     exclusive(window, {Mnu_MAJ_Auto, Mnu_MAJ_Manu}, Mnu_MAJ_Manu);
     Mnu_Option->addMenu(Mnu_MAJ);
+    Mnu_Radio = entry(Mnu_Option, "Mnu_Radio");
     bar->addMenu(Mnu_Option);
 
     Mnu_Langue = menu("Mnu_Langue", window);

@@ -92,6 +92,7 @@ struct MainForm {
     QAction* Mnu_Quitter = nullptr;
     QAction* Mnu_MAJ_Auto = nullptr;
     QAction* Mnu_MAJ_Manu = nullptr;
+    QAction* Mnu_Radio = nullptr;
     QAction* Mnu_Anglais = nullptr;
     QAction* Mnu_Francais = nullptr;
     QAction* Mnu_Italien = nullptr;

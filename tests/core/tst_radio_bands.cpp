@@ -76,6 +76,28 @@ private slots:
                                             << "";
     }
 
+    void radioModeOf_data()
+    {
+        QTest::addColumn<QString>("entryMode");
+        QTest::addColumn<qint64>("hertz");
+        QTest::addColumn<QString>("radioMode");
+        QTest::newRow("SSB on 40 m") << "SSB" << qint64(7'150'000) << "LSB";
+        QTest::newRow("SSB on 20 m") << "SSB" << qint64(14'250'000) << "USB";
+        QTest::newRow("CW") << "CW" << qint64(7'010'000) << "CW";
+        QTest::newRow("FM") << "FM" << qint64(145'500'000) << "FM";
+        QTest::newRow("TTY") << "TTY" << qint64(14'080'000) << "RTTY";
+        QTest::newRow("PSK left to the radio") << "PSK" << qint64(14'070'000) << "";
+        QTest::newRow("no mode") << "" << qint64(14'070'000) << "";
+    }
+
+    void radioModeOf()
+    {
+        QFETCH(QString, entryMode);
+        QFETCH(qint64, hertz);
+        QFETCH(QString, radioMode);
+        QCOMPARE(QString::fromUtf8(radio::radioModeOf(entryMode.toStdString(), hertz)), radioMode);
+    }
+
     void entryModeOf()
     {
         QFETCH(QString, radioMode);

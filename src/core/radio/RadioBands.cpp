@@ -55,6 +55,18 @@ std::optional<std::string_view> bandOfFrequency(std::int64_t hertz)
     return std::nullopt;
 }
 
+std::string_view radioModeOf(std::string_view entryMode, std::int64_t hertz)
+{
+    constexpr std::int64_t LowerSidebandBelow = 10'000 * kHz;
+    if (entryMode == "SSB")
+        return hertz < LowerSidebandBelow ? "LSB" : "USB";
+    if (entryMode == "TTY")
+        return "RTTY";
+    if (entryMode == "CW" || entryMode == "FM")
+        return entryMode;
+    return {};
+}
+
 std::optional<std::string_view> entryModeOf(std::string_view radioMode)
 {
     for (const ModeName& mode : Modes) {

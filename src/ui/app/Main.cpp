@@ -108,6 +108,7 @@ void Main::connectControls()
     connect(m_ui.Mnu_MAJ_Liste_Sites, &QAction::triggered, this, &Main::Mise_A_Jour_Liste_Sites);
     connect(m_ui.Mnu_Rev_Site, &QAction::triggered, this, &Main::showSiteListRevision);
     connect(m_ui.Mnu_Radio, &QAction::triggered, m_radio, &RadioFollower::openSettings);
+    connect(this, &Main::tuneRequested, m_radio, &RadioFollower::tune);
     connect(m_ui.Mnu_Cluster, &QAction::triggered, this, &Main::openCluster);
     connect(m_ui.Mnu_Spots_Cluster, &QAction::triggered, this, &Main::openSpots);
     connect(m_ui.Mnu_Statistiques, &QAction::triggered, this, &Main::openOnlineLog);

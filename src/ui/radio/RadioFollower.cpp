@@ -106,6 +106,13 @@ void RadioFollower::showStatus()
     m_status->setText(codec::fromUtf8(line));
 }
 
+void RadioFollower::tune(qint64 hertz, const QString& entryMode)
+{
+    if (!m_link->state())
+        return;
+    m_link->tune(hertz, std::string(radio::radioModeOf(entryMode.toStdString(), hertz)));
+}
+
 void RadioFollower::openSettings()
 {
     if (!m_setup || !m_setup->isVisible()) {

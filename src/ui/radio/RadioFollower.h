@@ -35,6 +35,9 @@ public:
     void entryReset();
     // Opens the radio's settings window, or brings it forward.
     void openSettings();
+    // Tunes the radio, while one answers, to a spot's frequency and the radio's form of
+    // the entry's mode (`entryMode` empty: the radio keeps its mode).
+    void tune(qint64 hertz, const QString& entryMode);
 
 private:
     void radioChanged();

@@ -616,6 +616,18 @@ Translations translations(TextId id)
         return {"Le log de cet indicatif n'a pas pu être créé : ",
                 "Impossibile creare il log di questo nominativo: ",
                 "The log of this call sign could not be created: "};
+    case TextId::WorkedBefore_Title:
+        return {"Déjà contacté", "Già collegato", "Worked before"};
+    case TextId::WorkedBefore_NeverWorked:
+        return {"jamais contacté", "mai collegato", "not worked before"};
+    case TextId::WorkedBefore_BandsAndModes:
+        return {"Bandes et modes : ", "Bande e modi: ", "Bands and modes: "};
+    case TextId::Mnu_Confirmer:
+        return {"Confirmer chaque QSO", "Conferma ogni QSO", "Confirm each QSO"};
+    case TextId::Mnu_Confirmer_Oui:
+        return {"Oui", "Si", "Yes"};
+    case TextId::Mnu_Confirmer_Non:
+        return {"Non", "No", "No"};
     }
     return {};
 }

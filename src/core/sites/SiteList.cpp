@@ -32,7 +32,13 @@ bool SiteList::scan(int first, const std::function<bool(std::string_view line)>&
     const auto content = textfile::readAll(m_path);
     if (!content)
         return false;
-    const std::string_view text = *content;
+    scan(*content, first, visit);
+    return true;
+}
+
+void SiteList::scan(std::string_view text, int first,
+                    const std::function<bool(std::string_view line)>& visit)
+{
     std::size_t start = 0;
     for (int number = 1; start < text.size(); ++number) {
         const auto newline = text.find('\n', start);
@@ -46,7 +52,6 @@ bool SiteList::scan(int first, const std::function<bool(std::string_view line)>&
         if (column(line, 1).empty() || visit(line))
             break;
     }
-    return true;
 }
 
 std::optional<std::string> SiteList::Nom_Site_Par_Reference(std::string_view reference) const

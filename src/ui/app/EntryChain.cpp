@@ -126,7 +126,10 @@ bool EntryChain::filterKey(Field field, QKeyEvent* event)
     if (field == Field::Ind_A)
         emit stationWanted();
     if (isEnter(event)) {
-        enter(field);
+        if (event->modifiers() & Qt::ControlModifier)
+            enterAndSave(field);
+        else
+            enter(field);
         return true;
     }
     // A key held with Ctrl or Alt is a shortcut (select all, a menu), not a character.
@@ -165,16 +168,18 @@ void EntryChain::inform(TextId id, std::string_view detail)
     m_context.prompt.inform(std::string(zuz::text(id, m_state.language())) + std::string(detail));
 }
 
-void EntryChain::enter(Field field)
+bool EntryChain::enter(Field field)
 {
     if (const auto refusal = entry::refusalOnEnter(field, bytes(field))) {
         inform(*refusal);
-        return;
+        return false;
     }
     switch (field) {
+    case Field::Ind_A:
+        emit callsignConfirmed(bytes(field));
+        break;
     case Field::Num_A:
-        referenceAccepted();
-        return;
+        return referenceAccepted();
     case Field::Mode_A:
         storeListIndex(field);
         if (!m_state.editMode())
@@ -187,6 +192,15 @@ void EntryChain::enter(Field field)
         break;
     }
     advance(field, entry::nextField(field, m_state.editMode(), m_state.realTimeMode()));
+    return true;
+}
+
+// Ctrl+Enter: the field's own Enter, then the save once the callsign and the reference
+// are confirmed (a contact opened for modification holds them). Before that it is Enter.
+void EntryChain::enterAndSave(Field field)
+{
+    if (enter(field) && (m_referenceConfirmed || m_state.editMode()))
+        emit saveWanted();
 }
 
 void EntryChain::advance(Field from, Field to)
@@ -228,7 +242,7 @@ bool EntryChain::acceptsEveryField()
     return false;
 }
 
-void EntryChain::referenceAccepted()
+bool EntryChain::referenceAccepted()
 {
     m_siteAlreadyContacted = false;
     const std::string reference = bytes(Field::Ref_A) + "-" + bytes(Field::Num_A);
@@ -238,7 +252,7 @@ void EntryChain::referenceAccepted()
         // Unread, the log cannot tell whether the site is new: the entry waits.
         if (!earlier.logReadable) {
             inform(TextId::LogUnreadable, log.path().string());
-            return;
+            return false;
         }
         if (earlier.date) {
             m_siteAlreadyContacted = true;
@@ -257,7 +271,10 @@ void EntryChain::referenceAccepted()
     } else {
         setFieldColour(m_ui.Ref_A, PassedFieldColour);
     }
+    m_referenceConfirmed = true;
+    emit referenceConfirmed(reference);
     advance(Field::Num_A, next);
+    return true;
 }
 
 void EntryChain::storeListIndex(Field field)
@@ -291,6 +308,8 @@ void EntryChain::reset()
     }
     m_ui.Ind_A->clear();
     focusWaiting(Field::Ind_A);
+    m_referenceConfirmed = false;
+    emit entryReplaced();
 }
 
 void EntryChain::show(const ListLine& line, bool editable)
@@ -316,6 +335,8 @@ void EntryChain::show(const ListLine& line, bool editable)
         markWaiting(std::nullopt);
         m_ui.Ind_A->setEnabled(false);
     }
+    m_referenceConfirmed = false;
+    emit entryReplaced();
 }
 
 QsoRecord EntryChain::record() const

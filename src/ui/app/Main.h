@@ -29,6 +29,8 @@ class LogTools;
 class LogWatcher;
 class ManualWindow;
 class Recherche_Indicatif;
+class ReferenceHelp;
+class SaveConfirmation;
 class Reglement_FFF;
 class Score_ZUZ;
 class Sites_ZUZ;
@@ -104,6 +106,7 @@ private:
     void adoptStation(const QString& storedCallsign);
     void showSiteListRevision();
     void connectTools();
+    void connectEntryHelp();
     void openContactedSites();
     void openScore();
     void openPrefixes();
@@ -127,6 +130,8 @@ private:
     EntryChain* m_entry = nullptr;
     LogTools* m_logTools = nullptr;
     LogWatcher* m_logWatcher = nullptr;
+    SaveConfirmation* m_saveConfirmation = nullptr;
+    ReferenceHelp* m_referenceHelp = nullptr;
     // Set while the program reselects a line after a reload: the entry is left as it is.
     bool m_quietSelection = false;
     std::unique_ptr<DialogReportPrinter> m_printer;

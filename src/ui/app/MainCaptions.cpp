@@ -85,6 +85,9 @@ constexpr Caption Captions[] = {
     {"Efface_A", TextId::Efface_A},
     {"Rechercher", TextId::Rechercher},
     {"Detail_du_Site", TextId::Detail_du_Site},
+    {"Mnu_Confirmer", TextId::Mnu_Confirmer},
+    {"Mnu_Confirmer_Oui", TextId::Mnu_Confirmer_Oui},
+    {"Mnu_Confirmer_Non", TextId::Mnu_Confirmer_Non},
 
     {"Label41", TextId::Label41},
     {"Label6", TextId::Label6},

@@ -2,6 +2,7 @@
 
 #include "ListHeaderLabel.h"
 #include "MainCaptions.h"
+#include "WorkedBeforePanel.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -145,7 +146,12 @@ void MainForm::setupUi(QMainWindow* window)
     layout->addWidget(stationFrame);
 
     setupEntry(central);
-    layout->addWidget(Frame3);
+    // The earlier contacts beside the entry fields; the fields keep what they need.
+    workedBeforePanel = named(new WorkedBeforePanel(central), "workedBeforePanel");
+    auto* entryRow = new QHBoxLayout;
+    entryRow->addWidget(Frame3, 3);
+    entryRow->addWidget(workedBeforePanel, 1);
+    layout->addLayout(entryRow);
     setupList(central);
     layout->addWidget(L_Sites, 1);
 
@@ -237,7 +243,15 @@ void MainForm::setupEntry(QWidget* parent)
         ++column;
     }
     // The site name, up to 60 characters, has a line of its own under the other fields.
-    grid->addWidget(label("Label4", QStringLiteral("Nom du Site"), Frame3), 3, 0, 1, column);
+    // Beside its caption, the name of the site as the number is typed, greyed: a preview,
+    // the field itself is filled at Enter.
+    auto* siteNameRow = new QHBoxLayout;
+    siteNameRow->addWidget(label("Label4", QStringLiteral("Nom du Site"), Frame3));
+    siteNamePreview = label("siteNamePreview", {}, Frame3);
+    siteNamePreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    siteNamePreview->setForegroundRole(QPalette::PlaceholderText);
+    siteNameRow->addWidget(siteNamePreview, 1);
+    grid->addLayout(siteNameRow, 3, 0, 1, column);
     grid->addWidget(Rem_A, 4, 0, 1, column);
     fitToText(Rem_A, 60, Capitals);
     grid->addWidget(qslFrame, 1, column, 4, 1);
@@ -306,6 +320,11 @@ void MainForm::setupMenus(QMainWindow* window)
     Mnu_MAJ_Manu = entry(update, "Mnu_MAJ_Manu", QStringLiteral("Manuelle"));
     exclusive(window, {Mnu_MAJ_Auto, Mnu_MAJ_Manu}, Mnu_MAJ_Manu);
     options->addMenu(update);
+    QMenu* confirm = menu("Mnu_Confirmer", QStringLiteral("Confirmer chaque QSO"), options);
+    Mnu_Confirmer_Oui = entry(confirm, "Mnu_Confirmer_Oui", QStringLiteral("Oui"));
+    Mnu_Confirmer_Non = entry(confirm, "Mnu_Confirmer_Non", QStringLiteral("Non"));
+    exclusive(window, {Mnu_Confirmer_Oui, Mnu_Confirmer_Non}, Mnu_Confirmer_Oui);
+    options->addMenu(confirm);
     bar->addMenu(options);
 
     QMenu* language = menu("Mnu_Langue", QStringLiteral("Langage"), window);

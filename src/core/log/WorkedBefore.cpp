@@ -7,6 +7,7 @@
 #include "log/Reference.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -29,6 +30,18 @@ constexpr Slot Slots[] = {CallsignSlot, ReferenceSlot, DateSlot, TimeSlot, ModeS
 static_assert(BandSlot.offset + QsoRecord::Band.width == 45);
 
 constexpr long long Undated = std::numeric_limits<long long>::min();
+
+// The last step of MurmurHash3: every bit of the result depends on every bit of `x`, so
+// that both halves of a hash (the slot and the tag) spread.
+std::uint64_t mixed(std::uint64_t x)
+{
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDULL;
+    x ^= x >> 33;
+    x *= 0xC4CEB9FE1A85EC53ULL;
+    x ^= x >> 33;
+    return x;
+}
 
 bool isLetter(char c)
 {
@@ -70,71 +83,147 @@ std::string_view WorkedBefore::stationOf(std::string_view callsign)
     return longestNamed.empty() ? longest : longestNamed;
 }
 
-std::string WorkedBefore::stationKey(std::string_view callsign)
+std::optional<WorkedBefore::ShortText> WorkedBefore::ShortText::of(std::string_view text)
 {
-    std::string key(stationOf(columns::trimBlanks(callsign)));
-    for (char& c : key)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return key;
+    ShortText shortText;
+    if (text.size() >= shortText.bytes.size())
+        return std::nullopt;
+    std::memcpy(shortText.bytes.data(), text.data(), text.size());
+    shortText.bytes.back() = char(text.size());
+    return shortText;
 }
 
-std::string WorkedBefore::siteKey(std::string_view reference)
+std::uint64_t WorkedBefore::ShortText::word(std::size_t index) const
 {
-    const Reference split = Reference::split(columns::trimBlanks(reference));
-    return split.prefix + '-' + std::to_string(columns::leadingNumber(split.number));
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + index * sizeof word, sizeof word);
+    return word;
+}
+
+std::size_t WorkedBefore::ShortText::hash() const
+{
+    return std::size_t(mixed(word(0) ^ mixed(word(1))));
+}
+
+bool WorkedBefore::ShortText::operator==(const ShortText& other) const
+{
+    return word(0) == other.word(0) && word(1) == other.word(1);
+}
+
+std::optional<WorkedBefore::StationKey> WorkedBefore::StationKey::of(std::string_view callsign)
+{
+    auto station = ShortText::of(stationOf(columns::trimBlanks(callsign)));
+    if (!station)
+        return std::nullopt;
+    for (char& c : station->bytes)
+        c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    return StationKey{*station};
+}
+
+std::optional<WorkedBefore::SiteKey> WorkedBefore::SiteKey::of(std::string_view reference)
+{
+    const std::string_view trimmed = columns::trimBlanks(reference);
+    const auto dash = trimmed.find('-');
+    const auto prefix = ShortText::of(trimmed.substr(0, dash));
+    if (!prefix)
+        return std::nullopt;
+    const long long number =
+        dash == std::string_view::npos ? 0 : columns::leadingNumber(trimmed.substr(dash + 1));
+    return SiteKey{*prefix, number};
+}
+
+std::size_t WorkedBefore::SiteKey::hash() const
+{
+    return std::size_t(mixed(prefix.hash() ^ std::uint64_t(number)));
+}
+
+WorkedBefore::Contact WorkedBefore::contactOf(std::string_view line)
+{
+    // A short line reads as blank beyond its end, as every reader of the log takes it.
+    char padded[QsoRecord::LineWidth];
+    if (line.size() < sizeof padded) {
+        std::memset(padded, ' ', sizeof padded);
+        std::memcpy(padded, line.data(), line.size());
+        line = std::string_view(padded, sizeof padded);
+    }
+    const auto column = [line](QsoRecord::Column c) {
+        return line.substr(c.start - 1, c.width);
+    };
+    Contact contact;
+    for (const Slot& slot : Slots)
+        std::memcpy(contact.fields.data() + slot.offset, line.data() + slot.column.start - 1,
+                    slot.column.width);
+    contact.when = dateTimeKey(column(QsoRecord::Date), column(QsoRecord::Time), CenturyPivot::Sort)
+                       .value_or(Undated);
+    // A key that the look-ups could never ask for is left empty: no look-up finds it.
+    contact.station = StationKey::of(column(QsoRecord::Callsign)).value_or(StationKey());
+    contact.site = SiteKey::of(column(QsoRecord::ReferenceField)).value_or(SiteKey());
+    return contact;
 }
 
 WorkedBefore::WorkedBefore(const LogLines& lines)
 {
-    m_contacts.reserve(lines.size());
-    m_stations.reserve(lines.size());
-    m_sites.reserve(lines.size() / 2);
-    char padded[QsoRecord::LineWidth];
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        // A short line reads as blank beyond its end, as every reader of the log takes it.
-        const std::string_view line = lines[i].substr(0, QsoRecord::LineWidth);
-        std::memset(padded, ' ', sizeof padded);
-        std::memcpy(padded, line.data(), line.size());
-        const std::string_view whole(padded, sizeof padded);
-
-        Contact& contact = m_contacts.emplace_back();
-        for (const Slot& slot : Slots)
-            std::memcpy(contact.fields.data() + slot.offset, padded + slot.column.start - 1,
-                        slot.column.width);
-        contact.when = dateTimeKey(whole.substr(QsoRecord::Date.start - 1, QsoRecord::Date.width),
-                                   whole.substr(QsoRecord::Time.start - 1, QsoRecord::Time.width),
-                                   CenturyPivot::Sort)
-                           .value_or(Undated);
-        const auto index = std::uint32_t(i);
-        link(m_stations,
-             stationKey(whole.substr(QsoRecord::Callsign.start - 1, QsoRecord::Callsign.width)),
-             index, &Contact::earlierOfStation);
-        link(m_sites,
-             siteKey(whole.substr(QsoRecord::ReferenceField.start - 1,
-                                  QsoRecord::ReferenceField.width)),
-             index, &Contact::earlierAtSite);
+    const std::size_t count = lines.size();
+    m_contacts.reserve(count);
+    std::vector<std::size_t> stationHashes(count);
+    std::vector<std::size_t> siteHashes(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Contact& contact = m_contacts.emplace_back(contactOf(lines[i]));
+        stationHashes[i] = contact.station.hash();
+        siteHashes[i] = contact.site.hash();
+    }
+    const std::size_t slots = std::bit_ceil(std::max<std::size_t>(16, 2 * count));
+    m_stations.assign(slots, Head());
+    m_sites.assign(slots, Head());
+    // The tables are reached at random, most often outside the processor's cache: the
+    // slots of the lines a little further on are fetched while a line is linked.
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count) {
+            __builtin_prefetch(&m_stations[stationHashes[i + Ahead] & (slots - 1)]);
+            __builtin_prefetch(&m_sites[siteHashes[i + Ahead] & (slots - 1)]);
+        }
+        link(m_stations, std::uint32_t(i), stationHashes[i], &Contact::station,
+             &Contact::earlierOfStation);
+        link(m_sites, std::uint32_t(i), siteHashes[i], &Contact::site, &Contact::earlierAtSite);
     }
 }
 
-// Makes line `line` the last of its key's chain; the line it replaces becomes its earlier.
-void WorkedBefore::link(Heads& heads, std::string key, std::uint32_t line,
+// The slot that holds the last line of `key`, or the empty slot where it goes.
+template <typename Key>
+std::size_t WorkedBefore::slotOf(const Heads& heads, const Key& key, std::size_t hash,
+                                 Key Contact::*member) const
+{
+    const auto tag = std::uint32_t(hash >> 32);
+    const std::size_t mask = heads.size() - 1;
+    std::size_t slot = hash & mask;
+    while (heads[slot].line != None &&
+           !(heads[slot].tag == tag && m_contacts[heads[slot].line].*member == key))
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+// Makes `line` the last of its key's chain; the line it follows becomes its earlier one.
+template <typename Key>
+void WorkedBefore::link(Heads& heads, std::uint32_t line, std::size_t hash, Key Contact::*member,
                         std::uint32_t Contact::*earlier)
 {
-    const auto [head, added] = heads.try_emplace(std::move(key), line);
-    if (!added) {
-        m_contacts[line].*earlier = head->second;
-        head->second = line;
-    }
+    Head& head = heads[slotOf(heads, m_contacts[line].*member, hash, member)];
+    m_contacts[line].*earlier = head.line;
+    head = {line, std::uint32_t(hash >> 32)};
 }
 
-std::vector<EarlierContact> WorkedBefore::chain(const Heads& heads, const std::string& key,
+template <typename Key>
+std::vector<EarlierContact> WorkedBefore::chain(const Heads& heads, const std::optional<Key>& key,
+                                                Key Contact::*member,
                                                 std::uint32_t Contact::*earlier) const
 {
+    if (heads.empty() || !key || key->empty())
+        return {};
     std::vector<std::uint32_t> lines;
-    if (const auto head = heads.find(key); head != heads.end())
-        for (std::uint32_t line = head->second; line != None; line = m_contacts[line].*earlier)
-            lines.push_back(line);
+    for (std::uint32_t line = heads[slotOf(heads, *key, key->hash(), member)].line; line != None;
+         line = m_contacts[line].*earlier)
+        lines.push_back(line);
     // The chain runs from the last line up; a stable sort keeps later lines first.
     std::stable_sort(lines.begin(), lines.end(), [this](std::uint32_t a, std::uint32_t b) {
         return m_contacts[a].when > m_contacts[b].when;
@@ -148,18 +237,16 @@ std::vector<EarlierContact> WorkedBefore::chain(const Heads& heads, const std::s
 
 std::vector<EarlierContact> WorkedBefore::contactsOf(std::string_view callsign) const
 {
-    const std::string key = stationKey(callsign);
-    if (key.empty())
-        return {};
-    return chain(m_stations, key, &Contact::earlierOfStation);
+    return chain(m_stations, StationKey::of(callsign), &Contact::station,
+                 &Contact::earlierOfStation);
 }
 
 std::vector<EarlierContact> WorkedBefore::contactsAt(std::string_view reference) const
 {
-    return chain(m_sites, siteKey(reference), &Contact::earlierAtSite);
+    return chain(m_sites, SiteKey::of(reference), &Contact::site, &Contact::earlierAtSite);
 }
 
-EarlierContact WorkedBefore::shown(const Contact& contact) const
+EarlierContact WorkedBefore::shown(const Contact& contact)
 {
     const std::string_view fields(contact.fields.data(), contact.fields.size());
     const auto field = [&](const Slot& slot) {

@@ -5,10 +5,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace zuz {
@@ -36,8 +35,9 @@ struct WorkedBand {
 
 // The log's contacts indexed by station and by site, so that the entry tells at once
 // whether a callsign or a site is already in the log, however long the log. Built once
-// per load of the log; a look-up finds its contacts through a hash table and orders only
-// them.
+// per load of the log, in one pass and without an allocation per line: each contact's
+// keys sit in its own entry, and two open-addressing tables give each key's last line, from
+// which the lines of the same key are chained. A look-up orders only its own contacts.
 //
 // A station is found under the part of its callsign that names it, whatever is added
 // before or after a "/" ("F5XYZ/P" and "EA8/F5XYZ" are F5XYZ), letter case ignored, so
@@ -53,7 +53,7 @@ public:
     WorkedBefore() = default;
     explicit WorkedBefore(const LogLines& lines);
 
-    // The earlier contacts of the station that `callsign` names.
+    // The earlier contacts of the station of `callsign`.
     std::vector<EarlierContact> contactsOf(std::string_view callsign) const;
     // The earlier contacts with the site of `reference` (prefix, "-", number).
     std::vector<EarlierContact> contactsAt(std::string_view reference) const;
@@ -71,34 +71,72 @@ public:
 private:
     static constexpr std::uint32_t None = UINT32_MAX;
 
-    // The columns of a log line the look-ups show, copied at their fixed widths.
+    // Up to 15 bytes of text with their count, compared and hashed as two machine words.
+    struct ShortText {
+        std::array<char, 16> bytes{}; // the text, zeros after it, its count last
+
+        static std::optional<ShortText> of(std::string_view text);
+        std::uint64_t word(std::size_t index) const;
+        std::size_t hash() const;
+        bool operator==(const ShortText& other) const;
+    };
+
+    // A station as the index compares it: the part of the callsign that names it, in
+    // capitals.
+    struct StationKey {
+        ShortText station;
+
+        static std::optional<StationKey> of(std::string_view callsign);
+        bool empty() const { return station.bytes.back() == 0; }
+        std::size_t hash() const { return station.hash(); }
+        bool operator==(const StationKey&) const = default;
+    };
+
+    // A site as the index compares it: the prefix as written and the number's value.
+    struct SiteKey {
+        ShortText prefix;
+        long long number = 0;
+
+        static std::optional<SiteKey> of(std::string_view reference);
+        bool empty() const { return prefix.bytes.back() == 0; }
+        std::size_t hash() const;
+        bool operator==(const SiteKey&) const = default;
+    };
+
+    // One line of the log: its keys, its place in their chains, and the columns the
+    // look-ups show, copied at their widths.
     struct Contact {
-        long long when = 0;                    // date-time key; below every date if unread
-        std::uint32_t earlierOfStation = None; // the previous line of the same station
-        std::uint32_t earlierAtSite = None;    // the previous line of the same site
+        long long when = 0; // date-time key; below every date when unread
+        std::uint32_t earlierOfStation = None;
+        std::uint32_t earlierAtSite = None;
+        StationKey station;
+        SiteKey site;
         std::array<char, 45> fields{};
     };
 
-    // Keys of the tables, looked up from views without a string for each.
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const
-        {
-            return std::hash<std::string_view>{}(text);
-        }
+    // Each slot holds the last line of one key, or None, and bits of the key's hash that
+    // spare most comparisons of keys; at most half the slots are used.
+    struct Head {
+        std::uint32_t line = None;
+        std::uint32_t tag = 0;
     };
-    using Heads = std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>>;
+    using Heads = std::vector<Head>;
 
-    static std::string stationKey(std::string_view callsign);
-    static std::string siteKey(std::string_view reference);
-    void link(Heads& heads, std::string key, std::uint32_t line, std::uint32_t Contact::*earlier);
-    std::vector<EarlierContact> chain(const Heads& heads, const std::string& key,
-                                      std::uint32_t Contact::*earlier) const;
-    EarlierContact shown(const Contact& contact) const;
+    template <typename Key>
+    std::size_t slotOf(const Heads& heads, const Key& key, std::size_t hash,
+                       Key Contact::*member) const;
+    template <typename Key>
+    void link(Heads& heads, std::uint32_t line, std::size_t hash, Key Contact::*member,
+              std::uint32_t Contact::*earlier);
+    template <typename Key>
+    std::vector<EarlierContact> chain(const Heads& heads, const std::optional<Key>& key,
+                                      Key Contact::*member, std::uint32_t Contact::*earlier) const;
+    static Contact contactOf(std::string_view line);
+    static EarlierContact shown(const Contact& contact);
 
     std::vector<Contact> m_contacts;
-    Heads m_stations; // station key -> its last line in the log
-    Heads m_sites;    // site key -> its last line in the log
+    Heads m_stations;
+    Heads m_sites;
 };
 
 } // namespace zuz

@@ -2,11 +2,18 @@
 // them: which lines are found, in which order, and the texts of the panel.
 
 #include "LogLineBuilder.h"
+#include "common/FixedColumns.h"
+#include "log/DateTimeKey.h"
 #include "log/LogLines.h"
+#include "log/QsoRecord.h"
+#include "log/Reference.h"
 #include "log/WorkedBefore.h"
 #include "log/WorkedBeforeText.h"
 
 #include <QTest>
+
+#include <algorithm>
+#include <cstdio>
 
 using namespace zuz;
 
@@ -96,6 +103,72 @@ private slots:
         const WorkedBefore empty{LogLines()};
         QVERIFY(empty.contactsOf("F5XYZ").empty());
         QVERIFY(empty.contactsAt("FFF-0025").empty());
+        QVERIFY(WorkedBefore().contactsOf("F5XYZ").empty());
+    }
+
+    // Built again in the memory of a larger index, it knows only the new log.
+    void rebuilt_knowsOnlyTheNewLog()
+    {
+        WorkedBefore index(Log);
+        index.rebuild(LogLines(std::vector<std::string>{
+            Contact.callsign("F5XYZ").reference("IFF-0001").date("01/01/20")}));
+        QCOMPARE(shown(index.contactsOf("F5XYZ")), QStringList{"01/01/20 IFF-0001 F5XYZ"});
+        QVERIFY(index.contactsAt("FFF-0025").empty());
+        QVERIFY(index.contactsOf("F1AAA").empty());
+        index.rebuild(LogLines());
+        QVERIFY(index.contactsOf("F5XYZ").empty());
+    }
+
+    // On a log of thousands of lines, where keys share slots of the tables, every look-up
+    // gives what a plain search of the lines gives, in the same order.
+    void largeLog_agreesWithAPlainSearch()
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 5000; ++i) {
+            const std::string callsign = "F" + std::to_string(i % 7) + "AB" +
+                                         std::string(1, char('A' + i % 23)) +
+                                         (i % 5 == 0 ? "/P" : "");
+            const std::string number = std::to_string(1 + i % 301);
+            const std::string reference =
+                (i % 3 ? "FFF-" : "IFF-") +
+                (i % 2 ? number : std::string(4 - number.size(), '0') + number);
+            char date[9];
+            std::snprintf(date, sizeof date, "%02d/%02d/%02d", 1 + i % 28, 1 + i % 12, i % 100);
+            lines.push_back(Contact.callsign(callsign).reference(reference).date(date));
+        }
+        const WorkedBefore index{LogLines(lines)};
+        const auto plainSearch = [&](const auto& matches) {
+            std::vector<std::size_t> found;
+            for (std::size_t i = lines.size(); i-- > 0;)
+                if (matches(QsoRecord::fromLine(lines[i])))
+                    found.push_back(i);
+            const auto when = [&](std::size_t i) {
+                const QsoRecord r = QsoRecord::fromLine(lines[i]);
+                return *dateTimeKey(r.date, r.time, CenturyPivot::Sort);
+            };
+            std::stable_sort(found.begin(), found.end(),
+                             [&](std::size_t a, std::size_t b) { return when(a) > when(b); });
+            QStringList shownLines;
+            for (const std::size_t i : found) {
+                const QsoRecord r = QsoRecord::fromLine(lines[i]);
+                shownLines << QString::fromStdString(
+                    r.date + ' ' + Reference::NormaliseReference(columns::trimBlanks(r.reference)) +
+                    ' ' + std::string(columns::trimBlanks(r.callsign)));
+            }
+            return shownLines;
+        };
+        for (int n = 0; n < 7 * 23; ++n) {
+            const std::string station = "F" + std::to_string(n % 7) + "AB" + char('A' + n % 23);
+            QCOMPARE(shown(index.contactsOf(station)), plainSearch([&](const QsoRecord& r) {
+                         return WorkedBefore::stationOf(columns::trimBlanks(r.callsign)) == station;
+                     }));
+        }
+        for (int n = 1; n <= 301; n += 7) {
+            const std::string reference = "FFF-" + std::to_string(n);
+            QCOMPARE(shown(index.contactsAt(reference)), plainSearch([&](const QsoRecord& r) {
+                         return Reference::sameSite(columns::trimBlanks(r.reference), reference);
+                     }));
+        }
     }
 
     // The bands in the order of the band list, a label typed by hand after them; on each,

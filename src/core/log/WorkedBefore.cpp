@@ -163,14 +163,19 @@ WorkedBefore::Contact WorkedBefore::contactOf(std::string_view line)
 
 WorkedBefore::WorkedBefore(const LogLines& lines)
 {
+    rebuild(lines);
+}
+
+void WorkedBefore::rebuild(const LogLines& lines)
+{
     const std::size_t count = lines.size();
+    m_contacts.clear();
     m_contacts.reserve(count);
-    std::vector<std::size_t> stationHashes(count);
-    std::vector<std::size_t> siteHashes(count);
+    m_hashes.resize(2 * count);
     for (std::size_t i = 0; i < count; ++i) {
         const Contact& contact = m_contacts.emplace_back(contactOf(lines[i]));
-        stationHashes[i] = contact.station.hash();
-        siteHashes[i] = contact.site.hash();
+        m_hashes[2 * i] = contact.station.hash();
+        m_hashes[2 * i + 1] = contact.site.hash();
     }
     const std::size_t slots = std::bit_ceil(std::max<std::size_t>(16, 2 * count));
     m_stations.assign(slots, Head());
@@ -180,12 +185,13 @@ WorkedBefore::WorkedBefore(const LogLines& lines)
     constexpr std::size_t Ahead = 8;
     for (std::size_t i = 0; i < count; ++i) {
         if (i + Ahead < count) {
-            __builtin_prefetch(&m_stations[stationHashes[i + Ahead] & (slots - 1)]);
-            __builtin_prefetch(&m_sites[siteHashes[i + Ahead] & (slots - 1)]);
+            __builtin_prefetch(&m_stations[m_hashes[2 * (i + Ahead)] & (slots - 1)]);
+            __builtin_prefetch(&m_sites[m_hashes[2 * (i + Ahead) + 1] & (slots - 1)]);
         }
-        link(m_stations, std::uint32_t(i), stationHashes[i], &Contact::station,
+        link(m_stations, std::uint32_t(i), m_hashes[2 * i], &Contact::station,
              &Contact::earlierOfStation);
-        link(m_sites, std::uint32_t(i), siteHashes[i], &Contact::site, &Contact::earlierAtSite);
+        link(m_sites, std::uint32_t(i), m_hashes[2 * i + 1], &Contact::site,
+             &Contact::earlierAtSite);
     }
 }
 

@@ -53,6 +53,10 @@ public:
     WorkedBefore() = default;
     explicit WorkedBefore(const LogLines& lines);
 
+    // Indexes `lines` afresh, in the memory of the previous index as far as it goes: a log
+    // indexed again after each change then takes no new memory from the system.
+    void rebuild(const LogLines& lines);
+
     // The earlier contacts of the station of `callsign`.
     std::vector<EarlierContact> contactsOf(std::string_view callsign) const;
     // The earlier contacts with the site of `reference` (prefix, "-", number).
@@ -137,6 +141,7 @@ private:
     std::vector<Contact> m_contacts;
     Heads m_stations;
     Heads m_sites;
+    std::vector<std::size_t> m_hashes; // during a build: each line's station and site hashes
 };
 
 } // namespace zuz

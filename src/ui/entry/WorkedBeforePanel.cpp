@@ -78,7 +78,7 @@ QListView* WorkedBeforePanel::list(const char* objectName)
 
 void WorkedBeforePanel::setLog(const LogLines& lines)
 {
-    m_index = WorkedBefore(lines);
+    m_index.rebuild(lines);
     refresh();
 }
 

@@ -88,7 +88,7 @@ std::optional<WorkedBefore::ShortText> WorkedBefore::ShortText::of(std::string_v
     ShortText shortText;
     if (text.size() >= shortText.bytes.size())
         return std::nullopt;
-    std::memcpy(shortText.bytes.data(), text.data(), text.size());
+    std::copy(text.begin(), text.end(), shortText.bytes.begin());
     shortText.bytes.back() = char(text.size());
     return shortText;
 }
@@ -143,7 +143,7 @@ WorkedBefore::Contact WorkedBefore::contactOf(std::string_view line)
     char padded[QsoRecord::LineWidth];
     if (line.size() < sizeof padded) {
         std::memset(padded, ' ', sizeof padded);
-        std::memcpy(padded, line.data(), line.size());
+        std::copy(line.begin(), line.end(), padded);
         line = std::string_view(padded, sizeof padded);
     }
     const auto column = [line](QsoRecord::Column c) {

@@ -1,9 +1,11 @@
 // The site-list lookups a contact's entry waits for, on a generated list of real size,
-// against a plain read of the same file.
+// against a plain read of the same file; and the list held in memory for the help while a
+// reference is typed.
 
 #include "BenchmarkRun.h"
 #include "RealSizeSiteList.h"
 
+#include "sites/SiteIndex.h"
 #include "sites/SiteList.h"
 
 #include <benchmark/benchmark.h>
@@ -61,9 +63,37 @@ void NameNotInTheList(benchmark::State& state)
         benchmark::DoNotOptimize(list.Nom_Site_Par_Reference(absent));
 }
 
+// The list read into memory, as when the prefix or the number takes the focus after the
+// list changed on disk.
+void ListIntoMemory(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const zuz::SiteIndex index(zuz::bench::realSizeSites());
+        if (index.prefixes().size() != std::size_t(RealSizeSiteList::Programmes)) {
+            state.SkipWithError("the list was not read whole");
+            break;
+        }
+    }
+}
+
+// The name shown at each digit typed in the number, from the list in memory.
+void NameAsTyped(benchmark::State& state)
+{
+    const zuz::SiteIndex index(zuz::bench::realSizeSites());
+    const auto last = RealSizeSiteList::site(RealSizeSiteList::Sites - 1);
+    if (index.name(last.reference) != std::optional<std::string_view>(last.name)) {
+        state.SkipWithError("the list in memory does not answer as made");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(index.name(last.reference));
+}
+
 } // namespace
 
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(NameOfLastSite)->Unit(benchmark::kMillisecond);
 BENCHMARK(NameNotInTheList)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListIntoMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(NameAsTyped)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

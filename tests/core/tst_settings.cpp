@@ -47,6 +47,8 @@ template <typename Setting> Reader reader(const Setting& setting)
             return shown(s.flag(setting, Station));
         else if constexpr (type == ValueType::Language)
             return shown(s.language(Station));
+        else if constexpr (type == ValueType::YesNo)
+            return shown(s.yes(setting, Station));
         else
             return shown(s.automaticSiteListUpdate(Station));
     };
@@ -69,6 +71,8 @@ template <typename Setting, typename Value> Writer writer(const Setting& setting
             s.setFlag(setting, Station, value);
         else if constexpr (type == ValueType::Language)
             s.setLanguage(Station, value);
+        else if constexpr (type == ValueType::YesNo)
+            s.setYes(setting, Station, value);
         else
             s.setAutomaticSiteListUpdate(Station, value);
     };
@@ -150,6 +154,11 @@ private slots:
         row("site-list revision", reader(setting::SiteListRevision),
             writer(setting::SiteListRevision, "Rev 012 05/03/24;;;"), "Rev 000 01/01/12",
             "Rev 012 05/03/24;;;", "Setup F4ABC", "Revision_Liste", "Rev 012 05/03/24;;;");
+        row("save without question", reader(setting::ConfirmSave),
+            writer(setting::ConfirmSave, false), "true", "false", "Setup F4ABC",
+            "Confirmer chaque QSO", "Non");
+        row("save with question", reader(setting::ConfirmSave), writer(setting::ConfirmSave, true),
+            "true", "true", "Setup F4ABC", "Confirmer chaque QSO", "Oui");
     }
 
     void setting_defaultRoundTripAndStoredText()
@@ -222,6 +231,11 @@ private slots:
             "false");
         row("update mode default word", "Liste Auto", "NON", reader(setting::AutoSiteList),
             "false");
+        // Only the exact word turns the question off; anything else asks, as by default.
+        row("confirmation in lower case", "Confirmer chaque QSO", "non",
+            reader(setting::ConfirmSave), "true");
+        row("confirmation of another form", "Confirmer chaque QSO", "False",
+            reader(setting::ConfirmSave), "true");
         row("unknown language", "Language", "Deutsch", reader(setting::Language), "none");
         row("unknown language or default", "Language", "Deutsch", readLanguageOrDefault,
             "Francais");

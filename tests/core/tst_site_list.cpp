@@ -1,7 +1,9 @@
-// The site list and its two lookups, on a small list and on one of real size.
+// The site list and its two lookups, on a small list and on one of real size; the list
+// held in memory for the entry answers as the lookup on the file does.
 
 #include "RealSizeSiteList.h"
 #include "TestFiles.h"
+#include "sites/SiteIndex.h"
 #include "sites/SiteList.h"
 
 #include <QTemporaryDir>
@@ -68,6 +70,19 @@ private slots:
         QFETCH(QString, name);
         const auto found = list().Nom_Site_Par_Reference(reference.toStdString());
         QCOMPARE(found ? QString::fromStdString(*found) : QStringLiteral("(none)"), name);
+        const SiteIndex index(list());
+        const auto held = index.name(reference.toStdString());
+        QCOMPARE(held ? QString::fromStdString(std::string(*held)) : QStringLiteral("(none)"),
+                 name);
+    }
+
+    // The prefixes the reference field completes: each once, in order, from the sites'
+    // lines only (not the titles, not after the end of the list).
+    void indexPrefixes()
+    {
+        const SiteIndex index(list());
+        QCOMPARE(index.prefixes(),
+                 (std::vector<std::string>{"DLFF", "FFF", "ONFF", "SHORT", "TFFF"}));
     }
 
     void textByPrefix_data()
@@ -101,6 +116,9 @@ private slots:
         const SiteList missing(m_dir.filePath(QStringLiteral("nowhere")).toStdString());
         QVERIFY(!missing.Nom_Site_Par_Reference("FFF-0025"));
         QVERIFY(!missing.Pays_Par_Prefixe("FFF"));
+        const SiteIndex index(missing);
+        QVERIFY(!index.name("FFF-0025"));
+        QVERIFY(index.prefixes().empty());
     }
 
     // A list of real size, Windows-1252 with CR LF, read to its end.
@@ -126,6 +144,10 @@ private slots:
             return false;
         }));
         QCOMPARE(lines, Generated::Sites);
+
+        const SiteIndex index(real);
+        QCOMPARE(index.name(last.reference).value_or("?"), last.name);
+        QCOMPARE(int(index.prefixes().size()), Generated::Programmes);
     }
 };
 

@@ -35,12 +35,15 @@ inline QString describe(const QWidget* widget)
     return false;
 }
 
-// Types `text` key by key into `expected`, which must hold the focus.
+// Types `text` key by key into `expected`, which must hold the focus. The events the keys
+// caused are then handled, as between an operator's keys: a pop-up list that a key opened
+// (a completion) is then open as on a desktop.
 [[nodiscard]] inline bool type(const QWidget* expected, const QString& text)
 {
     if (!focusIsOn(expected))
         return false;
     QTest::keyClicks(QApplication::focusWidget(), text);
+    QCoreApplication::processEvents();
     return true;
 }
 
@@ -51,6 +54,30 @@ inline QString describe(const QWidget* widget)
     if (!focusIsOn(expected))
         return false;
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    return true;
+}
+
+// Keys as the window system delivers them: to the window of `expected` (which must hold
+// the focus), which hands them to a pop-up list it has open (a completion) before its focus
+// widget, and tries its shortcuts first. For the keys that reach an open pop-up list.
+[[nodiscard]] inline bool pressThroughWindow(const QWidget* expected, Qt::Key key,
+                                             Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    if (!focusIsOn(expected))
+        return false;
+    QTest::keyClick(expected->window()->windowHandle(), key, modifiers);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+[[nodiscard]] inline bool typeThroughWindow(const QWidget* expected, const QString& text)
+{
+    for (const QChar c : text) {
+        if (!focusIsOn(expected))
+            return false;
+        QTest::keyClick(expected->window()->windowHandle(), c.toLatin1());
+        QCoreApplication::processEvents();
+    }
     return true;
 }
 

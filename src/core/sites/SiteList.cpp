@@ -33,7 +33,13 @@ FileResult<void> SiteList::scan(int first,
     const auto content = textfile::readAll(m_path);
     if (!content)
         return content.error();
-    const std::string_view text = *content;
+    scan(*content, first, visit);
+    return {};
+}
+
+void SiteList::scan(std::string_view text, int first,
+                    const std::function<bool(std::string_view line)>& visit)
+{
     std::size_t start = 0;
     for (int number = 1; start < text.size(); ++number) {
         const auto newline = text.find('\n', start);
@@ -47,7 +53,6 @@ FileResult<void> SiteList::scan(int first,
         if (column(line, 1).empty() || visit(line))
             break;
     }
-    return {};
 }
 
 std::optional<std::string> SiteList::Nom_Site_Par_Reference(std::string_view reference) const

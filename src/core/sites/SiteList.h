@@ -39,6 +39,9 @@ public:
     // Calls `visit` for each line from line `first` (1-based) until the list ends or
     // `visit` returns true; or why the file cannot be read.
     FileResult<void> scan(int first, const std::function<bool(std::string_view line)>& visit) const;
+    // The same over the list's content already read.
+    static void scan(std::string_view content, int first,
+                     const std::function<bool(std::string_view line)>& visit);
 
 private:
     std::filesystem::path m_path;

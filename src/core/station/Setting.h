@@ -15,6 +15,7 @@ enum class ValueType {
     Language,   // "Francais", "Italien" or "Anglais"
     UpdateMode, // "Oui" for automatic, "Non" for manual
     Number,     // a whole number as decimal text
+    YesNo,      // "Oui" or "Non"; any other text reads as the default
 };
 
 // One entry of the settings table: its key and its default, both as stored. The scope
@@ -35,6 +36,7 @@ using StationIndex = Setting<Scope::Station, ValueType::Index>;
 using StationFlag = Setting<Scope::Station, ValueType::Flag>;
 using StationLanguage = Setting<Scope::Station, ValueType::Language>;
 using StationUpdateMode = Setting<Scope::Station, ValueType::UpdateMode>;
+using StationYesNo = Setting<Scope::Station, ValueType::YesNo>;
 
 // Every setting the program keeps.
 namespace setting {
@@ -66,6 +68,8 @@ inline constexpr StationIndex      SearchBand       {"bande Recherche",      "0"
 inline constexpr StationIndex      ClusterBand      {"bande Cluster",        "0"};
 // The first 19 characters of the first line of the site list last installed.
 inline constexpr StationText       SiteListRevision {"Revision_Liste",       "Rev 000 01/01/12"};
+// Whether a save asks "Voulez vous enregistrer ces données ?" first.
+inline constexpr StationYesNo      ConfirmSave      {"Confirmer chaque QSO", "Oui"};
 // clang-format on
 
 } // namespace setting

@@ -9,8 +9,10 @@ namespace {
 // The words the store holds for truth values and for the update mode.
 constexpr std::string_view True = "True";
 constexpr std::string_view False = "False";
-constexpr std::string_view Automatic = "Oui";
-constexpr std::string_view Manual = "Non";
+constexpr std::string_view Yes = "Oui";
+constexpr std::string_view No = "Non";
+constexpr std::string_view Automatic = Yes;
+constexpr std::string_view Manual = No;
 
 std::string sectionOf(Scope scope, std::string_view station)
 {
@@ -130,6 +132,19 @@ bool Settings::automaticSiteListUpdate(std::string_view station) const
 void Settings::setAutomaticSiteListUpdate(std::string_view station, bool automatic)
 {
     write(setting::AutoSiteList, station, automatic ? Automatic : Manual);
+}
+
+bool Settings::yes(const StationYesNo& setting, std::string_view station) const
+{
+    const std::string stored = read(setting, station);
+    if (stored == Yes || stored == No)
+        return stored == Yes;
+    return setting.fallback == Yes;
+}
+
+void Settings::setYes(const StationYesNo& setting, std::string_view station, bool value)
+{
+    write(setting, station, value ? Yes : No);
 }
 
 } // namespace zuz

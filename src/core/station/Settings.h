@@ -55,6 +55,10 @@ public:
     bool automaticSiteListUpdate(std::string_view station) const;
     void setAutomaticSiteListUpdate(std::string_view station, bool automatic);
 
+    // True for "Oui", false for "Non"; any other text reads as the default.
+    bool yes(const StationYesNo& setting, std::string_view station) const;
+    void setYes(const StationYesNo& setting, std::string_view station, bool value);
+
 private:
     template <Scope S, ValueType T>
     std::string read(const Setting<S, T>& setting, std::string_view station) const;

@@ -54,6 +54,13 @@ std::optional<Letters> lettersOf(TextId id)
         return Letters{'A', 'A', 'A'};
     case TextId::Mnu_MAJ_Manu:
         return Letters{'M', 'M', 'M'};
+    // Options and the question before each save.
+    case TextId::Mnu_Confirmer:
+        return Letters{'C', 'C', 'C'};
+    case TextId::Mnu_Confirmer_Oui:
+        return Letters{'O', 'S', 'Y'};
+    case TextId::Mnu_Confirmer_Non:
+        return Letters{'N', 'N', 'N'};
     // Language.
     case TextId::Mnu_Anglais:
         return Letters{'A', 'N', 'E'};

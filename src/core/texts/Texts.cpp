@@ -832,6 +832,18 @@ Translations translations(TextId id)
     case TextId::CliNumberExpected:
         return {"Un nombre entier est attendu après : ", "Serve un numero intero dopo: ",
                 "A whole number is expected after: "};
+    case TextId::WorkedBefore_Title:
+        return {"Déjà contacté", "Già collegato", "Worked before"};
+    case TextId::WorkedBefore_NeverWorked:
+        return {"jamais contacté", "mai collegato", "not worked before"};
+    case TextId::WorkedBefore_BandsAndModes:
+        return {"Bandes et modes : ", "Bande e modi: ", "Bands and modes: "};
+    case TextId::Mnu_Confirmer:
+        return {"Confirmer chaque QSO", "Conferma ogni QSO", "Confirm each QSO"};
+    case TextId::Mnu_Confirmer_Oui:
+        return {"Oui", "Si", "Yes"};
+    case TextId::Mnu_Confirmer_Non:
+        return {"Non", "No", "No"};
     }
     return {};
 }

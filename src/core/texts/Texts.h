@@ -319,6 +319,13 @@ enum class TextId {
     CliRadioOperand,
     CliNoRadio,
     CliNumberExpected,
+    // The entry's help at the radio: the worked-before panel, the save without question.
+    WorkedBefore_Title,
+    WorkedBefore_NeverWorked,
+    WorkedBefore_BandsAndModes,
+    Mnu_Confirmer,
+    Mnu_Confirmer_Oui,
+    Mnu_Confirmer_Non,
 };
 
 // The text of `id` in `language`, UTF-8.

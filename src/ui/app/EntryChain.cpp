@@ -130,7 +130,10 @@ bool EntryChain::filterKey(Field field, QKeyEvent* event)
     if (field == Field::Ind_A)
         emit stationWanted();
     if (isEnter(event)) {
-        enter(field);
+        if (event->modifiers() & Qt::ControlModifier)
+            enterAndSave(field);
+        else
+            enter(field);
         return true;
     }
     // A key held with Ctrl or Alt is a shortcut (select all, a menu), not a character.
@@ -176,6 +179,9 @@ bool EntryChain::enter(Field field)
         return false;
     }
     switch (field) {
+    case Field::Ind_A:
+        emit callsignConfirmed(bytes(field));
+        break;
     case Field::Num_A:
         return referenceAccepted();
     case Field::Mode_A:
@@ -191,6 +197,14 @@ bool EntryChain::enter(Field field)
     }
     advance(field, entry::nextField(field, m_state.editMode(), m_state.realTimeMode()));
     return true;
+}
+
+// Ctrl+Enter: the field's own Enter, then the save once the callsign and the reference
+// are confirmed (a contact opened for modification holds them). Before that it is Enter.
+void EntryChain::enterAndSave(Field field)
+{
+    if (enter(field) && (m_referenceConfirmed || m_state.editMode()))
+        emit saveWanted();
 }
 
 void EntryChain::advance(Field from, Field to)
@@ -263,6 +277,8 @@ bool EntryChain::referenceAccepted()
     } else {
         setFieldColour(m_ui.Ref_A, PassedFieldColour);
     }
+    m_referenceConfirmed = true;
+    emit referenceConfirmed(reference);
     advance(Field::Num_A, next);
     return true;
 }
@@ -312,6 +328,8 @@ void EntryChain::reset()
     }
     m_ui.Ind_A->clear();
     focusWaiting(Field::Ind_A);
+    m_referenceConfirmed = false;
+    emit entryReplaced();
 }
 
 void EntryChain::show(const ListLine& line, bool editable)
@@ -337,6 +355,8 @@ void EntryChain::show(const ListLine& line, bool editable)
         markWaiting(std::nullopt);
         m_ui.Ind_A->setEnabled(false);
     }
+    m_referenceConfirmed = false;
+    emit entryReplaced();
 }
 
 QsoRecord EntryChain::record() const

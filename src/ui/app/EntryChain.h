@@ -10,6 +10,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 
 class QKeyEvent;
 class QWidget;
@@ -57,6 +58,15 @@ signals:
     // A key was typed into the callsign while no station exists: the station must be
     // asked for before the key goes on.
     void stationWanted();
+    // Ctrl+Enter in a field: its own Enter passed, the callsign and the reference
+    // confirmed, the contact is to be saved as by the save button.
+    void saveWanted();
+    // Enter accepted the callsign, or the reference (prefix, "-", number); in the log's
+    // code page.
+    void callsignConfirmed(const std::string& callsign);
+    void referenceConfirmed(const std::string& reference);
+    // The fields were emptied, or filled from a logged contact.
+    void entryReplaced();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +76,7 @@ private:
     bool filterKey(entry::Field field, QKeyEvent* event);
     // False when the field refused its text (or the log could not be read).
     bool enter(entry::Field field);
+    void enterAndSave(entry::Field field);
     // A message in the operator's language, followed by `detail`.
     void inform(TextId id, std::string_view detail = {});
     void advance(entry::Field from, entry::Field to);
@@ -83,6 +94,8 @@ private:
     AppContext& m_context;
     std::map<QObject*, entry::Field> m_fields;
     bool m_siteAlreadyContacted = false;
+    // The reference was accepted since the last reset: Ctrl+Enter may save.
+    bool m_referenceConfirmed = false;
 };
 
 } // namespace zuz

@@ -11,9 +11,12 @@
 #include "MainCaptions.h"
 #include "ProgramDirectory.h"
 #include "QtDownloader.h"
+#include "ReferenceHelp.h"
+#include "SaveConfirmation.h"
 #include "TextCodec.h"
 #include "WindowPlacement.h"
 #include "cluster/SpotsDock.h"
+#include "WorkedBeforePanel.h"
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
 #include "entry/BandsAndModes.h"
@@ -79,6 +82,7 @@ Main::Main(AppContext& context, QWidget* parent)
     m_printer = std::make_unique<DialogReportPrinter>(this);
     connectControls();
     connectTools();
+    connectEntryHelp();
 }
 
 Main::~Main() = default;
@@ -154,6 +158,21 @@ void Main::connectTools()
     connect(m_ui.Detail_du_Site, &QPushButton::clicked, this, &Main::openSiteDetail);
 }
 
+// The help at the radio: the earlier contacts beside the entry, the site list while a
+// reference is typed, Ctrl+Enter and the save without question.
+void Main::connectEntryHelp()
+{
+    m_saveConfirmation = new SaveConfirmation(m_ui.Mnu_Confirmer_Oui, m_ui.Mnu_Confirmer_Non,
+                                              m_context.settings, *m_state, this);
+    m_referenceHelp = new ReferenceHelp(m_ui.Ref_A, m_ui.Num_A, m_ui.siteNamePreview,
+                                        m_context.programDirectory, this);
+    WorkedBeforePanel* panel = m_ui.workedBeforePanel;
+    connect(m_entry, &EntryChain::callsignConfirmed, panel, &WorkedBeforePanel::showStation);
+    connect(m_entry, &EntryChain::referenceConfirmed, panel, &WorkedBeforePanel::showSite);
+    connect(m_entry, &EntryChain::entryReplaced, panel, &WorkedBeforePanel::clear);
+    connect(m_entry, &EntryChain::saveWanted, this, &Main::saveContact);
+}
+
 void Main::start()
 {
     centreOnScreen(this);
@@ -165,6 +184,7 @@ void Main::start()
     const bool separators = m_settings.flag(setting::Separator, stationCallsign());
     (separators ? m_ui.Mnu_Sep_Oui : m_ui.Mnu_Sep_Non)->setChecked(true);
     m_state->setSeparators(separators);
+    m_saveConfirmation->load();
 
     if (stationCallsign() == Settings::NoStation) {
         askForFirstStation();
@@ -257,6 +277,7 @@ void Main::changeEvent(QEvent* event)
 void Main::retranslate()
 {
     applyMainCaptions(m_ui, language());
+    m_ui.workedBeforePanel->setLanguage(language());
     // The captions name real-time entry; deferred entry must go on saying so.
     if (!realTimeMode())
         showEntryMode();
@@ -321,8 +342,10 @@ void Main::LoadLog()
     if (!lines) {
         m_context.prompt.inform(
             fileFailureMessage(TextId::LogUnreadable, log.path(), lines.error(), language()));
+        lines = LogLines();
     }
-    m_model->setLogLines(lines ? std::move(*lines) : LogLines());
+    m_ui.workedBeforePanel->setLog(*lines);
+    m_model->setLogLines(std::move(*lines));
     m_selectedLine.clear();
     m_selectedLogLine.clear();
 }
@@ -392,7 +415,8 @@ void Main::saveContact()
 {
     if (!m_entry->acceptsEveryField())
         return;
-    if (m_context.prompt.confirm(std::string(text(TextId::SaveConfirmation, language()))))
+    if (!m_saveConfirmation->asks() ||
+        m_context.prompt.confirm(std::string(text(TextId::SaveConfirmation, language()))))
         storeContact(m_entry->record().toLine());
     selectLastLine();
     m_state->setEditMode(false);

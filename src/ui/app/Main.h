@@ -31,7 +31,9 @@ class ProgressCharts;
 class ManualWindow;
 class RadioFollower;
 class Recherche_Indicatif;
+class ReferenceHelp;
 class Reglement_FFF;
+class SaveConfirmation;
 class Score_ZUZ;
 class Sites_ZUZ;
 class SpotsDock;
@@ -119,6 +121,7 @@ private:
     void adoptStation(const QString& storedCallsign);
     void showSiteListRevision();
     void connectTools();
+    void connectEntryHelp();
     void openContactedSites();
     void openScore();
     void openCharts();
@@ -146,6 +149,8 @@ private:
     LogTools* m_logTools = nullptr;
     LogWatcher* m_logWatcher = nullptr;
     RadioFollower* m_radio = nullptr;
+    SaveConfirmation* m_saveConfirmation = nullptr;
+    ReferenceHelp* m_referenceHelp = nullptr;
     // Set while the program reselects a line after a reload: the entry is left as it is.
     bool m_quietSelection = false;
     std::unique_ptr<DialogReportPrinter> m_printer;

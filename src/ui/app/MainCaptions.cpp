@@ -140,6 +140,9 @@ constexpr Caption Captions[] = {
     caption<&F::Efface_A>(T::Efface_A),
     caption<&F::Rechercher>(T::Rechercher),
     caption<&F::Detail_du_Site>(T::Detail_du_Site),
+    caption<&F::Mnu_Confirmer>(T::Mnu_Confirmer),
+    caption<&F::Mnu_Confirmer_Oui>(T::Mnu_Confirmer_Oui),
+    caption<&F::Mnu_Confirmer_Non>(T::Mnu_Confirmer_Non),
 
     caption<&F::Label41>(T::Label41),
     caption<&F::Label6>(T::Label6),

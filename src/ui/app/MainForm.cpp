@@ -3,6 +3,7 @@
 #include "ListHeaderLabel.h"
 #include "MainCaptions.h"
 #include "NamedControls.h"
+#include "WorkedBeforePanel.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -142,7 +143,12 @@ void MainForm::setupUi(QMainWindow* window)
     layout->addWidget(stationFrame);
 
     setupEntry(central);
-    layout->addWidget(Frame3);
+    // The earlier contacts beside the entry fields; the fields keep what they need.
+    workedBeforePanel = named(new WorkedBeforePanel(central), "workedBeforePanel");
+    auto* entryRow = new QHBoxLayout;
+    entryRow->addWidget(Frame3, 3);
+    entryRow->addWidget(workedBeforePanel, 1);
+    layout->addLayout(entryRow);
     setupList(central);
     layout->addWidget(L_Sites, 1);
 
@@ -241,7 +247,15 @@ void MainForm::setupEntry(QWidget* parent)
         ++column;
     }
     // The site name, up to 60 characters, has a line of its own under the other fields.
-    grid->addWidget(Label4, 3, 0, 1, column);
+    // Beside its caption, the name of the site as the number is typed, greyed: a preview,
+    // the field itself is filled at Enter.
+    auto* siteNameRow = new QHBoxLayout;
+    siteNameRow->addWidget(Label4);
+    siteNamePreview = label("siteNamePreview", Frame3);
+    siteNamePreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    siteNamePreview->setForegroundRole(QPalette::PlaceholderText);
+    siteNameRow->addWidget(siteNamePreview, 1);
+    grid->addLayout(siteNameRow, 3, 0, 1, column);
     grid->addWidget(Rem_A, 4, 0, 1, column);
     fitToText(Rem_A, 60, Capitals);
     grid->addWidget(qslFrame, 1, column, 4, 1);
@@ -304,6 +318,11 @@ void MainForm::setupMenus(QMainWindow* window)
     exclusive(window, {Mnu_MAJ_Auto, Mnu_MAJ_Manu}, Mnu_MAJ_Manu);
     Mnu_Option->addMenu(Mnu_MAJ);
     Mnu_Radio = entry(Mnu_Option, "Mnu_Radio");
+    Mnu_Confirmer = menu("Mnu_Confirmer", Mnu_Option);
+    Mnu_Confirmer_Oui = entry(Mnu_Confirmer, "Mnu_Confirmer_Oui");
+    Mnu_Confirmer_Non = entry(Mnu_Confirmer, "Mnu_Confirmer_Non");
+    exclusive(window, {Mnu_Confirmer_Oui, Mnu_Confirmer_Non}, Mnu_Confirmer_Oui);
+    Mnu_Option->addMenu(Mnu_Confirmer);
     bar->addMenu(Mnu_Option);
 
     Mnu_Langue = menu("Mnu_Langue", window);

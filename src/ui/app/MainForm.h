@@ -15,6 +15,8 @@ class QWidget;
 
 namespace zuz {
 
+class WorkedBeforePanel;
+
 // The controls of the main window, each with its objectName, laid out once. Their captions
 // are the design texts of the text table; the language procedures replace them.
 struct MainForm {
@@ -115,6 +117,14 @@ struct MainForm {
     QAction* Mnu_A_Propos = nullptr;
     QAction* Mnu_Mode_Emploi = nullptr;
     QAction* Mnu_Historique = nullptr;
+
+    // The entry's help at the radio: the site's name as the number is typed, the earlier
+    // contacts of the callsign and of the site, the save without question.
+    QLabel* siteNamePreview = nullptr;
+    WorkedBeforePanel* workedBeforePanel = nullptr;
+    QMenu* Mnu_Confirmer = nullptr;
+    QAction* Mnu_Confirmer_Oui = nullptr;
+    QAction* Mnu_Confirmer_Non = nullptr;
 
     void setupUi(QMainWindow* window);
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "log/LogLines.h"
+#include "log/WorkedBefore.h"
+#include "texts/Language.h"
+
+#include <QGroupBox>
+
+#include <string>
+
+class QLabel;
+class QListView;
+class QStringListModel;
+
+namespace zuz {
+
+// Beside the entry fields: the earlier contacts of the callsign being entered, newest
+// first, once it is confirmed; then those of the site and the bands and modes it was worked
+// on, once the reference is confirmed. The log is indexed once per load, so a look-up is
+// instant whatever its size.
+class WorkedBeforePanel final : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit WorkedBeforePanel(QWidget* parent = nullptr);
+
+    // Indexes the log afresh; what is shown is looked up again in it.
+    void setLog(const LogLines& lines);
+    void setLanguage(Language language);
+
+    // The earlier contacts of the station of `callsign` (the log's code page).
+    void showStation(const std::string& callsign);
+    // The earlier contacts with the site of `reference`, and its bands and modes.
+    void showSite(const std::string& reference);
+    // Shows nothing, as when no contact is being entered.
+    void clear();
+
+private:
+    QListView* list(const char* objectName);
+    void refresh();
+    void refreshStation();
+    void refreshSite();
+
+    WorkedBefore m_index;
+    Language m_language = Language::Francais;
+    std::string m_station;   // the callsign shown; empty when none
+    std::string m_reference; // the reference shown; empty when none
+
+    QLabel* m_stationTitle = nullptr;
+    QStringListModel* m_stationContacts = nullptr;
+    QLabel* m_siteTitle = nullptr;
+    QLabel* m_siteBands = nullptr;
+    QStringListModel* m_siteContacts = nullptr;
+};
+
+} // namespace zuz

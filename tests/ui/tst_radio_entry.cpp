@@ -155,6 +155,24 @@ private slots:
         QCOMPARE(f.prompt.shown, QStringList{"Voulez vous enregistrer ces données ?"});
     }
 
+    // A spot taken from the cluster window tunes the radio, its SSB to the sideband of the
+    // band, and the new contact follows.
+    void spotTaken_tunesTheRadio()
+    {
+        RadioFixture f({Dummy, "", 0});
+        QTRY_COMPARE_WITH_TIMEOUT(f.status(), QStringLiteral("Radio : 145000.000 kHz FM"),
+                                  Patience);
+        emit f.main->tuneRequested(7'150'000, QStringLiteral("SSB"));
+        QTRY_COMPARE_WITH_TIMEOUT(f.status(), QStringLiteral("Radio : 7150.000 kHz LSB"), Patience);
+        QCOMPARE(f.text("Bande_A"), QStringLiteral("7.0 Mhz"));
+        QCOMPARE(f.text("Mode_A"), QStringLiteral("SSB"));
+        // A spot without a clear mode leaves the radio's own.
+        emit f.main->tuneRequested(14'025'000, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(f.status(), QStringLiteral("Radio : 14025.000 kHz LSB"),
+                                  Patience);
+        QCOMPARE(f.text("Bande_A"), QStringLiteral("14 Mhz"));
+    }
+
     // A logged contact, shown or opened for modification, keeps its own band and mode.
     void loggedContact_isLeftAlone()
     {

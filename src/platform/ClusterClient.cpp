@@ -90,7 +90,8 @@ void ClusterClient::readIncoming()
         if (!handOn(line))
             return;
     }
-    answerLoginPrompt(m_telnet.pending());
+    if (answerLoginPrompt(m_telnet.pending()))
+        m_telnet.dropPending();
 }
 
 bool ClusterClient::handOn(const std::string& line)
@@ -100,12 +101,14 @@ bool ClusterClient::handOn(const std::string& line)
 }
 
 // The prompt is answered once per connection; what follows the login is never a prompt.
-void ClusterClient::answerLoginPrompt(std::string_view text)
+// True when `text` was the prompt, now answered.
+bool ClusterClient::answerLoginPrompt(std::string_view text)
 {
     if (m_loggedIn || !cluster::asksForCallsign(text))
-        return;
+        return false;
     m_loggedIn = true;
     m_socket.write(QByteArray::fromStdString(m_callsign + "\r\n"));
+    return true;
 }
 
 void ClusterClient::dropped(const QString& reason)

@@ -63,7 +63,7 @@ private:
     void readIncoming();
     // Hands on one line; false when the receiver stopped the client meanwhile.
     bool handOn(const std::string& line);
-    void answerLoginPrompt(std::string_view text);
+    bool answerLoginPrompt(std::string_view text);
     void dropped(const QString& reason);
     void setState(State state);
 

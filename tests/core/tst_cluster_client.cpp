@@ -117,6 +117,21 @@ private slots:
         QCOMPARE(spotsIn(received.lines).last(), QStringLiteral("F5AAA FFF-0001"));
     }
 
+    // The prompt answered stays no part of the next line: a spot sent right after the login
+    // stands on its own.
+    void spotRightAfterTheLogin_isHandedOn()
+    {
+        test::FakeCluster cluster;
+        cluster.script = {"DX de ON4XX: 14025.0 ON4ABC ONFF-0123 CW 1234Z\r\n"};
+        cluster.closeAfterScript = false;
+        ClusterClient client(20ms);
+        Received received(client);
+        client.start(addressOf(cluster), "F4ABC");
+
+        QTRY_COMPARE(received.lines.size(), 1);
+        QCOMPARE(spotsIn(received.lines), QStringList{"ON4ABC ONFF-0123"});
+    }
+
     void stopEndsTheConnectionForGood()
     {
         test::FakeCluster cluster;

@@ -23,6 +23,9 @@ public:
 
     // The text received since the last line end: a prompt waits there for its answer.
     std::string_view pending() const { return m_discarding ? std::string_view() : m_line; }
+    // Forgets the pending text: a prompt once answered, which the next line must not
+    // begin with.
+    void dropPending() { m_line.clear(); }
 
     // The last line when the connection ends without its line end; nullopt when none.
     std::optional<std::string> finish();

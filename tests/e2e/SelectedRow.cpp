@@ -50,6 +50,25 @@ std::optional<SelectedRow> SelectedRow::find(const QImage& window, QColor highli
     return SelectedRow(viewportTop, top, bottom - top, left);
 }
 
+std::optional<QPoint> findPaintedRow(const QImage& window, QColor background)
+{
+    const QImage image = window.convertToFormat(QImage::Format_RGB32);
+    const QRgb painted = background.rgb();
+    int top = 0;
+    while (top < image.height() && !isHighlighted(image, top, painted))
+        ++top;
+    int bottom = top;
+    while (bottom < image.height() && isHighlighted(image, bottom, painted))
+        ++bottom;
+    if (bottom == top)
+        return std::nullopt;
+    const int middle = (top + bottom) / 2;
+    int left = 0;
+    while (image.pixel(left, middle) != painted)
+        ++left;
+    return QPoint(left + (bottom - top), middle);
+}
+
 int SelectedRow::index() const
 {
     return qRound(double(m_top - m_viewportTop) / m_height);

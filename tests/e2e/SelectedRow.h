@@ -30,4 +30,8 @@ private:
     int m_left;
 };
 
+// A point inside the first row of a list painted in `background` across most of the
+// window's width, as a list marks some rows; nothing when the picture shows none.
+std::optional<QPoint> findPaintedRow(const QImage& window, QColor background);
+
 } // namespace test

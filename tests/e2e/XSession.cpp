@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QThread>
 
 namespace test {
@@ -34,7 +35,8 @@ bool pollUntil(const std::function<bool()>& condition, int timeoutMs)
     while (!condition()) {
         if (clock.elapsed() > timeoutMs)
             return false;
-        QThread::msleep(15);
+        // The test's own servers (a cluster) answer the program meanwhile.
+        QTest::qWait(15);
     }
     return true;
 }

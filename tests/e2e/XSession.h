@@ -70,7 +70,8 @@ private:
     QElapsedTimer m_sinceClick;
 };
 
-// Calls `condition` every few milliseconds until it holds or `timeoutMs` have passed.
+// Calls `condition` every few milliseconds until it holds or `timeoutMs` have passed; the
+// test's own events are handled in between.
 bool pollUntil(const std::function<bool()>& condition, int timeoutMs);
 
 } // namespace test

@@ -2,8 +2,11 @@
 // xdotool's key presses and clicks: a first start, contacts typed in real time and in
 // deferred entry, a modification by double click, a deletion, the report windows, a
 // change of language, and a second start that finds everything remembered. Each step is
-// checked on the log and settings files and leaves a screenshot in the build folder.
+// checked on the log and settings files and leaves a screenshot in the build folder. Last,
+// at the radio: Hamlib's dummy radio and a cluster of the test's own, a spotted site
+// logged with a double click and one key.
 
+#include "FakeCluster.h"
 #include "SelectedRow.h"
 #include "XSession.h"
 
@@ -34,6 +37,8 @@ const QString StationSection = GlobalSection + StationCallsign;
 // list and the list's background.
 const QColor Highlight(48, 140, 198);
 const QColor Base(Qt::white);
+// The background of an award spot in the spots window.
+const QColor AwardSpot(255, 236, 179);
 
 // The menus of the main window's menu bar, in order, and the place of each entry used.
 enum Menu { Fichier, Option, Langue, Station, Date_Auto, Outils, Affichage, Cluster, Diplome };
@@ -47,6 +52,7 @@ const MenuEntry Mnu_Date_Auto_Non{Date_Auto, {1}};
 const MenuEntry Mnu_Sep_Oui{Outils, {2, 0}};
 const MenuEntry Mnu_Site_Contacte{Affichage, {0}};
 const MenuEntry Mnu_Pref_Contacte{Affichage, {1}};
+const MenuEntry Mnu_Spots_Cluster{Affichage, {2}};
 const MenuEntry Mnu_Score_ZUZ{Diplome, {0}};
 
 // One contact as the log holds it: 127 columns of Windows-1252 text.
@@ -87,6 +93,7 @@ const QByteArray SiteList = "Rev 001 01/01/16;;;\r\n"
                             "FFF-0025;active;Marais de la Vilaine;FFF\r\n"
                             "FFF-0107;active;Etang de la Horre;FFF\r\n"
                             "DLFF-0001;active;Wattenmeer;DLFF\r\n"
+                            "ONFF-0123;active;Foret de Soignes;ONFF\r\n"
                             "EAFF-0001;active;Do\xF1"
                             "ana;EAFF\r\n";
 
@@ -142,6 +149,7 @@ private slots:
     void reportWindow_opensFromItsMenu();
     void language_changesAtOnce();
     void quitAndStartAgain_remembersStationLanguageBandAndMode();
+    void atTheRadio_spottedSiteLoggedWithADoubleClickAndOneKey();
 
 private:
     bool startProgram();
@@ -168,7 +176,9 @@ private:
     QList<QByteArray> logLines() const;
     [[nodiscard]] bool waitForLog(const QList<QByteArray>& expected);
     [[nodiscard]] bool waitForLogSize(qsizetype size);
+    QString settingsFile() const;
     QString setting(const QString& section, const QString& key) const;
+    void setSetting(const QString& section, const QString& key, const QString& value) const;
     [[nodiscard]] bool waitForSetting(const QString& section, const QString& key,
                                       const QString& value);
     void shot(const QString& name);
@@ -488,6 +498,54 @@ void DesktopTest::quitAndStartAgain_remembersStationLanguageBandAndMode()
     QVERIFY(quitProgram());
 }
 
+// With Hamlib's dummy radio (model 1), a cluster on 127.0.0.1 and the save question turned
+// off in the settings, a double click on a spot and Ctrl+Enter log the site: callsign and
+// reference from the spot, band and mode from the spot and the radio tuned to it, the
+// reports that go with the mode, the name from the site list.
+void DesktopTest::atTheRadio_spottedSiteLoggedWithADoubleClickAndOneKey()
+{
+    zuz::test::FakeCluster cluster;
+    QVERIFY(cluster.isListening());
+    cluster.script = {"DX de ON4XX:     14025.0  ON4ABC       ONFF-0123 CW                    "
+                      "1234Z\r\n"};
+    cluster.closeAfterScript = false;
+    setSetting(GlobalSection, QStringLiteral("Radio Modele"), QStringLiteral("1"));
+    setSetting(GlobalSection, QStringLiteral("Cluster Telnet"), cluster.address());
+    setSetting(StationSection, QStringLiteral("Confirmer chaque QSO"), QStringLiteral("Non"));
+
+    QVERIFY(startProgram());
+    QVERIFY(waitForMainWindow());
+    QVERIFY(choose(Mnu_Spots_Cluster));
+    std::optional<QPoint> spot;
+    QVERIFY(waited(test::pollUntil(
+                       [&] {
+                           spot = test::findPaintedRow(m_x->grab(m_main.id), AwardSpot);
+                           return spot.has_value();
+                       },
+                       WaitMs),
+                   QStringLiteral("the award spot to be listed")));
+    QCOMPARE(cluster.logins, QList<QByteArray>{"F4ABC/P"});
+    shot(QStringLiteral("spot-listed"));
+
+    const QDateTime typedFrom = QDateTime::currentDateTimeUtc();
+    m_x->click(m_main.id, *spot, 2);
+    m_x->keys({QStringLiteral("ctrl+Return")});
+    checkRealTimeContact({.callsign = "ON4ABC",
+                          .reference = "ONFF-0123",
+                          .mode = "CW",
+                          .band = "14 Mhz",
+                          .rstReceived = "599",
+                          .rstSent = "599",
+                          .siteName = "FORET DE SOIGNES"},
+                         typedFrom);
+    if (QTest::currentTestFailed())
+        return;
+    shot(QStringLiteral("spot-logged-radio-tuned"));
+    QCOMPARE(setting(StationSection, QStringLiteral("Mode Utilise")), QStringLiteral("1"));
+    QCOMPARE(setting(StationSection, QStringLiteral("bande Utilisee")), QStringLiteral("4"));
+    QVERIFY(quitProgram());
+}
+
 // ---- The program ----
 
 bool DesktopTest::startProgram()
@@ -737,11 +795,21 @@ bool DesktopTest::waitForLogSize(qsizetype size)
                   QStringLiteral("the log to hold %1 lines").arg(size));
 }
 
+QString DesktopTest::settingsFile() const
+{
+    return m_x->environment().value(QStringLiteral("XDG_CONFIG_HOME")) +
+           QStringLiteral("/ZUZ/ZUZ.ini");
+}
+
 QString DesktopTest::setting(const QString& section, const QString& key) const
 {
-    const QString file = m_x->environment().value(QStringLiteral("XDG_CONFIG_HOME")) +
-                         QStringLiteral("/ZUZ/ZUZ.ini");
-    return QSettings(file, QSettings::IniFormat).value(section + u'/' + key).toString();
+    return QSettings(settingsFile(), QSettings::IniFormat).value(section + u'/' + key).toString();
+}
+
+// Only while the program is closed: it writes the whole file back when it ends.
+void DesktopTest::setSetting(const QString& section, const QString& key, const QString& value) const
+{
+    QSettings(settingsFile(), QSettings::IniFormat).setValue(section + u'/' + key, value);
 }
 
 bool DesktopTest::waitForSetting(const QString& section, const QString& key, const QString& value)

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +80,15 @@ inline void answerStationWindow(const char* typed)
         }
         station->findChild<QPushButton*>(QStringLiteral("Validation"))->click();
     });
+}
+
+// Deletes every top-level window: the windows a test opened outlive its main window, and
+// the next test must not find them.
+inline void deleteTopLevelWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QPointer<QWidget>& window : QList<QPointer<QWidget>>(windows.begin(), windows.end()))
+        delete window.data(); // null when its parent window took it along
 }
 
 } // namespace zuz::test

@@ -47,14 +47,7 @@ class MainToolsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The windows a test opened outlive its main window; the next test must not find them.
-    void cleanup()
-    {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (const QPointer<QWidget>& window :
-             QList<QPointer<QWidget>>(windows.begin(), windows.end()))
-            delete window.data(); // null when its parent window took it along
-    }
+    void cleanup() { test::deleteTopLevelWindows(); }
 
     void menusAndButtons_openTheirWindowOnce_data()
     {

@@ -28,6 +28,9 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QValueAxis>
+
+#include <cmath>
 
 using namespace zuz;
 using test::child;
@@ -83,6 +86,24 @@ void clickSave(QWidget* window)
 {
     auto* save = child<QPushButton>(window, "Enregistrer_Image");
     test::mouse::click(save, save->rect().center());
+}
+
+// The highest value any series of the chart shows.
+double highestValue(const QChart* chart)
+{
+    double highest = 0;
+    for (QAbstractSeries* series : chart->series()) {
+        if (const auto* bars = qobject_cast<QBarSeries*>(series)) {
+            for (const QBarSet* set : bars->barSets()) {
+                for (int i = 0; i < set->count(); ++i)
+                    highest = std::max(highest, set->at(i));
+            }
+        } else if (const auto* line = qobject_cast<QLineSeries*>(series)) {
+            for (const QPointF& point : line->points())
+                highest = std::max(highest, point.y());
+        }
+    }
+    return highest;
 }
 
 // A window made as the main window makes it: on the heap, deleted when closed.
@@ -433,6 +454,45 @@ private slots:
         QVERIFY(test::readBytes(png).startsWith("\x89PNG"));
         QVERIFY(test::readBytes(svg).contains("<svg"));
         QVERIFY(f.prompt.fileDialogs[0].endsWith("F4ABC_Graphique_Prefixes.png"));
+    }
+
+    // The count of sites stays level through the months without a new site, then rises at
+    // the month of the next one.
+    void charts_sitesSoFarRiseInSteps()
+    {
+        test::WindowFixture f;
+        f.writeLog({Contact.callsign("KA").reference("FFF-0025").date("12/03/16"),
+                    Contact.callsign("KB").reference("FFF-0003").date("20/03/16"),
+                    Contact.callsign("KC").reference("FFF-0004").date("02/11/16")});
+        auto window = open<ProgressCharts>(f.context, Language::Anglais, f.Station);
+        const auto* months = child<QChartView>(window, "Graphique_Mois")->chart();
+        const auto* line = qobject_cast<QLineSeries*>(months->series().first());
+        const auto monthStart = [](int year, int month) {
+            return double(
+                QDateTime(QDate(year, month, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
+        };
+        QCOMPARE(line->points(), (QList<QPointF>{{monthStart(2016, 3), 2},
+                                                 {monthStart(2016, 11), 2},
+                                                 {monthStart(2016, 11), 3}}));
+    }
+
+    // Counts are whole: each tick of a count axis falls on a whole number, so that no two
+    // labels show the same rounded value, and the axis reaches the highest count.
+    void charts_countAxesTickOnWholeNumbers()
+    {
+        test::WindowFixture f;
+        f.writeLog(Log);
+        auto window = open<ProgressCharts>(f.context, Language::Anglais, f.Station);
+        for (const char* name :
+             {"Graphique_Prefixes", "Graphique_Mois", "Graphique_Bandes", "Graphique_Modes"}) {
+            const auto* chart = child<QChartView>(window, name)->chart();
+            const auto* counts = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+            const double step = counts->max() / (counts->tickCount() - 1);
+            QVERIFY2(step >= 1 && step == std::floor(step),
+                     qPrintable(QStringLiteral("%1: ticks %2 apart").arg(name).arg(step)));
+            QCOMPARE(counts->min(), 0.0);
+            QVERIFY2(counts->max() >= highestValue(chart), name);
+        }
     }
 
     void charts_saveThatCannotBeWritten_saysWhy()

@@ -34,13 +34,33 @@ QString caption(TextId id, Language language)
     return codec::fromUtf8(text(id, language));
 }
 
-// A value axis from 0 that counts whole contacts or sites.
+// At most this many intervals between the ticks of a count axis.
+constexpr std::size_t MostCountIntervals = 8;
+
+// The distance between ticks of a count axis up to `highest`: 1, 2 or 5 times a power of
+// ten, the smallest that needs no more than MostCountIntervals.
+std::size_t countStep(std::size_t highest)
+{
+    for (std::size_t power = 1;; power *= 10) {
+        for (const std::size_t factor : {1, 2, 5}) {
+            const std::size_t step = factor * power;
+            if ((highest + step - 1) / step <= MostCountIntervals)
+                return step;
+        }
+    }
+}
+
+// A value axis from 0 that counts whole contacts or sites. Its ticks fall on whole
+// numbers: a tick between two would show a rounded label twice.
 QValueAxis* countAxis(std::size_t highest)
 {
+    const std::size_t top = std::max<std::size_t>(highest, 1);
+    const std::size_t step = countStep(top);
+    const std::size_t intervals = (top + step - 1) / step;
     auto* axis = new QValueAxis;
-    axis->setRange(0, double(std::max<std::size_t>(highest, 1)));
+    axis->setRange(0, double(intervals * step));
+    axis->setTickCount(int(intervals) + 1);
     axis->setLabelFormat(QStringLiteral("%d"));
-    axis->applyNiceNumbers();
     return axis;
 }
 
@@ -81,9 +101,14 @@ void fillMonths(QChart* chart, const std::vector<AwardProgress::Month>& months, 
 {
     auto* series = new QLineSeries;
     series->setName(caption(TextId::ChartsSitesSoFar, language));
-    for (const auto& month : months) {
-        const QDateTime start(QDate(month.year, month.month, 1), QTime(0, 0), Qt::UTC);
-        series->append(double(start.toMSecsSinceEpoch()), double(month.sitesSoFar));
+    // A count that rises in steps: it stays level until the month of its next new site,
+    // rather than rising across the months without one.
+    for (std::size_t i = 0; i < months.size(); ++i) {
+        const QDateTime start(QDate(months[i].year, months[i].month, 1), QTime(0, 0), Qt::UTC);
+        const auto at = double(start.toMSecsSinceEpoch());
+        if (i > 0)
+            series->append(at, double(months[i - 1].sitesSoFar));
+        series->append(at, double(months[i].sitesSoFar));
     }
     chart->addSeries(series);
     auto* time = new QDateTimeAxis;

@@ -46,6 +46,7 @@ struct MenuEntry {
     Menu menu;
     QList<int> path; // the entry's place in its menu, then in its submenu
 };
+const MenuEntry Mnu_Export_ADIF_Standard{Fichier, {1}};
 const MenuEntry Mnu_Quitter{Fichier, {5}};
 const MenuEntry Mnu_Anglais{Langue, {0}};
 const MenuEntry Mnu_Date_Auto_Non{Date_Auto, {1}};
@@ -54,6 +55,7 @@ const MenuEntry Mnu_Site_Contacte{Affichage, {0}};
 const MenuEntry Mnu_Pref_Contacte{Affichage, {1}};
 const MenuEntry Mnu_Spots_Cluster{Affichage, {2}};
 const MenuEntry Mnu_Score_ZUZ{Diplome, {0}};
+const MenuEntry Mnu_Graphiques{Diplome, {3}};
 
 // One contact as the log holds it: 127 columns of Windows-1252 text.
 struct Contact {
@@ -83,6 +85,7 @@ struct Contact {
 };
 
 // Columns of a log line (from 0) that the steps read or change.
+constexpr int ReferenceColumn = 17;
 constexpr int DateColumn = 28;
 constexpr int TimeColumn = 37;
 constexpr int RstSentColumn = 59;
@@ -150,6 +153,9 @@ private slots:
     void language_changesAtOnce();
     void quitAndStartAgain_remembersStationLanguageBandAndMode();
     void atTheRadio_spottedSiteLoggedWithADoubleClickAndOneKey();
+    void standardAdif_uploadOfOneSiteFromTheFileMenu();
+    void charts_openFromTheAwardMenu();
+    void quit_endsWithStatusZero();
 
 private:
     bool startProgram();
@@ -543,6 +549,64 @@ void DesktopTest::atTheRadio_spottedSiteLoggedWithADoubleClickAndOneKey()
     shot(QStringLiteral("spot-logged-radio-tuned"));
     QCOMPARE(setting(StationSection, QStringLiteral("Mode Utilise")), QStringLiteral("1"));
     QCOMPARE(setting(StationSection, QStringLiteral("bande Utilisee")), QStringLiteral("4"));
+}
+
+// The upload of one site since a date: the selection typed into its window, the file
+// written in the program folder with one standard record for each contact selected.
+void DesktopTest::standardAdif_uploadOfOneSiteFromTheFileMenu()
+{
+    QVERIFY(choose(Mnu_Export_ADIF_Standard));
+    const auto selection = waitForOtherWindow();
+    QVERIFY(waited(selection.has_value(), QStringLiteral("the upload selection window")));
+    m_x->type(QStringLiteral("01/01/20"));
+    m_x->keys({QStringLiteral("Tab")});
+    m_x->type(QStringLiteral("fff-0025"));
+    shot(QStringLiteral("standard-adif-selection"));
+    m_x->keys({QStringLiteral("Return")});
+    QVERIFY(acknowledgeMessage(QStringLiteral("standard-adif-written")));
+
+    const QStringList written =
+        QDir(programFolder()).entryList({StationCallsign + QStringLiteral("_ZUZ_ADIF3_*.adi")});
+    QCOMPARE(written.size(), 1);
+    QFile file(programFolder() + u'/' + written.constFirst());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray adif = file.readAll();
+    QVERIFY(adif.contains("<ADIF_VER:5>3.1.4"));
+    const QList<QByteArray> records = adif.mid(adif.indexOf("<EOH>")).split('\n').mid(1);
+    QList<QByteArray> selected;
+    for (const QByteArray& line : m_log) {
+        if (line.mid(ReferenceColumn, 8) == "FFF-0025" && line.mid(DateColumn + 6, 2) >= "20")
+            selected << line;
+    }
+    QCOMPARE(records.size(), selected.size() + 1); // and the empty text after the last
+    for (qsizetype i = 0; i < selected.size(); ++i) {
+        const QByteArray call = selected[i].left(12).trimmed();
+        const QByteArray date = "20" + selected[i].mid(DateColumn + 6, 2) +
+                                selected[i].mid(DateColumn + 3, 2) + selected[i].mid(DateColumn, 2);
+        for (const QByteArray& field :
+             {"<CALL:" + QByteArray::number(call.size()) + '>' + call, "<QSO_DATE:8>" + date,
+              QByteArray("<SIG:3>ZUZ <SIG_INFO:8>FFF-0025"),
+              QByteArray("<STATION_CALLSIGN:7>F4ABC/P <EOR>")})
+            QVERIFY2(records[i].contains(field), records[i].constData());
+    }
+}
+
+void DesktopTest::charts_openFromTheAwardMenu()
+{
+    QVERIFY(choose(Mnu_Graphiques));
+    const auto charts = waitForOtherWindow();
+    QVERIFY(waited(charts.has_value(), QStringLiteral("the charts window")));
+    shot(QStringLiteral("charts-prefixes"));
+    for (const char* tab : {"months", "bands", "modes"}) {
+        m_x->keys({QStringLiteral("ctrl+Tab")});
+        shot(QStringLiteral("charts-") + QLatin1String(tab));
+    }
+    m_x->keys({QStringLiteral("alt+F4")});
+    QVERIFY(waitUntilGone(*charts));
+}
+
+void DesktopTest::quit_endsWithStatusZero()
+{
     QVERIFY(quitProgram());
 }
 

@@ -1,10 +1,11 @@
 // The real program on an X server of the test's own, managed by openbox and driven by
 // xdotool's key presses and clicks: a first start, contacts typed in real time and in
 // deferred entry, a modification by double click, a deletion, the report windows, a
-// change of language, and a second start that finds everything remembered. Each step is
-// checked on the log and settings files and leaves a screenshot in the build folder. Last,
-// at the radio: Hamlib's dummy radio and a cluster of the test's own, a spotted site
-// logged with a double click and one key.
+// change of language, and a second start that finds everything remembered; then, at the
+// radio, Hamlib's dummy radio and a cluster of the test's own, a spotted site logged with
+// a double click and one key; the standard ADIF upload of one site and the charts. Each
+// step is checked on the log, settings and exported files and leaves a screenshot in the
+// build folder.
 
 #include "FakeCluster.h"
 #include "SelectedRow.h"

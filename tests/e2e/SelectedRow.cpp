@@ -5,13 +5,45 @@
 namespace test {
 namespace {
 
-bool isHighlighted(const QImage& image, int y, QRgb highlight)
+// Whether most of the picture's line `y` is of the colour `colour`.
+bool isPainted(const QImage& image, int y, QRgb colour)
 {
     int count = 0;
     for (int x = 0; x < image.width(); ++x)
-        count += image.pixel(x, y) == highlight;
+        count += image.pixel(x, y) == colour;
     return 2 * count > image.width();
 }
+
+// The first band of lines painted mostly in one colour: a row of a list.
+struct PaintedBand {
+    int top;
+    int bottom; // past the last line
+    int left;   // the first pixel of the colour on the middle line
+    int right;  // the last one
+
+    int middle() const { return (top + bottom) / 2; }
+    int height() const { return bottom - top; }
+
+    static std::optional<PaintedBand> find(const QImage& image, QRgb colour)
+    {
+        int top = 0;
+        while (top < image.height() && !isPainted(image, top, colour))
+            ++top;
+        int bottom = top;
+        while (bottom < image.height() && isPainted(image, bottom, colour))
+            ++bottom;
+        if (bottom == top)
+            return std::nullopt;
+        const int middle = (top + bottom) / 2;
+        int left = 0;
+        while (image.pixel(left, middle) != colour)
+            ++left;
+        int right = image.width() - 1;
+        while (image.pixel(right, middle) != colour)
+            --right;
+        return PaintedBand{top, bottom, left, right};
+    }
+};
 
 } // namespace
 
@@ -26,47 +58,23 @@ SelectedRow::SelectedRow(int viewportTop, int top, int height, int left)
 std::optional<SelectedRow> SelectedRow::find(const QImage& window, QColor highlight, QColor base)
 {
     const QImage image = window.convertToFormat(QImage::Format_RGB32);
-    const QRgb selected = highlight.rgb();
-    int top = 0;
-    while (top < image.height() && !isHighlighted(image, top, selected))
-        ++top;
-    int bottom = top;
-    while (bottom < image.height() && isHighlighted(image, bottom, selected))
-        ++bottom;
-    if (bottom == top)
+    const auto row = PaintedBand::find(image, highlight.rgb());
+    if (!row)
         return std::nullopt;
-
-    const int middle = (top + bottom) / 2;
-    int left = 0;
-    while (image.pixel(left, middle) != selected)
-        ++left;
-    int right = image.width() - 1;
-    while (image.pixel(right, middle) != selected)
-        --right;
     // Beyond the end of the text the rows above are the viewport's plain background.
-    int viewportTop = top;
-    while (viewportTop > 0 && image.pixel(right - 2, viewportTop - 1) == base.rgb())
+    int viewportTop = row->top;
+    while (viewportTop > 0 && image.pixel(row->right - 2, viewportTop - 1) == base.rgb())
         --viewportTop;
-    return SelectedRow(viewportTop, top, bottom - top, left);
+    return SelectedRow(viewportTop, row->top, row->height(), row->left);
 }
 
 std::optional<QPoint> findPaintedRow(const QImage& window, QColor background)
 {
-    const QImage image = window.convertToFormat(QImage::Format_RGB32);
-    const QRgb painted = background.rgb();
-    int top = 0;
-    while (top < image.height() && !isHighlighted(image, top, painted))
-        ++top;
-    int bottom = top;
-    while (bottom < image.height() && isHighlighted(image, bottom, painted))
-        ++bottom;
-    if (bottom == top)
+    const auto row =
+        PaintedBand::find(window.convertToFormat(QImage::Format_RGB32), background.rgb());
+    if (!row)
         return std::nullopt;
-    const int middle = (top + bottom) / 2;
-    int left = 0;
-    while (image.pixel(left, middle) != painted)
-        ++left;
-    return QPoint(left + (bottom - top), middle);
+    return QPoint(row->left + row->height(), row->middle());
 }
 
 int SelectedRow::index() const

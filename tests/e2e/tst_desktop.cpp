@@ -49,6 +49,8 @@ struct MenuEntry {
 };
 const MenuEntry Mnu_Export_ADIF_Standard{Fichier, {1}};
 const MenuEntry Mnu_Quitter{Fichier, {5}};
+const MenuEntry Mnu_Radio{Option, {1}};
+const MenuEntry Mnu_Confirmer_Non{Option, {2, 1}};
 const MenuEntry Mnu_Anglais{Langue, {0}};
 const MenuEntry Mnu_Date_Auto_Non{Date_Auto, {1}};
 const MenuEntry Mnu_Sep_Oui{Outils, {2, 0}};
@@ -153,6 +155,7 @@ private slots:
     void reportWindow_opensFromItsMenu();
     void language_changesAtOnce();
     void quitAndStartAgain_remembersStationLanguageBandAndMode();
+    void atTheRadio_radioClusterAndQuestionSetInTheWindows();
     void atTheRadio_spottedSiteLoggedWithADoubleClickAndOneKey();
     void standardAdif_uploadOfOneSiteFromTheFileMenu();
     void charts_openFromTheAwardMenu();
@@ -185,12 +188,12 @@ private:
     [[nodiscard]] bool waitForLogSize(qsizetype size);
     QString settingsFile() const;
     QString setting(const QString& section, const QString& key) const;
-    void setSetting(const QString& section, const QString& key, const QString& value) const;
     [[nodiscard]] bool waitForSetting(const QString& section, const QString& key,
                                       const QString& value);
     void shot(const QString& name);
 
     QTemporaryDir m_home;
+    std::unique_ptr<zuz::test::FakeCluster> m_cluster; // from the steps at the radio on
     std::unique_ptr<XSession> m_x;
     QProcess m_program;
     XWindow m_main;
@@ -243,6 +246,7 @@ void DesktopTest::cleanupTestCase()
         m_program.kill();
         m_program.waitForFinished();
     }
+    m_cluster.reset();
     m_x.reset();
 }
 
@@ -505,24 +509,44 @@ void DesktopTest::quitAndStartAgain_remembersStationLanguageBandAndMode()
     QVERIFY(quitProgram());
 }
 
-// With Hamlib's dummy radio (model 1), a cluster on 127.0.0.1 and the save question turned
-// off in the settings, a double click on a spot and Ctrl+Enter log the site: callsign and
-// reference from the spot, band and mode from the spot and the radio tuned to it, the
-// reports that go with the mode, the name from the site list.
-void DesktopTest::atTheRadio_spottedSiteLoggedWithADoubleClickAndOneKey()
+// The operator chooses Hamlib's dummy radio in the radio settings (its name typed, then
+// Enter, Tab to the save button), turns the save question off in the options, and types
+// the address of a cluster on 127.0.0.1 into the spots window, which connects at once.
+void DesktopTest::atTheRadio_radioClusterAndQuestionSetInTheWindows()
 {
-    zuz::test::FakeCluster cluster;
-    QVERIFY(cluster.isListening());
-    cluster.script = {"DX de ON4XX:     14025.0  ON4ABC       ONFF-0123 CW                    "
-                      "1234Z\r\n"};
-    cluster.closeAfterScript = false;
-    setSetting(GlobalSection, QStringLiteral("Radio Modele"), QStringLiteral("1"));
-    setSetting(GlobalSection, QStringLiteral("Cluster Telnet"), cluster.address());
-    setSetting(StationSection, QStringLiteral("Confirmer chaque QSO"), QStringLiteral("Non"));
-
+    m_cluster = std::make_unique<zuz::test::FakeCluster>();
+    QVERIFY(m_cluster->isListening());
+    m_cluster->script = {"DX de ON4XX:     14025.0  ON4ABC       ONFF-0123 CW                    "
+                         "1234Z\r\n"};
+    m_cluster->closeAfterScript = false;
     QVERIFY(startProgram());
     QVERIFY(waitForMainWindow());
+
+    QVERIFY(choose(Mnu_Radio));
+    const auto radio = waitForOtherWindow();
+    QVERIFY(waited(radio.has_value(), QStringLiteral("the radio settings window")));
+    enter(QStringLiteral("dummy"));
+    shot(QStringLiteral("radio-settings"));
+    m_x->keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+               QStringLiteral("Return")});
+    QVERIFY(waitUntilGone(*radio));
+    QVERIFY(waitForSetting(GlobalSection, QStringLiteral("Radio Modele"), QStringLiteral("1")));
+
+    QVERIFY(choose(Mnu_Confirmer_Non));
+    QVERIFY(waitForSetting(StationSection, QStringLiteral("Confirmer chaque QSO"),
+                           QStringLiteral("Non")));
+
+    // Opened without an address, the spots window waits for one in its field.
     QVERIFY(choose(Mnu_Spots_Cluster));
+    enter(m_cluster->address());
+    QVERIFY(waitForSetting(GlobalSection, QStringLiteral("Cluster Telnet"), m_cluster->address()));
+}
+
+// With the radio, the cluster and no question, a double click on a spot and Ctrl+Enter
+// log the site: callsign and reference from the spot, band and mode from the spot and
+// the radio tuned to it, the reports that go with the mode, the name from the site list.
+void DesktopTest::atTheRadio_spottedSiteLoggedWithADoubleClickAndOneKey()
+{
     std::optional<QPoint> spot;
     QVERIFY(waited(test::pollUntil(
                        [&] {
@@ -531,7 +555,7 @@ void DesktopTest::atTheRadio_spottedSiteLoggedWithADoubleClickAndOneKey()
                        },
                        WaitMs),
                    QStringLiteral("the award spot to be listed")));
-    QCOMPARE(cluster.logins, QList<QByteArray>{"F4ABC/P"});
+    QCOMPARE(m_cluster->logins, QList<QByteArray>{"F4ABC/P"});
     shot(QStringLiteral("spot-listed"));
 
     const QDateTime typedFrom = QDateTime::currentDateTimeUtc();
@@ -869,12 +893,6 @@ QString DesktopTest::settingsFile() const
 QString DesktopTest::setting(const QString& section, const QString& key) const
 {
     return QSettings(settingsFile(), QSettings::IniFormat).value(section + u'/' + key).toString();
-}
-
-// Only while the program is closed: it writes the whole file back when it ends.
-void DesktopTest::setSetting(const QString& section, const QString& key, const QString& value) const
-{
-    QSettings(settingsFile(), QSettings::IniFormat).setValue(section + u'/' + key, value);
 }
 
 bool DesktopTest::waitForSetting(const QString& section, const QString& key, const QString& value)

@@ -28,8 +28,8 @@ bool StderrPrompt::confirm(const std::string& question, Answer)
     return true;
 }
 
-std::optional<std::filesystem::path> StderrPrompt::chooseFileToOpen(const std::string&,
-                                                                    const std::string&)
+std::optional<std::filesystem::path>
+StderrPrompt::chooseFileToOpen(const std::string&, const std::string&, const std::filesystem::path&)
 {
     return m_chosenFile;
 }

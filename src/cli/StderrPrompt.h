@@ -22,8 +22,9 @@ public:
 
     void inform(const std::string& text) override;
     bool confirm(const std::string& text, Answer byDefault = Answer::Yes) override;
-    std::optional<std::filesystem::path> chooseFileToOpen(const std::string& title,
-                                                          const std::string& filter) override;
+    std::optional<std::filesystem::path>
+    chooseFileToOpen(const std::string& title, const std::string& filter,
+                     const std::filesystem::path& folder) override;
     // A command names its files on its command line: nothing is chosen here.
     std::optional<std::filesystem::path> chooseFileToSave(const std::string&, const std::string&,
                                                           const std::filesystem::path&) override

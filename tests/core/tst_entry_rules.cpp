@@ -2,6 +2,7 @@
 // keys as they are typed.
 
 #include "entry/EntryRules.h"
+#include "entry/SiteAlert.h"
 #include "texts/Texts.h"
 
 #include <QTest>
@@ -65,8 +66,19 @@ private slots:
                                    << "4 caracteres pour le numero";
         QTest::newRow("number 0025") << Field::Num_A << "0025"
                                      << "";
-        QTest::newRow("number 12A4 passes") << Field::Num_A << "12A4"
-                                            << "";
+        QTest::newRow("number 12A4") << Field::Num_A << "12A4"
+                                     << "Le numéro ne contient que des chiffres";
+        QTest::newRow("number with a blank") << Field::Num_A << "12 4"
+                                             << "Le numéro ne contient que des chiffres";
+        QTest::newRow("prefix without FF") << Field::Ref_A << "ABC"
+                                           << "Le préfixe d'une référence finit par FF (FFF, "
+                                              "ONFF, I1FF...)";
+        QTest::newRow("prefix FF alone") << Field::Ref_A << "FF"
+                                         << "Le préfixe d'une référence finit par FF (FFF, "
+                                            "ONFF, I1FF...)";
+        QTest::newRow("prefix with a dash") << Field::Ref_A << "F-FF"
+                                            << "Le préfixe d'une référence finit par FF (FFF, "
+                                               "ONFF, I1FF...)";
         QTest::newRow("date empty") << Field::Date_A << ""
                                     << "Entrez une date";
         QTest::newRow("date 1/1/16") << Field::Date_A << "1/1/16"
@@ -134,6 +146,13 @@ private slots:
         QTest::newRow("site name too long")
             << FieldTexts{{int(Field::Rem_A), QString(61, 'S')}} << int(Field::Rem_A)
             << "60 caracteres maxi pour le nom du Site";
+        // A field changed after its Enter: the save still refuses what is no reference.
+        QTest::newRow("number with a letter")
+            << FieldTexts{{int(Field::Num_A), "00a5"}} << int(Field::Num_A)
+            << "Le numéro ne contient que des chiffres";
+        QTest::newRow("prefix of no award")
+            << FieldTexts{{int(Field::Ref_A), "XYZ"}} << int(Field::Ref_A)
+            << "Le préfixe d'une référence finit par FF (FFF, ONFF, I1FF...)";
     }
 
     void firstRefusal()
@@ -172,6 +191,13 @@ private slots:
                                             << "Max 60caratteri per il nome del Castello";
         QTest::newRow("prefix, English")
             << Field::Ref_A << "ABCDEFGH" << Language::Anglais << "7 characters max for the Prefix";
+        QTest::newRow("number digits, Italian")
+            << Field::Num_A << "00a5" << Language::Italien << "Il numero contiene solo cifre";
+        QTest::newRow("number digits, English")
+            << Field::Num_A << "00a5" << Language::Anglais << "The number holds digits only";
+        QTest::newRow("prefix form, Italian")
+            << Field::Ref_A << "ABC" << Language::Italien
+            << "Il prefisso di una referenza finisce con FF (IFF, FFF, ONFF...)";
     }
 
     void messagesInEachLanguage()
@@ -181,6 +207,57 @@ private slots:
         QFETCH(Language, language);
         QFETCH(QString, message);
         QCOMPARE(refusalText(field, text, language), message);
+    }
+
+    // The alert of a site already in the log says whether this contact's band and mode
+    // are new there.
+    void alreadyContactedText_data()
+    {
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("both worked") << "14 Mhz"
+                                     << "SSB" << Language::Francais
+                                     << "Site deja contacté le 02/03/24 : bande et mode déjà "
+                                        "contactés";
+        // Band and mode count for the site as a whole: SSB was worked on 14 Mhz only.
+        QTest::newRow("each worked apart") << "7.0 Mhz"
+                                           << "SSB" << Language::Francais
+                                           << "Site deja contacté le 02/03/24 : bande et mode "
+                                              "déjà contactés";
+        QTest::newRow("new band") << "21 Mhz"
+                                  << "CW" << Language::Francais
+                                  << "Site deja contacté le 02/03/24 : nouvelle bande";
+        QTest::newRow("new mode") << "14 Mhz"
+                                  << "FM" << Language::Anglais
+                                  << "Site already contacted 02/03/24 : new mode";
+        QTest::newRow("both new") << "21 Mhz"
+                                  << "FM" << Language::Italien
+                                  << "Sito gia' collegato il 02/03/24 : nuova banda, nuovo modo";
+    }
+
+    void alreadyContactedText()
+    {
+        QFETCH(QString, band);
+        QFETCH(QString, mode);
+        QFETCH(Language, language);
+        QFETCH(QString, said);
+        ContactedSite earlier;
+        earlier.date = "02/03/24";
+        earlier.bands = {"14 Mhz", "7.0 Mhz"};
+        earlier.modes = {"SSB", "CW"};
+        QCOMPARE(QString::fromStdString(entry::alreadyContactedText(earlier, band.toStdString(),
+                                                                    mode.toStdString(), language)),
+                 said);
+    }
+
+    void alertForm_readsAnyOtherWordAsTheWindow()
+    {
+        QCOMPARE(entry::alertFormOf("Bandeau"), entry::AlertForm::Banner);
+        for (const char* stored : {"Fenetre", "", "bandeau", "Oui"})
+            QCOMPARE(entry::alertFormOf(stored), entry::AlertForm::Window);
+        QCOMPARE(entry::storedWord(entry::AlertForm::Banner), std::string_view("Bandeau"));
     }
 
     void controleDate_data()

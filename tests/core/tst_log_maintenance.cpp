@@ -150,8 +150,10 @@ private slots:
         f.prompt.answers << true;
 
         QCOMPARE(f.tools.importAdif(), Result::Cancelled);
+        // The dialog opens in the program folder, where the logs and exports are.
         QCOMPARE(f.prompt.fileDialogs,
-                 QStringList{"Importare il log in formato ADIF|.adi (adi)|*.adi"});
+                 QStringList{"Importare il log in formato ADIF|.adi (adi)|*.adi|" +
+                             QString::fromStdString(f.folder.string())});
         QCOMPARE(f.prompt.shown.mid(1), QStringList{"selectionnez un fichier ou quitter"});
     }
 

@@ -47,8 +47,9 @@ struct PaintedBand {
 
 } // namespace
 
-SelectedRow::SelectedRow(int viewportTop, int top, int height, int left)
+SelectedRow::SelectedRow(int viewportTop, int viewportBottom, int top, int height, int left)
     : m_viewportTop(viewportTop)
+    , m_viewportBottom(viewportBottom)
     , m_top(top)
     , m_height(height)
     , m_left(left)
@@ -65,7 +66,11 @@ std::optional<SelectedRow> SelectedRow::find(const QImage& window, QColor highli
     int viewportTop = row->top;
     while (viewportTop > 0 && image.pixel(row->right - 2, viewportTop - 1) == base.rgb())
         --viewportTop;
-    return SelectedRow(viewportTop, row->top, row->height(), row->left);
+    int viewportBottom = row->bottom;
+    while (viewportBottom < image.height() &&
+           image.pixel(row->right - 2, viewportBottom) == base.rgb())
+        ++viewportBottom;
+    return SelectedRow(viewportTop, viewportBottom, row->top, row->height(), row->left);
 }
 
 std::optional<QPoint> findPaintedRow(const QImage& window, QColor background)
@@ -80,6 +85,11 @@ std::optional<QPoint> findPaintedRow(const QImage& window, QColor background)
 int SelectedRow::index() const
 {
     return qRound(double(m_top - m_viewportTop) / m_height);
+}
+
+int SelectedRow::rowsShown() const
+{
+    return (m_viewportBottom - m_viewportTop) / m_height;
 }
 
 QPoint SelectedRow::pointIn(int row) const

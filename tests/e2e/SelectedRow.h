@@ -20,11 +20,15 @@ public:
     int index() const;
     // A point inside the row of that index, in the window's coordinates.
     QPoint pointIn(int row) const;
+    // How many rows the list's viewport has room for, when the selected row is its last
+    // one (the plain background then reaches from under it to the viewport's foot).
+    int rowsShown() const;
 
 private:
-    SelectedRow(int viewportTop, int top, int height, int left);
+    SelectedRow(int viewportTop, int viewportBottom, int top, int height, int left);
 
     int m_viewportTop;
+    int m_viewportBottom;
     int m_top;
     int m_height;
     int m_left;

@@ -148,6 +148,8 @@ private slots:
     void realTime_bandChosenWithArrowKeys();
     void realTime_siteAlreadyInTheLogIsMarked();
     void deferred_dateAndTimeTypedWithSeparators();
+    void menuLeftWithEscape_keysStayInTheEntry();
+    void numberWithALetter_isRefused();
     void doubleClick_modifiesTheContact();
     void delete_answeredNoThenYes();
     void searchWindow_opensFromItsButton();
@@ -168,6 +170,7 @@ private:
     [[nodiscard]] bool waited(bool done, const QString& what) const;
 
     [[nodiscard]] bool waitForMainWindow();
+    [[nodiscard]] bool openMenuWith(const QString& key);
     std::optional<XWindow> waitForOtherWindow();
     [[nodiscard]] bool acknowledgeMessage(const QString& shotName);
     [[nodiscard]] bool answerQuestion(bool yes, const QString& shotName);
@@ -386,10 +389,64 @@ void DesktopTest::deferred_dateAndTimeTypedWithSeparators()
     shot(QStringLiteral("deferred-contact-saved"));
 }
 
+// With the cursor in the callsign, the help menu left with Escape, then deferred entry
+// chosen with its access keys: the letters typed next are a contact, not menu commands (in
+// the menu bar "S" would open the station menu and Enter make a new station "SPFF").
+void DesktopTest::menuLeftWithEscape_keysStayInTheEntry()
+{
+    QVERIFY(openMenuWith(QStringLiteral("alt+i")));
+    m_x->keys({QStringLiteral("Escape")});
+    QVERIFY(openMenuWith(QStringLiteral("alt+e")));
+    m_x->keys({QStringLiteral("d")});
+    enter(QStringLiteral("sp9zzz"));
+    enter(QStringLiteral("spff"));
+    enter(QStringLiteral("0931"));
+    shot(QStringLiteral("menu-escape-contact-typed"));
+    // The keys went into the entry: the window is the main one, the station the same.
+    const auto active = m_x->activeWindow();
+    QVERIFY(active && active->id == m_main.id);
+    QCOMPARE(setting(GlobalSection, QStringLiteral("Indicatif Station")), StationCallsign);
+    QVERIFY(!QSettings(settingsFile(), QSettings::IniFormat)
+                 .childGroups()
+                 .contains(QStringLiteral("Setup SPFF")));
+    QVERIFY(!QFile::exists(programFolder() + QStringLiteral("/SPFF_ZUZ.log")));
+    QCOMPARE(logLines(), m_log);
+    m_x->keys({QStringLiteral("Escape")});
+}
+
+// A letter in the number is warned of as it is typed and refused at Enter; the log never
+// gets "EAFF-00a5".
+void DesktopTest::numberWithALetter_isRefused()
+{
+    enter(QStringLiteral("ea1qq"));
+    enter(QStringLiteral("eaff"));
+    m_x->type(QStringLiteral("00a"));
+    QVERIFY(acknowledgeMessage(QStringLiteral("number-letter-warned")));
+    enter(QStringLiteral("5"));
+    QVERIFY(acknowledgeMessage(QStringLiteral("number-letter-refused")));
+    QCOMPARE(logLines(), m_log);
+    // The focus stayed in the number: the reference is mended there.
+    m_x->keys({QStringLiteral("ctrl+a")});
+    enter(QStringLiteral("0001"));
+    QVERIFY(acknowledgeMessage(QStringLiteral("number-mended-site-already-contacted")));
+    enter(QStringLiteral("150723"));
+    enter(QStringLiteral("0915"));
+    pressEnter(7);
+    QVERIFY(save(QStringLiteral("number-mended-save-question")));
+    QVERIFY(waitForLogSize(m_log.size() + 1));
+    const QByteArray saved = logLines().value(2);
+    QCOMPARE(saved.left(12).trimmed(), QByteArray("EA1QQ"));
+    QCOMPARE(saved.mid(ReferenceColumn, 10), QByteArray("EAFF-0001 "));
+    m_log.insert(2, saved);
+    QCOMPARE(logLines(), m_log);
+    shot(QStringLiteral("number-mended-saved"));
+}
+
 void DesktopTest::doubleClick_modifiesTheContact()
 {
-    // After the save the last row is selected; the CW contact is two rows above it.
-    QVERIFY(clickRow(2, 2, 4));
+    // After the save the contact saved is selected, in its place by date; the CW contact
+    // is the next row.
+    QVERIFY(clickRow(3, 2, 2));
     // Enter walks the contact's fields up to the report sent: callsign, prefix, number,
     // date, time, mode, band, report received.
     pressEnter(8);
@@ -399,8 +456,8 @@ void DesktopTest::doubleClick_modifiesTheContact()
                QStringLiteral("Return")});
     QVERIFY(save(QStringLiteral("modification-save-question")));
 
-    m_log[2].replace(RstSentColumn, 3, "579");
-    m_log[2][QslReceivedColumn] = '*';
+    m_log[3].replace(RstSentColumn, 3, "579");
+    m_log[3][QslReceivedColumn] = '*';
     QVERIFY(waitForLog(m_log));
     shot(QStringLiteral("modified-contact-saved"));
 }
@@ -410,23 +467,42 @@ void DesktopTest::delete_answeredNoThenYes()
     // From the list, back through the buttons to the delete button.
     const QStringList toDeleteButton{QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"),
                                      QStringLiteral("shift+Tab"), QStringLiteral("Return")};
-    QVERIFY(clickRow(3, 1, 4));
+    // The contact modified is selected; the one to delete is the next row.
+    QVERIFY(clickRow(4, 1, 3));
     m_x->keys(toDeleteButton);
     QVERIFY(answerQuestion(false, QStringLiteral("delete-question-answered-no")));
     // Once the answer is dealt with, the last row is selected again and the log unchanged.
-    QVERIFY(clickRow(3, 1, 4));
+    QVERIFY(clickRow(4, 1, 5));
     QCOMPARE(logLines(), m_log);
     m_x->keys(toDeleteButton);
     QVERIFY(answerQuestion(true, QStringLiteral("delete-question-answered-yes")));
-    m_log.removeAt(3);
+    m_log.removeAt(4);
     QVERIFY(waitForLog(m_log));
     shot(QStringLiteral("contact-deleted"));
+
+    // The keys are back in the callsign, not on the delete button: the next contact is
+    // typed at once (FFF-0200 is not in the site list, which no message says).
+    enter(QStringLiteral("f5del"));
+    enter(QStringLiteral("fff"));
+    enter(QStringLiteral("0200"));
+    enter(QStringLiteral("160723"));
+    enter(QStringLiteral("1000"));
+    pressEnter(7);
+    QVERIFY(save(QStringLiteral("after-delete-save-question")));
+    QVERIFY(waitForLogSize(m_log.size() + 1));
+    const QByteArray typed = logLines().value(3);
+    QCOMPARE(typed.left(12).trimmed(), QByteArray("F5DEL"));
+    QCOMPARE(typed.mid(ReferenceColumn, 10), QByteArray("FFF-0200  "));
+    m_log.insert(3, typed);
+    QCOMPARE(logLines(), m_log);
+    shot(QStringLiteral("after-delete-contact-saved"));
 }
 
 void DesktopTest::searchWindow_opensFromItsButton()
 {
-    // The focus is still on the delete button; the search button is the next one.
-    m_x->keys({QStringLiteral("Tab"), QStringLiteral("Return")});
+    // From the callsign, past the clear and delete buttons, to the search button.
+    m_x->keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+               QStringLiteral("Return")});
     const auto search = waitForOtherWindow();
     QVERIFY(waited(search.has_value(), QStringLiteral("the search window")));
     enter(QStringLiteral("xyz"));
@@ -574,6 +650,19 @@ void DesktopTest::atTheRadio_spottedSiteLoggedWithADoubleClickAndOneKey()
     shot(QStringLiteral("spot-logged-radio-tuned"));
     QCOMPARE(setting(StationSection, QStringLiteral("Mode Utilise")), QStringLiteral("1"));
     QCOMPARE(setting(StationSection, QStringLiteral("bande Utilisee")), QStringLiteral("4"));
+
+    // With the spots window open below, the log keeps a dozen rows at least, and the
+    // contact just logged, the newest, is selected in view.
+    std::optional<test::SelectedRow> selected;
+    QVERIFY(waited(test::pollUntil(
+                       [&] {
+                           selected =
+                               test::SelectedRow::find(m_x->grab(m_main.id), Highlight, Base);
+                           return selected && selected->index() == m_log.size() - 1;
+                       },
+                       WaitMs),
+                   QStringLiteral("the newest contact to be selected in view")));
+    QVERIFY2(selected->rowsShown() >= 12, qPrintable(QString::number(selected->rowsShown())));
 }
 
 // The upload of one site since a date: the selection typed into its window, the file
@@ -700,6 +789,16 @@ std::optional<XWindow> DesktopTest::waitForOtherWindow()
                    !window.name.startsWith(MainTitle);
         },
         WaitMs);
+}
+
+// Presses the key that opens a menu, and waits until the menu shows.
+bool DesktopTest::openMenuWith(const QString& key)
+{
+    const qint64 pid = m_program.processId();
+    const QStringList before = m_x->visibleWindows(pid);
+    m_x->keys({key});
+    return waited(test::pollUntil([&] { return m_x->visibleWindows(pid) != before; }, WaitMs),
+                  QStringLiteral("a menu to open with %1").arg(key));
 }
 
 bool DesktopTest::waitUntilGone(const XWindow& window)

@@ -44,10 +44,11 @@ public:
         return answers.dequeue();
     }
 
-    std::optional<std::filesystem::path> chooseFileToOpen(const std::string& title,
-                                                          const std::string& filter) override
+    std::optional<std::filesystem::path>
+    chooseFileToOpen(const std::string& title, const std::string& filter,
+                     const std::filesystem::path& folder) override
     {
-        fileDialogs << QString::fromStdString(title + "|" + filter);
+        fileDialogs << QString::fromStdString(title + "|" + filter + "|" + folder.string());
         if (files.isEmpty())
             return std::nullopt;
         return files.dequeue().toStdString();

@@ -141,7 +141,8 @@ private slots:
         QVERIFY(f.enter("Ref_A", "FFF"));
         QCOMPARE(f.panel(), station);
         QVERIFY(f.enter("Num_A", "0025"));
-        QCOMPARE(f.prompt.shown, QStringList{"Site deja contacté le 01/01/99"});
+        QCOMPARE(f.prompt.shown,
+                 QStringList{"Site deja contacté le 01/01/99 : nouvelle bande, nouveau mode"});
         QCOMPARE(f.panel(), QStringList({"F5XYZ  2 QSO", "FFF-0025  2 QSO",
                                          "Bandes et modes : 14 Mhz (CW, FM)"}) +
                                 station.mid(1) +
@@ -375,7 +376,9 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QByteArray>("focus");
         QTest::newRow("shorter than the completions")
-            << "ff" << QStringList{} << QByteArray("Num_A");
+            << "ff" << QStringList{"Le préfixe d'une référence finit par FF (FFF, ONFF, I1FF...)"}
+            << QByteArray("Ref_A");
+        QTest::newRow("not in the list") << "kff" << QStringList{} << QByteArray("Num_A");
         QTest::newRow("too long")
             << "fkffff"
             << QStringList{"5 caracteres maxi pour le préfixe : la référence doit tenir en 10 "
@@ -428,6 +431,67 @@ private slots:
         test::mouse::click(number, number->rect().center());
         QVERIFY(keyboard::focusIsOn(number));
         QCOMPARE(f.label("siteNamePreview"), QStringLiteral("MASSIF DE RAMBOUILLET"));
+    }
+
+    // A site missing from the list is accepted, and said so beside the site name's caption
+    // once the four digits are typed, and still once the reference is confirmed: no key.
+    void referenceMissingFromTheList_isSaidWithoutAQuestion()
+    {
+        HelpFixture f;
+        const QString missing = QStringLiteral("Référence absente de la liste des sites");
+        QVERIFY(f.enter("Ind_A", "F5XYZ"));
+        QVERIFY(f.enter("Ref_A", "ZZFF"));
+        QVERIFY(keyboard::type(f.find("Num_A"), "000"));
+        QCOMPARE(f.label("siteNamePreview"), QString());
+        QVERIFY(keyboard::type(f.find("Num_A"), "1"));
+        QCOMPARE(f.label("siteNamePreview"), missing);
+        QVERIFY(f.press("Num_A"));
+        QVERIFY(keyboard::focusIsOn(f.find("Mode_A")));
+        QCOMPARE(f.label("siteNamePreview"), missing);
+        QVERIFY(f.prompt.shown.isEmpty());
+        f.find<QAction>("Mnu_Italien")->trigger();
+        QCOMPARE(f.label("siteNamePreview"),
+                 QStringLiteral("Referenza assente dalla lista dei siti"));
+
+        f.prompt.answers.enqueue(true);
+        QVERIFY(f.press("Mode_A", Qt::Key_Return, HelpFixture::Ctrl));
+        QCOMPARE(f.logLines().size(), std::size_t(1));
+        QCOMPARE(
+            QString::fromStdString(QsoRecord::fromLine(f.logLines().back()).reference).trimmed(),
+            QStringLiteral("ZZFF-0001"));
+        QCOMPARE(f.label("siteNamePreview"), QString());
+    }
+
+    // "Bandeau": a site already contacted is told on a line of the entry and in the panel,
+    // with no message to answer; the line follows the band and the mode chosen, and goes
+    // with the entry.
+    void siteAlert_asALine()
+    {
+        HelpFixture f({Contact.callsign("F1AAA").reference("FFF-0025").date("12/03/16")});
+        QVERIFY(f.find<QAction>("Mnu_Alerte_Fenetre")->isChecked());
+        f.find<QAction>("Mnu_Alerte_Bandeau")->trigger();
+        QCOMPARE(f.store->read("Setup F4ABC", "Alerte Site Deja Contacte", ""),
+                 std::string("Bandeau"));
+        const auto shows = [&f](const QString& said) {
+            return f.label("siteAlertBanner") == said && f.label("workedBeforeAlert") == said;
+        };
+
+        QVERIFY(f.typeUpToTheNumber());
+        QVERIFY(f.enter("Num_A", "0025"));
+        QVERIFY(f.prompt.shown.isEmpty());
+        QVERIFY(shows("Site deja contacté le 12/03/16 : nouvelle bande"));
+        QVERIFY(f.press("Mode_A", Qt::Key_Down)); // SSB to CW
+        QVERIFY(f.press("Mode_A"));
+        QVERIFY(shows("Site deja contacté le 12/03/16 : nouvelle bande, nouveau mode"));
+        for (int down = 0; down < 4; ++down) // 1.8 Mhz to 14 Mhz
+            QVERIFY(f.press("Bande_A", Qt::Key_Down));
+        QVERIFY(f.press("Bande_A"));
+        QVERIFY(shows("Site deja contacté le 12/03/16 : nouveau mode"));
+
+        QVERIFY(f.press("RST_A", Qt::Key_Escape));
+        QTRY_VERIFY(shows(QString()));
+        QVERIFY(!f.find("workedBeforeAlert")->isVisible());
+        QVERIFY(f.prompt.unexpected.isEmpty());
     }
 
     // The fewest keys for a contact in real-time entry, as a keyboard gives them: the

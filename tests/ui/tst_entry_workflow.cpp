@@ -200,6 +200,9 @@ private slots:
         const Lines lines = f.logLines();
         QCOMPARE(lines.size(), std::size_t(3));
         QVERIFY(lines[1].starts_with("F5XYZ"));
+        // The contact saved is the one selected, where the log put it.
+        QCOMPARE(f.list()->currentIndex().row(), 1);
+        QCOMPARE(f.main->selectedLine(), ListLine::build(2, lines[1]));
         QCOMPARE(QsoRecord::fromLine(lines[1]).date, std::string("01/06/16"));
     }
 
@@ -207,7 +210,9 @@ private slots:
     {
         EntryFixture f({Contact.callsign("F1AAA").reference("FFF-25").date("12/03/16")});
         QVERIFY(f.typeContact("F5XYZ", "FFF", "0025"));
-        QCOMPARE(f.prompt.shown.value(0), QStringLiteral("Site deja contacté le 12/03/16"));
+        // The band the entry holds (the first of the list) is new there; the mode, SSB, is not.
+        QCOMPARE(f.prompt.shown.value(0),
+                 QStringLiteral("Site deja contacté le 12/03/16 : nouvelle bande"));
         f.prompt.answers.enqueue(true);
         QVERIFY(f.press("Valide_A"));
         QCOMPARE(f.logLines().back()[27], '*');
@@ -261,8 +266,47 @@ private slots:
         QVERIFY(keyboard::type(f.find("Num_A"), QStringLiteral("12A4")));
         QCOMPARE(f.prompt.shown, QStringList{"Que des chiffres"});
         QCOMPARE(f.text("Num_A"), QStringLiteral("12A4"));
+        // Warned as typed, the letter is refused at Enter: no such reference reaches the log.
         QVERIFY(f.press("Num_A"));
-        QCOMPARE(f.main->focusWidget(), f.find("Mode_A"));
+        QCOMPARE(f.prompt.shown,
+                 (QStringList{"Que des chiffres", "Le numéro ne contient que des chiffres"}));
+        QVERIFY(keyboard::focusIsOn(f.find("Num_A")));
+        QVERIFY(!f.find("Mode_A")->isEnabled());
+    }
+
+    // Deferred entry and modification refuse it too: at Enter, and at the save.
+    void numberWithALetter_isNeverSaved_data()
+    {
+        QTest::addColumn<bool>("modification");
+        QTest::newRow("deferred entry") << false;
+        QTest::newRow("modification") << true;
+    }
+
+    void numberWithALetter_isNeverSaved()
+    {
+        QFETCH(bool, modification);
+        const Lines log = {Contact.callsign("F1AAA").reference("FFF-0025").date("01/01/16")};
+        EntryFixture f(log);
+        if (modification) {
+            f.doubleClickRow(0);
+            QVERIFY(keyboard::tabTo(f.find("Num_A")));
+        } else {
+            f.find<QAction>("Mnu_Date_Auto_Non")->trigger();
+            QVERIFY(f.enter("Ind_A", "F5XYZ"));
+            QVERIFY(f.enter("Ref_A", "FFF"));
+        }
+        f.prompt.shown.clear();
+        QVERIFY(f.enter("Num_A", "00a5"));
+        QCOMPARE(f.prompt.shown.last(), QStringLiteral("Le numéro ne contient que des chiffres"));
+        QVERIFY(keyboard::focusIsOn(f.find("Num_A")));
+        if (modification) {
+            // The save checks the reference again and names it.
+            f.prompt.shown.clear();
+            QTest::mouseClick(f.find("Valide_A"), Qt::LeftButton);
+            QCOMPARE(f.prompt.shown, QStringList{"Le numéro ne contient que des chiffres"});
+            QVERIFY(keyboard::focusIsOn(f.find("Num_A")));
+        }
+        QCOMPARE(f.logLines(), log);
     }
 
     void separators_typeSlashesAndColon()
@@ -651,7 +695,8 @@ private slots:
         EntryFixture f(log);
         f.clickRow(0);
         f.prompt.answers.enqueue(confirmed);
-        QTest::mouseClick(f.find("Annule_Saisie"), Qt::LeftButton);
+        auto* button = f.find<QPushButton>("Annule_Saisie");
+        test::mouse::click(button, button->rect().center());
         QCOMPARE(f.prompt.shown, QStringList{"Voulez vous Supprimer ce QSO ?"});
         QCOMPARE(f.prompt.defaultAnswers, QList{UserPrompt::Answer::No});
         // Every identical copy goes; the last line is then shown.
@@ -660,6 +705,9 @@ private slots:
         QCOMPARE(f.main->selectedLine(), ListLine::build(expected.size(), expected.back()));
         QCOMPARE(f.find<QLabel>("Label7")->text(), QStringLiteral("Saisie QSO"));
         QVERIFY(f.find("Annule_Saisie")->isEnabled());
+        // The next letters typed are the next contact's callsign, not lost on the button.
+        QVERIFY(keyboard::type(f.find("Ind_A"), QStringLiteral("f5")));
+        QCOMPARE(f.text("Ind_A"), QStringLiteral("F5"));
     }
 
     void deleteWithoutSelection_asksForALine()

@@ -11,12 +11,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QWindow>
+
+#include <filesystem>
 
 using namespace zuz;
 using test::MainFixture;
@@ -84,6 +88,15 @@ bool showsWhole(QWidget* field, const QString& text)
 const QString FrenchHeader = QStringLiteral(
     "     N°   Indicatif           Référence         Date      QTR   Mode  Bande  RstR RstE    "
     "               Nom du Site  ");
+
+// The program's top-level window named `objectName`, if one is open.
+QWidget* topLevel(const QString& objectName)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == objectName && window->isVisible())
+            return window;
+    return nullptr;
+}
 
 } // namespace
 
@@ -424,10 +437,14 @@ private slots:
         QVERIFY(test::keyboard::type(prefix, "FFF"));
 
         QVERIFY(test::keyboard::press(prefix, Qt::Key_Escape));
-        QTRY_COMPARE(QApplication::focusWidget(), callsign);
+        QCOMPARE(QApplication::focusWidget(), callsign);
         QVERIFY(callsign->text().isEmpty());
         QVERIFY(prefix->text().isEmpty());
         QVERIFY(!prefix->isEnabled());
+        // The next callsign, typed at once, stays: the clear is over when Escape is.
+        QVERIFY(test::keyboard::type(callsign, "f5xyz"));
+        QTest::qWait(200);
+        QCOMPARE(callsign->text(), QStringLiteral("F5XYZ"));
     }
 
     void language_isRestoredAtTheNextStart()
@@ -529,6 +546,160 @@ private slots:
         QCOMPARE(f.find<QComboBox>("Mode_A")->currentText(), QStringLiteral("FM"));
         QCOMPARE(f.settings.stationCallsign(), std::string("F5XYZ_P"));
         QTRY_VERIFY(!f.find<QDialog>("Station"));
+        // The window closed, the keys are in the entry again, not lost until a Tab.
+        QTRY_COMPARE(QApplication::activeWindow(), &main);
+        QTRY_COMPARE(QApplication::focusWidget(), f.find("Ind_A"));
+    }
+
+    // Escape out of a menu leaves the menu bar navigating by keys, where the next letter
+    // opens another menu ("S", the station's, and Enter a new station). Once a command has
+    // run, the operator's keys go to the entry field he was in.
+    void menuCommand_givesTheKeysBackToTheEntry()
+    {
+        MainFixture f;
+        f.settings.setStationCallsign("F4ABC");
+        Main& main = f.start();
+        QWindow* window = main.windowHandle();
+        QWidget* callsign = f.find("Ind_A");
+        QVERIFY(keyboard::focusIsOn(callsign));
+
+        QTest::keyClick(window, Qt::Key_I, Qt::AltModifier); // the help menu
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(window, Qt::Key_E, Qt::AltModifier); // the entry mode's menu
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(window, Qt::Key_D); // deferred entry
+        QTRY_VERIFY(!main.realTimeMode());
+        QTRY_COMPARE(QApplication::focusWidget(), callsign);
+
+        for (const auto& [field, typed] : {std::pair{"Ind_A", "sp9zzz"}, std::pair{"Ref_A", "spff"},
+                                           std::pair{"Num_A", "0931"}}) {
+            QVERIFY(keyboard::type(f.find(field), QString::fromLatin1(typed)));
+            QVERIFY(keyboard::press(f.find(field)));
+        }
+        QVERIFY(keyboard::focusIsOn(f.find("Date_A")));
+        QCOMPARE(f.find<QLineEdit>("Ind_A")->text(), QStringLiteral("SP9ZZZ"));
+        // No station was made or chosen by the keys.
+        QCOMPARE(main.stationCallsign(), std::string("F4ABC"));
+        QCOMPARE(f.settings.stationCallsign(), std::string("F4ABC"));
+        QVERIFY(!std::filesystem::exists(f.logPath("SPFF")));
+        QVERIFY(!f.find<QDialog>("Station"));
+    }
+
+    // Escape closes each small window, and the keys come back to where they were.
+    void escape_closesASmallWindow_data()
+    {
+        QTest::addColumn<QString>("opener"); // a menu entry or a button of the main window
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("keysBackTo");
+        QTest::newRow("score") << "Mnu_Score_ZUZ"
+                               << "Score_ZUZ"
+                               << "Ind_A";
+        QTest::newRow("prefixes") << "Mnu_Pref_Contacte"
+                                  << "Liste_Prefixes"
+                                  << "Ind_A";
+        QTest::newRow("contacted sites") << "Mnu_Site_Contacte"
+                                         << "Aff_Contacte"
+                                         << "Ind_A";
+        QTest::newRow("charts") << "Mnu_Graphiques"
+                                << "Graphiques"
+                                << "Ind_A";
+        QTest::newRow("radio settings") << "Mnu_Radio"
+                                        << "RadioSetup"
+                                        << "Ind_A";
+        QTest::newRow("search") << "Rechercher"
+                                << "Recherche_Indicatif"
+                                << "Rechercher";
+        QTest::newRow("site detail") << "Detail_du_Site"
+                                     << "Detail_Site"
+                                     << "Detail_du_Site";
+    }
+
+    void escape_closesASmallWindow()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, window);
+        QFETCH(QString, keysBackTo);
+        MainFixture f;
+        f.settings.setStationCallsign("F4ABC");
+        test::writeLines(f.logPath("F4ABC"),
+                         {Contact.callsign("F1AAA").reference("FFF-0001").date("01/01/16")});
+        test::writeLines(f.context.programDirectory / "Liste_Sites.csv",
+                         {"Rev 001 01/01/16;;;", "reference;status;name;program",
+                          "FFF-0001;active;Foret de Rambouillet;FFF"});
+        Main& main = f.start();
+        if (auto* entry = f.find<QAction>(qPrintable(opener))) {
+            entry->trigger();
+        } else {
+            // A button, as a mouse presses it: the contact shown first for the site's detail.
+            auto* list = f.find<QListView>("Liste_WCA");
+            test::mouse::click(list->viewport(),
+                               list->visualRect(list->model()->index(0, 0)).center());
+            auto* button = f.find<QPushButton>(qPrintable(opener));
+            test::mouse::click(button, button->rect().center());
+        }
+        QPointer<QWidget> shown;
+        QTRY_VERIFY((shown = topLevel(window)) && shown->isVisible());
+        QVERIFY(keyboard::waitActive(shown));
+        QVERIFY(keyboard::press(QApplication::focusWidget(), Qt::Key_Escape));
+        QTRY_VERIFY(!shown);
+        QTRY_COMPARE(QApplication::activeWindow(), &main);
+        QTRY_COMPARE(QApplication::focusWidget(), f.find(qPrintable(keysBackTo)));
+        QVERIFY(f.prompt.shown.isEmpty());
+    }
+
+    // The window comes back as it was left: place, size, and the spots window open.
+    void layout_isKeptAcrossARestart()
+    {
+        MainFixture f;
+        f.settings.setStationCallsign("F4ABC");
+        Main& main = f.start();
+        main.resize(1300, 860);
+        f.find<QAction>("Mnu_Spots_Cluster")->trigger();
+        QVERIFY(main.findChild<QDockWidget*>(QStringLiteral("Spots_Cluster"))->isVisible());
+        main.close();
+        QCOMPARE(f.store->read("Setup ", "Spots Ouverts", ""), std::string("Oui"));
+
+        f.main.reset();
+        Main& again = f.start();
+        auto* spots = again.findChild<QDockWidget*>(QStringLiteral("Spots_Cluster"));
+        QVERIFY(spots && spots->isVisible());
+        QCOMPARE(again.size(), QSize(1300, 860));
+
+        // Closed at the exit, it stays closed at the next start.
+        spots->close();
+        again.close();
+        f.main.reset();
+        f.start();
+        QVERIFY(!f.find<QDockWidget>("Spots_Cluster"));
+    }
+
+    // The spots window below the entry leaves the log a dozen rows at least, and the newest
+    // contact, selected, in view.
+    void spotsWindow_leavesTheLogItsRows()
+    {
+        MainFixture f;
+        f.settings.setStationCallsign("F4ABC");
+        std::vector<std::string> log;
+        for (int day = 1; day <= 28; ++day)
+            for (int month = 1; month <= 12; ++month)
+                log.push_back(Contact.callsign("F1AAA")
+                                  .reference("FFF-0001")
+                                  .date(QStringLiteral("%1/%2/16")
+                                            .arg(day, 2, 10, QLatin1Char('0'))
+                                            .arg(month, 2, 10, QLatin1Char('0'))
+                                            .toStdString())
+                                  .line());
+        test::writeLines(f.logPath("F4ABC"), log);
+        Main& main = f.start();
+        main.resize(1440, 860);
+        f.find<QAction>("Mnu_Spots_Cluster")->trigger();
+        auto* list = f.find<QListView>("Liste_WCA");
+        const QModelIndex newest = list->model()->index(int(log.size()) - 1, 0);
+        QTRY_VERIFY(list->viewport()->height() >= 12 * list->sizeHintForRow(0));
+        QCOMPARE(list->currentIndex(), newest);
+        QTRY_VERIFY(list->viewport()->rect().contains(list->visualRect(newest)));
     }
 
     void quit_closesEveryWindow()

@@ -50,6 +50,9 @@ struct SpotsFixture : test::MainFixture {
                           "FFF-0025;active;Marais de la Vilaine;FFF",
                           "ONFF-0001;active;For\xEAt d'Anlier;ONFF"});
         start();
+        // The window as tall as a 1440 x 900 screen lets it: the log keeps its rows and the
+        // spots have room below them (the test screen is smaller).
+        main->resize(1240, 860);
     }
 
     // Opens the window from its menu entry and connects it to the cluster from the
@@ -250,7 +253,8 @@ private slots:
         QTRY_COMPARE(f.view()->model()->rowCount(), 3);
 
         f.doubleClickSpot("F5XYZ/P");
-        QCOMPARE(f.prompt.shown, QStringList{"Site deja contacté le 01/02/16"});
+        // The spot is in CW on the band of the SSB contact logged.
+        QCOMPARE(f.prompt.shown, QStringList{"Site deja contacté le 01/02/16 : nouveau mode"});
         for (const char* field :
              {"Mode_A", "Bande_A", "RST_A", "RST_B", "Rem_A", "QSL_A", "QSLE_A"})
             QVERIFY2(keyboard::press(f.find(field)), field);

@@ -1,6 +1,9 @@
 #include "entry/EntryRules.h"
 
 #include "common/FixedColumns.h"
+#include "log/Reference.h"
+
+#include <algorithm>
 
 namespace zuz::entry {
 namespace {
@@ -29,6 +32,10 @@ std::optional<TextId> prefixRule(std::string_view text)
         return refusal;
     if (text.size() > MaxStoredPrefixLength)
         return TextId::PrefixTooWide;
+    // A complete reference of the prefix (any number will do) tells whether it is the
+    // award's form: capitals and digits ending in "FF".
+    if (!Reference::isAwardReference(std::string(text) + "-1"))
+        return TextId::PrefixNotAward;
     return std::nullopt;
 }
 
@@ -38,6 +45,9 @@ std::optional<TextId> numberRule(std::string_view text)
         return TextId::EmptyNumber;
     if (text.size() != 4)
         return TextId::NumberLength;
+    // A letter typed is warned of as it comes; a reference holding one never reaches the log.
+    if (!std::all_of(text.begin(), text.end(), isDigit))
+        return TextId::NumberDigitsOnly;
     return std::nullopt;
 }
 

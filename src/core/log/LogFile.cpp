@@ -177,13 +177,18 @@ ContactedSite LogFile::FindContactedSite(std::string_view reference) const
 {
     const auto lines = readLines();
     if (!lines)
-        return {lines.error(), std::nullopt};
+        return {lines.error(), std::nullopt, {}, {}};
+    ContactedSite found;
     for (const auto& line : *lines) {
         const std::string logged = QsoRecord::field(line, QsoRecord::ReferenceField);
-        if (Reference::sameSite(columns::trimBlanks(logged), reference))
-            return {std::nullopt, QsoRecord::field(line, QsoRecord::Date)};
+        if (!Reference::sameSite(columns::trimBlanks(logged), reference))
+            continue;
+        if (!found.date)
+            found.date = QsoRecord::field(line, QsoRecord::Date);
+        found.bands.emplace_back(columns::trimBlanks(QsoRecord::field(line, QsoRecord::Band)));
+        found.modes.emplace_back(columns::trimBlanks(QsoRecord::field(line, QsoRecord::Mode)));
     }
-    return {std::nullopt, std::nullopt};
+    return found;
 }
 
 LogChange LogFile::rewrite(const std::vector<std::string>& lines) const

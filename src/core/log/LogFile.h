@@ -48,6 +48,9 @@ std::optional<std::string> failureMessage(const LogChange& change,
 struct ContactedSite {
     std::optional<FileError> logUnreadable; // why the log could not be searched
     std::optional<std::string> date;        // of the first contact with the site, if any
+    // The bands and modes of every contact with the site, blanks trimmed, in log order.
+    std::vector<std::string> bands;
+    std::vector<std::string> modes;
 };
 
 // The log of one station: "<callsign>_ZUZ.log" in the program directory, one contact per
@@ -83,8 +86,9 @@ public:
     // Removes every line equal to `line`.
     LogChange DeleteLogLine(std::string_view line) const;
 
-    // The date of the first line, in file order, whose reference denotes the same site;
-    // a log that exists but cannot be read says so rather than find nothing.
+    // The date of the first line, in file order, whose reference denotes the same site, and
+    // the bands and modes of all such lines; a log that exists but cannot be read says so
+    // rather than find nothing.
     ContactedSite FindContactedSite(std::string_view reference) const;
 
     // Replaces the whole content with `lines`, through a temporary file renamed over the

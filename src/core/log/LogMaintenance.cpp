@@ -129,8 +129,9 @@ LogMaintenance::Result LogMaintenance::importAdif()
         return Result::Failed;
     if (!m_prompt.confirm(std::string(text(TextId::AdifImportWarning, m_language))))
         return Result::Cancelled;
-    const auto file = m_prompt.chooseFileToOpen(
-        std::string(text(TextId::Mnu_Import_ADIF, m_language)), std::string(AdifFilter));
+    const auto file =
+        m_prompt.chooseFileToOpen(std::string(text(TextId::Mnu_Import_ADIF, m_language)),
+                                  std::string(AdifFilter), m_directory);
     if (!file || file->empty()) {
         tell(TextId::AdifNoFileChosen);
         return Result::Cancelled;

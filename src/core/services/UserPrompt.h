@@ -24,9 +24,10 @@ public:
 
     // An open-file dialog titled `title` that shows the files `filter` describes: a
     // description and a pattern, "|" between them and between pairs (".adi (adi)|*.adi").
-    // The chosen file; nullopt when the operator cancels.
-    virtual std::optional<std::filesystem::path> chooseFileToOpen(const std::string& title,
-                                                                  const std::string& filter) = 0;
+    // It opens in `folder`. The chosen file; nullopt when the operator cancels.
+    virtual std::optional<std::filesystem::path>
+    chooseFileToOpen(const std::string& title, const std::string& filter,
+                     const std::filesystem::path& folder) = 0;
 
     // A save-file dialog, the same with a suggested file; the chosen file, or nullopt.
     virtual std::optional<std::filesystem::path>

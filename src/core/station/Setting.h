@@ -70,6 +70,13 @@ inline constexpr StationIndex      ClusterBand      {"bande Cluster",        "0"
 inline constexpr StationText       SiteListRevision {"Revision_Liste",       "Rev 000 01/01/12"};
 // Whether a save asks "Voulez vous enregistrer ces données ?" first.
 inline constexpr StationYesNo      ConfirmSave      {"Confirmer chaque QSO", "Oui"};
+// How a site already contacted is told: "Fenetre" (a message box) or "Bandeau" (a line).
+inline constexpr StationText       SiteAlertForm    {"Alerte Site Deja Contacte", "Fenetre"};
+// The main window's place and size, and its docks, as Qt saves them (base64); the spots
+// window "Oui" when it was open at the last exit.
+inline constexpr ProgramText       MainGeometry     {"Fenetre Principale",   ""};
+inline constexpr ProgramText       MainLayout       {"Disposition Fenetre",  ""};
+inline constexpr ProgramText       SpotsOpen        {"Spots Ouverts",        "Non"};
 // clang-format on
 
 } // namespace setting

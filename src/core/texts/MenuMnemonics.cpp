@@ -61,6 +61,13 @@ std::optional<Letters> lettersOf(TextId id)
         return Letters{'O', 'S', 'Y'};
     case TextId::Mnu_Confirmer_Non:
         return Letters{'N', 'N', 'N'};
+    // Options and the alert of a site already contacted.
+    case TextId::Mnu_Alerte:
+        return Letters{'A', 'A', 'A'};
+    case TextId::Mnu_Alerte_Fenetre:
+        return Letters{'F', 'F', 'W'};
+    case TextId::Mnu_Alerte_Bandeau:
+        return Letters{'B', 'B', 'B'};
     // Language.
     case TextId::Mnu_Anglais:
         return Letters{'A', 'N', 'E'};

@@ -844,6 +844,31 @@ Translations translations(TextId id)
         return {"Oui", "Si", "Yes"};
     case TextId::Mnu_Confirmer_Non:
         return {"Non", "No", "No"};
+
+    case TextId::PrefixNotAward:
+        return {"Le préfixe d'une référence finit par FF (FFF, ONFF, I1FF...)",
+                "Il prefisso di una referenza finisce con FF (IFF, FFF, ONFF...)",
+                "A reference's prefix ends in FF (FFF, ONFF, I1FF...)"};
+    case TextId::NumberDigitsOnly:
+        return {"Le numéro ne contient que des chiffres", "Il numero contiene solo cifre",
+                "The number holds digits only"};
+    case TextId::SiteNotInList:
+        return {"Référence absente de la liste des sites", "Referenza assente dalla lista dei siti",
+                "Reference missing from the site list"};
+    case TextId::Mnu_Alerte:
+        return {"Alerte site déjà contacté", "Avviso sito già collegato",
+                "Already contacted site alert"};
+    case TextId::Mnu_Alerte_Fenetre:
+        return {"Fenêtre", "Finestra", "Window"};
+    case TextId::Mnu_Alerte_Bandeau:
+        return {"Bandeau", "Banner", "Banner"};
+    case TextId::AlreadyContactedNewBand:
+        return {"nouvelle bande", "nuova banda", "new band"};
+    case TextId::AlreadyContactedNewMode:
+        return {"nouveau mode", "nuovo modo", "new mode"};
+    case TextId::AlreadyContactedSameBandAndMode:
+        return {"bande et mode déjà contactés", "banda e modo già collegati",
+                "band and mode already worked"};
     }
     return {};
 }

@@ -326,6 +326,17 @@ enum class TextId {
     Mnu_Confirmer,
     Mnu_Confirmer_Oui,
     Mnu_Confirmer_Non,
+    // Keys and trust: the reference's form, a site missing from the list, the alert of a
+    // site already contacted and the form it takes.
+    PrefixNotAward,
+    NumberDigitsOnly,
+    SiteNotInList,
+    Mnu_Alerte,
+    Mnu_Alerte_Fenetre,
+    Mnu_Alerte_Bandeau,
+    AlreadyContactedNewBand,
+    AlreadyContactedNewMode,
+    AlreadyContactedSameBandAndMode,
 };
 
 // The text of `id` in `language`, UTF-8.

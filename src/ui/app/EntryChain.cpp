@@ -4,13 +4,12 @@
 #include "MainForm.h"
 #include "TextCodec.h"
 #include "common/FixedColumns.h"
-#include "common/Windows1252.h"
 #include "entry/ClockLabels.h"
+#include "entry/SiteAlert.h"
 #include "log/Reference.h"
 #include "sites/SiteList.h"
 #include "station/Settings.h"
 #include "texts/FileErrorText.h"
-#include "texts/Placeholders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -188,9 +187,11 @@ bool EntryChain::enter(Field field)
         storeListIndex(field);
         if (!m_state.editMode())
             presetReports();
+        refreshSiteAlert();
         break;
     case Field::Bande_A:
         storeListIndex(field);
+        refreshSiteAlert();
         break;
     default:
         break;
@@ -259,11 +260,8 @@ bool EntryChain::referenceAccepted()
                                                        earlier.logUnreadable, m_state.language()));
             return false;
         }
-        if (earlier.date) {
-            m_siteAlreadyContacted = true;
-            m_context.prompt.inform(fill(zuz::text(TextId::AlreadyContacted, m_state.language()),
-                                         {windows1252::toUtf8(*earlier.date)}));
-        }
+        if (earlier.date)
+            alertSiteAlreadyContacted(earlier);
     }
     const auto name = SiteList(m_context.programDirectory).Nom_Site_Par_Reference(reference);
     m_ui.Rem_A->setEnabled(true);
@@ -281,6 +279,36 @@ bool EntryChain::referenceAccepted()
     emit referenceConfirmed(reference);
     advance(Field::Num_A, next);
     return true;
+}
+
+// Tells the operator the site is in the log, in the form the station chose: a message to
+// answer, or a line that follows the band and the mode until the entry is cleared.
+void EntryChain::alertSiteAlreadyContacted(const ContactedSite& earlier)
+{
+    m_siteAlreadyContacted = true;
+    const std::string form =
+        Settings(m_context.settings).text(setting::SiteAlertForm, m_state.stationCallsign());
+    if (entry::alertFormOf(form) == entry::AlertForm::Window) {
+        m_context.prompt.inform(entry::alreadyContactedText(
+            earlier, bytes(Field::Bande_A), bytes(Field::Mode_A), m_state.language()));
+        return;
+    }
+    m_alertedSite = earlier;
+    refreshSiteAlert();
+}
+
+void EntryChain::refreshSiteAlert()
+{
+    if (!m_alertedSite)
+        return;
+    emit siteAlertChanged(codec::fromUtf8(entry::alreadyContactedText(
+        *m_alertedSite, bytes(Field::Bande_A), bytes(Field::Mode_A), m_state.language())));
+}
+
+void EntryChain::forgetSiteAlert()
+{
+    m_alertedSite.reset();
+    emit siteAlertChanged({});
 }
 
 void EntryChain::storeListIndex(Field field)
@@ -313,6 +341,7 @@ void EntryChain::pick(Field field, const QString& text)
     if (field == Field::Mode_A && !m_state.editMode() && isPreset(m_ui.RST_A->text()) &&
         isPreset(m_ui.RST_B->text()))
         presetReports();
+    refreshSiteAlert();
 }
 
 void EntryChain::reset()
@@ -329,6 +358,8 @@ void EntryChain::reset()
     m_ui.Ind_A->clear();
     focusWaiting(Field::Ind_A);
     m_referenceConfirmed = false;
+    m_siteAlreadyContacted = false;
+    forgetSiteAlert();
     emit entryReplaced();
 }
 
@@ -356,6 +387,7 @@ void EntryChain::show(const ListLine& line, bool editable)
         m_ui.Ind_A->setEnabled(false);
     }
     m_referenceConfirmed = false;
+    forgetSiteAlert();
     emit entryReplaced();
 }
 

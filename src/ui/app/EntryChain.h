@@ -4,6 +4,7 @@
 #include "EntryState.h"
 #include "entry/EntryRules.h"
 #include "log/ListLine.h"
+#include "log/LogFile.h"
 #include "log/QsoRecord.h"
 
 #include <QObject>
@@ -67,6 +68,9 @@ signals:
     void referenceConfirmed(const std::string& reference);
     // The fields were emptied, or filled from a logged contact.
     void entryReplaced();
+    // The line that tells the site is already in the log, with this contact's band and
+    // mode, when the station wants it as a line rather than a message; empty for none.
+    void siteAlertChanged(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +87,9 @@ private:
     void focusWaiting(entry::Field field);
     void markWaiting(std::optional<entry::Field> field);
     bool referenceAccepted();
+    void alertSiteAlreadyContacted(const ContactedSite& earlier);
+    void refreshSiteAlert();
+    void forgetSiteAlert();
     void storeListIndex(entry::Field field);
     void presetReports();
     QWidget* widget(entry::Field field) const;
@@ -94,6 +101,8 @@ private:
     AppContext& m_context;
     std::map<QObject*, entry::Field> m_fields;
     bool m_siteAlreadyContacted = false;
+    // The site's earlier contacts, while the line tells of them.
+    std::optional<ContactedSite> m_alertedSite;
     // The reference was accepted since the last reset: Ctrl+Enter may save.
     bool m_referenceConfirmed = false;
 };

@@ -4,15 +4,16 @@
 #include "DownloadProgressWindow.h"
 #include "EnterClicks.h"
 #include "EntryChain.h"
+#include "EntryFocus.h"
 #include "FieldColours.h"
 #include "LogListModel.h"
 #include "LogTools.h"
 #include "LogWatcher.h"
 #include "MainCaptions.h"
+#include "MenuOption.h"
 #include "ProgramDirectory.h"
 #include "QtDownloader.h"
 #include "ReferenceHelp.h"
-#include "SaveConfirmation.h"
 #include "TextCodec.h"
 #include "WindowPlacement.h"
 #include "WorkedBeforePanel.h"
@@ -21,9 +22,11 @@
 #include "common/Windows1252.h"
 #include "entry/BandsAndModes.h"
 #include "entry/ClockLabels.h"
+#include "entry/SiteAlert.h"
 #include "help/VersionHistory.h"
 #include "log/ListLine.h"
 #include "radio/RadioFollower.h"
+#include "radio/RadioSetup.h"
 #include "reports/Aff_Contacte.h"
 #include "reports/Liste_Prefixes.h"
 #include "reports/ProgressCharts.h"
@@ -44,6 +47,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -52,7 +56,10 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace zuz {
 namespace {
@@ -80,6 +87,11 @@ Main::Main(AppContext& context, QWidget* parent)
     m_radio = new RadioFollower(*this, m_ui, *m_state, *m_entry, context.settings);
     connect(m_logWatcher, &LogWatcher::changedOnDisk, this, &Main::reloadFromDisk);
     m_printer = std::make_unique<DialogReportPrinter>(this);
+    m_focus = new EntryFocus(this,
+                             {m_ui.Ind_A, m_ui.Ref_A, m_ui.Num_A, m_ui.Date_A, m_ui.Heure_A,
+                              m_ui.Mode_A, m_ui.Bande_A, m_ui.RST_A, m_ui.RST_B, m_ui.Rem_A,
+                              m_ui.QSL_A, m_ui.QSLE_A, m_ui.Valide_A},
+                             this);
     connectControls();
     connectTools();
     connectEntryHelp();
@@ -111,7 +123,7 @@ void Main::connectControls()
             [this] { setAutomaticSiteListUpdate(false); });
     connect(m_ui.Mnu_MAJ_Liste_Sites, &QAction::triggered, this, &Main::Mise_A_Jour_Liste_Sites);
     connect(m_ui.Mnu_Rev_Site, &QAction::triggered, this, &Main::showSiteListRevision);
-    connect(m_ui.Mnu_Radio, &QAction::triggered, m_radio, &RadioFollower::openSettings);
+    connect(m_ui.Mnu_Radio, &QAction::triggered, this, &Main::openRadioSetup);
     connect(this, &Main::tuneRequested, m_radio, &RadioFollower::tune);
     connect(m_ui.Mnu_Cluster, &QAction::triggered, this, &Main::openCluster);
     connect(m_ui.Mnu_Spots_Cluster, &QAction::triggered, this, &Main::openSpots);
@@ -131,6 +143,7 @@ void Main::connectControls()
     connect(m_ui.Liste_WCA, &QListView::clicked, this, &Main::showSelectedContact);
     connect(m_ui.Liste_WCA, &QListView::doubleClicked, this, &Main::openForModification);
     m_ui.Liste_WCA->viewport()->installEventFilter(this);
+    m_ui.Liste_WCA->installEventFilter(this);
     for (QPushButton* button :
          {m_ui.Valide_A, m_ui.Efface_A, m_ui.Annule_Saisie, m_ui.Rechercher, m_ui.Detail_du_Site})
         EnterClicks::install(button);
@@ -162,29 +175,48 @@ void Main::connectTools()
 // reference is typed, Ctrl+Enter and the save without question.
 void Main::connectEntryHelp()
 {
-    m_saveConfirmation = new SaveConfirmation(m_ui.Mnu_Confirmer_Oui, m_ui.Mnu_Confirmer_Non,
-                                              m_context.settings, *m_state, this);
+    m_saveConfirmation = new MenuOption(
+        m_ui.Mnu_Confirmer_Oui, m_ui.Mnu_Confirmer_Non,
+        [this] { return m_settings.yes(setting::ConfirmSave, stationCallsign()); },
+        [this](bool asks) { m_settings.setYes(setting::ConfirmSave, stationCallsign(), asks); },
+        this);
+    m_siteAlertBanner = new MenuOption(
+        m_ui.Mnu_Alerte_Bandeau, m_ui.Mnu_Alerte_Fenetre,
+        [this] {
+            return entry::alertFormOf(m_settings.text(setting::SiteAlertForm, stationCallsign())) ==
+                   entry::AlertForm::Banner;
+        },
+        [this](bool banner) {
+            m_settings.setText(
+                setting::SiteAlertForm, stationCallsign(),
+                entry::storedWord(banner ? entry::AlertForm::Banner : entry::AlertForm::Window));
+        },
+        this);
     m_referenceHelp = new ReferenceHelp(m_ui.Ref_A, m_ui.Num_A, m_ui.siteNamePreview,
                                         m_context.programDirectory, this);
     WorkedBeforePanel* panel = m_ui.workedBeforePanel;
     connect(m_entry, &EntryChain::callsignConfirmed, panel, &WorkedBeforePanel::showStation);
     connect(m_entry, &EntryChain::referenceConfirmed, panel, &WorkedBeforePanel::showSite);
     connect(m_entry, &EntryChain::entryReplaced, panel, &WorkedBeforePanel::clear);
+    connect(m_entry, &EntryChain::referenceConfirmed, m_referenceHelp,
+            &ReferenceHelp::referenceConfirmed);
+    connect(m_entry, &EntryChain::entryReplaced, m_referenceHelp, &ReferenceHelp::entryReplaced);
+    connect(m_entry, &EntryChain::siteAlertChanged, this, &Main::showSiteAlert);
     connect(m_entry, &EntryChain::saveWanted, this, &Main::saveContact);
 }
 
 void Main::start()
 {
-    centreOnScreen(this);
     fillBandsAndModes();
     m_state->setStationCallsign(m_settings.stationCallsign());
-    m_ui.I_Station->setText(codec::fromFileBytes(stationCallsign()));
+    m_ui.I_Station->setText(codec::fromFileBytes(station::displayForm(stationCallsign())));
     applyStoredLanguage();
     m_settings.setText(setting::ProgramDirectory, m_context.programDirectory.string());
     const bool separators = m_settings.flag(setting::Separator, stationCallsign());
     (separators ? m_ui.Mnu_Sep_Oui : m_ui.Mnu_Sep_Non)->setChecked(true);
     m_state->setSeparators(separators);
     m_saveConfirmation->load();
+    m_siteAlertBanner->load();
 
     if (stationCallsign() == Settings::NoStation) {
         askForFirstStation();
@@ -198,6 +230,7 @@ void Main::start()
 
     updateClock();
     m_ui.Timer1->start();
+    restoreLayout();
     show();
     m_ui.Ind_A->setEnabled(true);
     m_ui.Ind_A->setFocus();
@@ -278,6 +311,7 @@ void Main::retranslate()
 {
     applyMainCaptions(m_ui, language());
     m_ui.workedBeforePanel->setLanguage(language());
+    m_referenceHelp->setLanguage(language());
     // The captions name real-time entry; deferred entry must go on saying so.
     if (!realTimeMode())
         showEntryMode();
@@ -352,12 +386,17 @@ void Main::LoadLog()
 
 void Main::selectLastLine()
 {
+    selectLine(m_model->rowCount() - 1);
+}
+
+void Main::selectLine(int row)
+{
     const int rows = m_model->rowCount();
     if (rows == 0)
         return;
-    const QModelIndex last = m_model->index(rows - 1);
-    m_ui.Liste_WCA->setCurrentIndex(last);
-    m_ui.Liste_WCA->scrollTo(last);
+    const QModelIndex index = m_model->index(row >= 0 && row < rows ? row : rows - 1);
+    m_ui.Liste_WCA->setCurrentIndex(index);
+    m_ui.Liste_WCA->scrollTo(index);
 }
 
 // The selected list entry becomes SelectedLine and is shown as a contact being modified;
@@ -376,17 +415,19 @@ bool Main::takeSelectedLine()
 }
 
 // Another program changed the log: the list shows it afresh, the line selected stays
-// selected while it is still in the log, and the entry in progress is left alone.
+// selected while it is still in the log, and the entry in progress is left alone. A line
+// gone leaves the newest in view, marked but not taken: a change of the contact gone must
+// be refused, never made to another one.
 void Main::reloadFromDisk()
 {
     const std::string selected = m_selectedLogLine;
     LoadLog();
     const int row = selected.empty() ? -1 : m_model->rowOf(selected);
+    m_quietSelection = true;
+    selectLine(row);
+    m_quietSelection = false;
     if (row < 0)
         return;
-    m_quietSelection = true;
-    m_ui.Liste_WCA->setCurrentIndex(m_model->index(row));
-    m_quietSelection = false;
     m_selectedLine = m_model->listLine(row);
     m_selectedLogLine = selected;
 }
@@ -415,10 +456,14 @@ void Main::saveContact()
 {
     if (!m_entry->acceptsEveryField())
         return;
-    if (!m_saveConfirmation->asks() ||
-        m_context.prompt.confirm(std::string(text(TextId::SaveConfirmation, language()))))
-        storeContact(m_entry->record().toLine());
-    selectLastLine();
+    const std::string line = m_entry->record().toLine();
+    const bool asked = m_saveConfirmation->isOn();
+    const bool saved = (!asked || m_context.prompt.confirm(
+                                      std::string(text(TextId::SaveConfirmation, language())))) &&
+                       storeContact(line);
+    // The contact just saved is shown where the log put it (deferred entry inserts it among
+    // the older ones), else the newest.
+    selectLine(saved ? m_model->rowOf(line) : -1);
     m_state->setEditMode(false);
     m_ui.Valide_A->setEnabled(false);
     Efface_QSO();
@@ -450,7 +495,8 @@ void Main::deleteContact()
         LoadLog();
     }
     selectLastLine();
-    m_ui.Label7->setText(toQString(text(TextId::Label7, language())));
+    // The keys go back to the callsign for the next contact, not to the button.
+    Efface_QSO();
 }
 
 // Clearing the entry also ends a modification: a contact typed next is a new one, and
@@ -479,6 +525,10 @@ void Main::Efface_QSO()
 bool Main::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
+    // A list made shorter (a dock opened beside it) keeps its selected contact in view.
+    if (watched == m_ui.Liste_WCA && type == QEvent::Resize)
+        QTimer::singleShot(0, this,
+                           [this] { m_ui.Liste_WCA->scrollTo(m_ui.Liste_WCA->currentIndex()); });
     // A click or double click on the list where no line is selected.
     if (watched == m_ui.Liste_WCA->viewport() &&
         (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)) {
@@ -520,8 +570,10 @@ void Main::openStation(bool modal)
         delete m_station;
         // The keys go on into the entry, whatever the window manager does on a close.
         activateWindow();
+        m_focus->restore();
     } else {
         m_station->setAttribute(Qt::WA_DeleteOnClose);
+        m_focus->returnWhenClosed(m_station);
         m_station->show();
     }
 }
@@ -531,8 +583,12 @@ void Main::adoptStation(const QString& storedCallsign)
     m_state->setStationCallsign(codec::toFileBytes(storedCallsign));
     const std::string stored = m_settings.stationCallsign();
     m_ui.I_Station->setText(codec::fromFileBytes(station::displayForm(stored)));
-    selectStoredBandAndMode();
+    // The station's own options, and its log from the newest contact.
+    m_saveConfirmation->load();
+    m_siteAlertBanner->load();
     LoadLog();
+    selectLastLine();
+    Efface_QSO();
 }
 
 void Main::Mise_A_Jour_Liste_Sites()
@@ -563,11 +619,14 @@ void Main::showSiteListRevision()
 namespace {
 
 // Shows a window of which only one may exist: made when none is open, else brought
-// forward. A window just closed is on its way to deletion and counts as gone.
-template <typename Window, typename Make> void showOnce(QPointer<Window>& window, Make make)
+// forward. A window just closed is on its way to deletion and counts as gone. Once it is
+// closed, the keys go back to the entry.
+template <typename Window, typename Make>
+void showOnce(QPointer<Window>& window, EntryFocus& focus, Make make)
 {
     if (!window || !window->isVisible()) {
         window = make();
+        focus.returnWhenClosed(window);
         window->show();
     }
     window->raise();
@@ -578,31 +637,32 @@ template <typename Window, typename Make> void showOnce(QPointer<Window>& window
 
 void Main::openContactedSites()
 {
-    showOnce(m_contactedSites, [this] {
+    showOnce(m_contactedSites, *m_focus, [this] {
         return new Aff_Contacte(m_context, *m_printer, language(), stationCallsign());
     });
 }
 
 void Main::openScore()
 {
-    showOnce(m_score, [this] { return new Score_ZUZ(m_context, language(), stationCallsign()); });
+    showOnce(m_score, *m_focus,
+             [this] { return new Score_ZUZ(m_context, language(), stationCallsign()); });
 }
 
 void Main::openCharts()
 {
-    showOnce(m_charts,
+    showOnce(m_charts, *m_focus,
              [this] { return new ProgressCharts(m_context, language(), stationCallsign()); });
 }
 
 void Main::openPrefixes()
 {
-    showOnce(m_prefixes,
+    showOnce(m_prefixes, *m_focus,
              [this] { return new Liste_Prefixes(m_context, language(), stationCallsign()); });
 }
 
 void Main::openSearch()
 {
-    showOnce(m_search, [this] {
+    showOnce(m_search, *m_focus, [this] {
         auto* search = new Recherche_Indicatif(m_context, *m_model, language(), stationCallsign());
         connect(search, &Recherche_Indicatif::contactChosen, this, &Main::showFoundContact);
         return search;
@@ -623,25 +683,89 @@ void Main::showFoundContact(int row)
 
 void Main::openSiteDetail()
 {
+    const QPointer<Detail_Site> before = m_siteDetail;
     Detail_Site::open(m_siteDetail, m_context, language(), !m_ui.Ref_A->text().isEmpty(),
                       m_selectedLine);
+    if (m_siteDetail && m_siteDetail != before)
+        m_focus->returnWhenClosed(m_siteDetail);
+}
+
+void Main::openRadioSetup()
+{
+    showOnce(m_radioSetup, *m_focus, [this] {
+        auto* setup = new RadioSetup(m_context.settings, language());
+        connect(setup, &RadioSetup::saved, m_radio, &RadioFollower::restart);
+        return setup;
+    });
 }
 
 void Main::openCluster()
 {
-    showOnce(m_cluster, [this] { return new Cluster(m_settings, stationCallsign(), language()); });
+    showOnce(m_cluster, *m_focus,
+             [this] { return new Cluster(m_settings, stationCallsign(), language()); });
 }
 
-// The spots window docks below the entry; it keeps its spots while closed.
+// The spots window docks below the entry; it keeps its spots while closed. Opened the
+// first time, it makes the window taller, as far as the screen allows: the log keeps its
+// rows and the spots have room.
 void Main::openSpots()
 {
     if (!m_spots) {
-        m_spots = new SpotsDock(m_context, *m_state, *m_model, this);
-        addDockWidget(Qt::BottomDockWidgetArea, m_spots);
-        connect(m_spots, &SpotsDock::spotChosen, this, &Main::takeSpot);
+        createSpots();
+        growBy(m_spots->sizeHint().height());
     }
     m_spots->show();
     m_spots->raise();
+}
+
+void Main::createSpots()
+{
+    m_spots = new SpotsDock(m_context, *m_state, *m_model, this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_spots);
+    connect(m_spots, &SpotsDock::spotChosen, this, &Main::takeSpot);
+}
+
+void Main::growBy(int pixels)
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    const int frame = frameGeometry().height() - geometry().height();
+    const int room = screen()->availableGeometry().height() - frame;
+    resize(width(), std::max(height(), std::min(height() + pixels, room)));
+}
+
+// The window comes back where and as it was left, the spots window with it.
+void Main::restoreLayout()
+{
+    const auto stored = [this](const ProgramText& key) {
+        return QByteArray::fromBase64(QByteArray::fromStdString(m_settings.text(key)));
+    };
+    if (!restoreGeometry(stored(setting::MainGeometry)))
+        centreOnScreen(this);
+    if (m_settings.text(setting::SpotsOpen) == "Oui")
+        createSpots();
+    restoreState(stored(setting::MainLayout));
+}
+
+void Main::saveLayout()
+{
+    m_settings.setText(setting::MainGeometry, saveGeometry().toBase64().toStdString());
+    m_settings.setText(setting::MainLayout, saveState().toBase64().toStdString());
+    m_settings.setText(setting::SpotsOpen, m_spots && m_spots->isVisible() ? "Oui" : "Non");
+}
+
+void Main::closeEvent(QCloseEvent* event)
+{
+    saveLayout();
+    QMainWindow::closeEvent(event);
+}
+
+void Main::showSiteAlert(const QString& text)
+{
+    m_ui.siteAlertBanner->setText(text);
+    m_ui.siteAlertBanner->setToolTip(text);
+    m_ui.siteAlertBanner->setAutoFillBackground(!text.isEmpty());
+    m_ui.workedBeforePanel->showAlert(text);
 }
 
 // A spot begins a new contact, as if its callsign and reference had been typed. A contact
@@ -661,12 +785,12 @@ void Main::takeSpot(const cluster::Spot& spot)
 
 void Main::openOnlineLog()
 {
-    showOnce(m_onlineLog, [this] { return new Sites_ZUZ(m_settings, language()); });
+    showOnce(m_onlineLog, *m_focus, [this] { return new Sites_ZUZ(m_settings, language()); });
 }
 
 void Main::openRules()
 {
-    showOnce(m_rules, [this] { return new Reglement_FFF(m_settings, language()); });
+    showOnce(m_rules, *m_focus, [this] { return new Reglement_FFF(m_settings, language()); });
 }
 
 void Main::openManual()
@@ -679,7 +803,7 @@ void Main::openManual()
     }
     if (m_manual)
         m_manual->open(*manual);
-    showOnce(m_manual, [&] {
+    showOnce(m_manual, *m_focus, [&] {
         return new ManualWindow(*manual, toQString(text(TextId::Mnu_Mode_Emploi, language())));
     });
 }

@@ -23,17 +23,19 @@ class Cluster;
 class Detail_Site;
 class DialogReportPrinter;
 class EntryChain;
+class EntryFocus;
 class Liste_Prefixes;
 class LogListModel;
 class LogTools;
 class LogWatcher;
 class ProgressCharts;
 class ManualWindow;
+class MenuOption;
 class RadioFollower;
+class RadioSetup;
 class Recherche_Indicatif;
 class ReferenceHelp;
 class Reglement_FFF;
-class SaveConfirmation;
 class Score_ZUZ;
 class Sites_ZUZ;
 class SpotsDock;
@@ -90,6 +92,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A LanguageChange sets the captions again in the current language.
     void changeEvent(QEvent* event) override;
+    // The window's place, size and docks are kept for the next start.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void connectControls();
@@ -105,6 +109,11 @@ private:
     void setSeparators(bool on);
     void setAutomaticSiteListUpdate(bool automatic);
     void selectStoredBandAndMode();
+    void restoreLayout();
+    void saveLayout();
+    void showSiteAlert(const QString& text);
+    // Selects the list line `row` (the last one when out of range) and shows it, as a click.
+    void selectLine(int row);
     bool takeSelectedLine();
     void showSelectedContact();
     void reloadFromDisk();
@@ -127,10 +136,14 @@ private:
     void openCharts();
     void openPrefixes();
     void openSearch();
+    void openRadioSetup();
     void openSiteDetail();
     void showFoundContact(int row);
     void openCluster();
     void openSpots();
+    void createSpots();
+    // Makes the window taller by `pixels`, within the screen.
+    void growBy(int pixels);
     void takeSpot(const cluster::Spot& spot);
     void openOnlineLog();
     void openRules();
@@ -149,7 +162,9 @@ private:
     LogTools* m_logTools = nullptr;
     LogWatcher* m_logWatcher = nullptr;
     RadioFollower* m_radio = nullptr;
-    SaveConfirmation* m_saveConfirmation = nullptr;
+    EntryFocus* m_focus = nullptr;
+    MenuOption* m_saveConfirmation = nullptr;
+    MenuOption* m_siteAlertBanner = nullptr;
     ReferenceHelp* m_referenceHelp = nullptr;
     // Set while the program reselects a line after a reload: the entry is left as it is.
     bool m_quietSelection = false;
@@ -163,6 +178,7 @@ private:
     QPointer<Liste_Prefixes> m_prefixes;
     QPointer<Recherche_Indicatif> m_search;
     QPointer<Detail_Site> m_siteDetail;
+    QPointer<RadioSetup> m_radioSetup;
     QPointer<Cluster> m_cluster;
     QPointer<SpotsDock> m_spots;
     QPointer<Sites_ZUZ> m_onlineLog;

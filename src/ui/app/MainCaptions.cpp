@@ -143,6 +143,9 @@ constexpr Caption Captions[] = {
     caption<&F::Mnu_Confirmer>(T::Mnu_Confirmer),
     caption<&F::Mnu_Confirmer_Oui>(T::Mnu_Confirmer_Oui),
     caption<&F::Mnu_Confirmer_Non>(T::Mnu_Confirmer_Non),
+    caption<&F::Mnu_Alerte>(T::Mnu_Alerte),
+    caption<&F::Mnu_Alerte_Fenetre>(T::Mnu_Alerte_Fenetre),
+    caption<&F::Mnu_Alerte_Bandeau>(T::Mnu_Alerte_Bandeau),
 
     caption<&F::Label41>(T::Label41),
     caption<&F::Label6>(T::Label6),

@@ -17,6 +17,7 @@
 #include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
@@ -29,6 +30,9 @@ namespace zuz {
 namespace {
 
 // The controls are made without captions: the design captions come from the text table.
+// Rows of the log the list always shows.
+constexpr int ListRowsKept = 12;
+
 QLabel* label(const char* objectName, QWidget* parent)
 {
     return named(new QLabel(parent), objectName);
@@ -268,12 +272,23 @@ void MainForm::setupEntry(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {Valide_A, Efface_A, Annule_Saisie, Rechercher, Detail_du_Site})
         buttons->addWidget(b);
-    buttons->addStretch();
+    // The alert of a site already contacted, when the station wants it as a line: beside
+    // the buttons, where it costs no room, on amber while it says something.
+    siteAlertBanner = label("siteAlertBanner", Frame3);
+    siteAlertBanner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QPalette amber = siteAlertBanner->palette();
+    amber.setColor(QPalette::Window, QColor(255, 200, 80));
+    amber.setColor(QPalette::WindowText, Qt::black);
+    siteAlertBanner->setPalette(amber);
+    siteAlertBanner->setFont(titleFont);
+    siteAlertBanner->setIndent(6);
+    buttons->addWidget(siteAlertBanner, 1);
     grid->addLayout(buttons, 5, 0, 1, column + 1);
     // Escape clears the entry in progress. A button's own shortcut would not do: every
-    // caption set on it replaces its shortcut by the caption's access key.
+    // caption set on it replaces its shortcut by the caption's access key. The clear is
+    // done at once (no animated click), so that the callsign typed right after it stays.
     auto* clearKey = new QShortcut(QKeySequence::Cancel, Frame3);
-    QObject::connect(clearKey, &QShortcut::activated, Efface_A, &QPushButton::animateClick);
+    QObject::connect(clearKey, &QShortcut::activated, Efface_A, &QPushButton::click);
 
     for (QWidget* field :
          std::initializer_list<QWidget*>{Ref_A, Num_A, Date_A, Heure_A, Mode_A, Bande_A, RST_A,
@@ -290,6 +305,10 @@ void MainForm::setupList(QWidget* parent)
     Liste_WCA->setUniformItemSizes(true);
     Liste_WCA->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Liste_WCA->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The log keeps a useful height whatever docks beside it: a dock that wants more room
+    // takes it from the window, not from the last contacts.
+    Liste_WCA->setMinimumHeight(Liste_WCA->fontMetrics().lineSpacing() * ListRowsKept +
+                                2 * Liste_WCA->frameWidth());
 
     Label_Liste_WCA =
         named(new ListHeaderLabel(ListHeaderTitles::Header::Fields, Liste_WCA, L_Sites),
@@ -323,6 +342,11 @@ void MainForm::setupMenus(QMainWindow* window)
     Mnu_Confirmer_Non = entry(Mnu_Confirmer, "Mnu_Confirmer_Non");
     exclusive(window, {Mnu_Confirmer_Oui, Mnu_Confirmer_Non}, Mnu_Confirmer_Oui);
     Mnu_Option->addMenu(Mnu_Confirmer);
+    Mnu_Alerte = menu("Mnu_Alerte", Mnu_Option);
+    Mnu_Alerte_Fenetre = entry(Mnu_Alerte, "Mnu_Alerte_Fenetre");
+    Mnu_Alerte_Bandeau = entry(Mnu_Alerte, "Mnu_Alerte_Bandeau");
+    exclusive(window, {Mnu_Alerte_Fenetre, Mnu_Alerte_Bandeau}, Mnu_Alerte_Fenetre);
+    Mnu_Option->addMenu(Mnu_Alerte);
     bar->addMenu(Mnu_Option);
 
     Mnu_Langue = menu("Mnu_Langue", window);

@@ -125,6 +125,11 @@ struct MainForm {
     QMenu* Mnu_Confirmer = nullptr;
     QAction* Mnu_Confirmer_Oui = nullptr;
     QAction* Mnu_Confirmer_Non = nullptr;
+    // The alert of a site already contacted: a message box, or a line of the entry.
+    QMenu* Mnu_Alerte = nullptr;
+    QAction* Mnu_Alerte_Fenetre = nullptr;
+    QAction* Mnu_Alerte_Bandeau = nullptr;
+    QLabel* siteAlertBanner = nullptr;
 
     void setupUi(QMainWindow* window);
 

@@ -35,11 +35,13 @@ bool MessageBoxPrompt::confirm(const std::string& text, Answer byDefault)
     return showBox(text, QMessageBox::Yes | QMessageBox::No, defaultButton) == QMessageBox::Yes;
 }
 
-std::optional<std::filesystem::path> MessageBoxPrompt::chooseFileToOpen(const std::string& title,
-                                                                        const std::string& filter)
+std::optional<std::filesystem::path>
+MessageBoxPrompt::chooseFileToOpen(const std::string& title, const std::string& filter,
+                                   const std::filesystem::path& folder)
 {
-    const QString file = QFileDialog::getOpenFileName(
-        QApplication::activeWindow(), codec::fromUtf8(title), QString(), qtFilter(filter));
+    const QString file =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), codec::fromUtf8(title),
+                                     QString::fromStdString(folder.string()), qtFilter(filter));
     if (file.isEmpty())
         return std::nullopt;
     return std::filesystem::path(file.toStdString());

@@ -17,8 +17,9 @@ public:
     std::optional<std::filesystem::path>
     chooseFileToSave(const std::string& title, const std::string& filter,
                      const std::filesystem::path& suggested) override;
-    std::optional<std::filesystem::path> chooseFileToOpen(const std::string& title,
-                                                          const std::string& filter) override;
+    std::optional<std::filesystem::path>
+    chooseFileToOpen(const std::string& title, const std::string& filter,
+                     const std::filesystem::path& folder) override;
 
     // The filter "description|pattern|..." as Qt writes it: "description (pattern);;...".
     static QString qtFilter(const std::string& filter);

@@ -1,6 +1,7 @@
 #include "ReferenceHelp.h"
 
 #include "TextCodec.h"
+#include "texts/Texts.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -106,13 +107,43 @@ void ReferenceHelp::readListIfChanged()
     m_prefixes->setStringList(prefixes);
 }
 
-// The name of the reference the two fields make, while the number has the focus.
+void ReferenceHelp::setLanguage(Language language)
+{
+    m_language = language;
+    showName();
+}
+
+void ReferenceHelp::referenceConfirmed(const std::string& reference)
+{
+    readListIfChanged();
+    m_confirmedMissing = !m_index.name(reference);
+    showName();
+}
+
+void ReferenceHelp::entryReplaced()
+{
+    m_confirmedMissing = false;
+    showName();
+}
+
+// The name of the reference the two fields make while the number has the focus, or that
+// the list lacks it once the number is whole; afterwards, that the accepted one is missing.
 void ReferenceHelp::showName()
 {
-    std::optional<std::string_view> name;
-    if (m_number->hasFocus())
-        name = m_index.name(codec::toFileBytes(m_prefix->text() + u'-' + m_number->text()));
-    m_preview->setText(name ? codec::fromFileBytes(*name).toUpper() : QString());
+    if (!m_number->hasFocus()) {
+        m_preview->setText(m_confirmedMissing ? missingFromList() : QString());
+        return;
+    }
+    const auto name = m_index.name(codec::toFileBytes(m_prefix->text() + u'-' + m_number->text()));
+    if (name)
+        m_preview->setText(codec::fromFileBytes(*name).toUpper());
+    else
+        m_preview->setText(m_number->text().size() == 4 ? missingFromList() : QString());
+}
+
+QString ReferenceHelp::missingFromList() const
+{
+    return codec::fromUtf8(text(TextId::SiteNotInList, m_language));
 }
 
 } // namespace zuz

@@ -2,6 +2,7 @@
 
 #include "sites/SiteIndex.h"
 #include "sites/SiteList.h"
+#include "texts/Language.h"
 
 #include <QObject>
 
@@ -19,9 +20,11 @@ namespace zuz {
 
 // The help given while a reference is typed, from the site list held in memory: the
 // prefix field offers the list's prefixes that begin with what is typed, in a pop-up list,
-// and the number field shows the site's name as its digits are typed. Neither changes what
-// a key does to a field nor what Enter checks. The list is read again when its file has
-// changed, each time one of the two fields takes the focus.
+// and the number field shows the site's name as its digits are typed, or that the list
+// lacks the site once the four digits are there; that word stays once the reference is
+// confirmed, until the entry is replaced. Neither changes what a key does to a field nor
+// what Enter checks. The list is read again when its file has changed, each time one of the
+// two fields takes the focus.
 class ReferenceHelp final : public QObject {
     Q_OBJECT
 
@@ -29,6 +32,12 @@ public:
     // `preview` shows the name, in capitals as Enter puts it into the site-name field.
     ReferenceHelp(QLineEdit* prefix, QLineEdit* number, QLabel* preview,
                   const std::filesystem::path& programDirectory, QObject* parent);
+
+    void setLanguage(Language language);
+    // The reference the entry accepted (the log's code page), and the entry emptied or
+    // filled afresh.
+    void referenceConfirmed(const std::string& reference);
+    void entryReplaced();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +53,7 @@ private:
     void readListIfChanged();
     bool passOnFromPopup(QKeyEvent* key);
     void showName();
+    QString missingFromList() const;
 
     QLineEdit* m_prefix;
     QLineEdit* m_number;
@@ -53,6 +63,8 @@ private:
     std::optional<Stamp> m_read; // of the list in m_index; nullopt before the first reading
     QCompleter* m_completer = nullptr;
     QStringListModel* m_prefixes = nullptr;
+    Language m_language = Language::Francais;
+    bool m_confirmedMissing = false; // the reference accepted is not in the list
 };
 
 } // namespace zuz

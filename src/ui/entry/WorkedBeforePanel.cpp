@@ -43,12 +43,18 @@ WorkedBeforePanel::WorkedBeforePanel(QWidget* parent)
     m_stationTitle = textLine(this, "workedBeforeStation");
     QListView* stationList = list("workedBeforeStationContacts");
     m_stationContacts = static_cast<QStringListModel*>(stationList->model());
+    m_alert = textLine(this, "workedBeforeAlert");
+    QFont bold = m_alert->font();
+    bold.setBold(true);
+    m_alert->setFont(bold);
+    m_alert->hide();
     m_siteTitle = textLine(this, "workedBeforeSite");
     m_siteBands = textLine(this, "workedBeforeSiteBands");
     QListView* siteList = list("workedBeforeSiteContacts");
     m_siteContacts = static_cast<QStringListModel*>(siteList->model());
     box->addWidget(m_stationTitle);
     box->addWidget(stationList, 1);
+    box->addWidget(m_alert);
     box->addWidget(m_siteTitle);
     box->addWidget(m_siteBands);
     box->addWidget(siteList, 1);
@@ -106,6 +112,13 @@ void WorkedBeforePanel::clear()
     m_station.clear();
     m_reference.clear();
     refresh();
+}
+
+void WorkedBeforePanel::showAlert(const QString& text)
+{
+    m_alert->setText(text);
+    m_alert->setToolTip(text);
+    m_alert->setVisible(!text.isEmpty());
 }
 
 void WorkedBeforePanel::refresh()

@@ -34,6 +34,8 @@ public:
     void showSite(const std::string& reference);
     // Shows nothing, as when no contact is being entered.
     void clear();
+    // The line that says the site is already in the log, above its contacts; empty hides it.
+    void showAlert(const QString& text);
 
 private:
     QListView* list(const char* objectName);
@@ -48,6 +50,7 @@ private:
 
     QLabel* m_stationTitle = nullptr;
     QStringListModel* m_stationContacts = nullptr;
+    QLabel* m_alert = nullptr;
     QLabel* m_siteTitle = nullptr;
     QLabel* m_siteBands = nullptr;
     QStringListModel* m_siteContacts = nullptr;

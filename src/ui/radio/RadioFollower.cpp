@@ -3,7 +3,6 @@
 #include "EntryChain.h"
 #include "EntryState.h"
 #include "MainForm.h"
-#include "RadioSetup.h"
 #include "TextCodec.h"
 #include "radio/RadioBands.h"
 #include "radio/RadioReadout.h"
@@ -111,17 +110,6 @@ void RadioFollower::tune(qint64 hertz, const QString& entryMode)
     if (!m_link->state())
         return;
     m_link->tune(hertz, std::string(radio::radioModeOf(entryMode.toStdString(), hertz)));
-}
-
-void RadioFollower::openSettings()
-{
-    if (!m_setup || !m_setup->isVisible()) {
-        m_setup = new RadioSetup(m_settings, m_state.language());
-        connect(m_setup, &RadioSetup::saved, this, &RadioFollower::restart);
-        m_setup->show();
-    }
-    m_setup->raise();
-    m_setup->activateWindow();
 }
 
 } // namespace zuz

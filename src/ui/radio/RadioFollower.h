@@ -15,7 +15,6 @@ namespace zuz {
 
 class EntryChain;
 class EntryState;
-class RadioSetup;
 struct MainForm;
 
 // Keeps a new contact on the radio: while the radio of the settings answers, the band and
@@ -33,8 +32,6 @@ public:
     void restart();
     // The entry was reset: the new contact follows the radio from its present state.
     void entryReset();
-    // Opens the radio's settings window, or brings it forward.
-    void openSettings();
     // Tunes the radio, while one answers, to a spot's frequency and the radio's form of
     // the entry's mode (`entryMode` empty: the radio keeps its mode).
     void tune(qint64 hertz, const QString& entryMode);
@@ -53,7 +50,6 @@ private:
     SettingsStore& m_settings;
     RadioLink* m_link;
     QLabel* m_status = nullptr;
-    QPointer<RadioSetup> m_setup;
     // The operator typed into the field, or picked from its list, since the last reset.
     bool m_bandTyped = false;
     bool m_modeTyped = false;

@@ -1,6 +1,7 @@
 #include "RadioSetup.h"
 
 #include "EnterClicks.h"
+#include "EscapeCloses.h"
 #include "NamedControls.h"
 #include "TextCodec.h"
 #include "WindowPlacement.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -118,8 +118,7 @@ void RadioSetup::setupUi(Language language)
     connect(save, &QPushButton::clicked, this, &RadioSetup::save);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
     // Escape leaves, as in any settings window, and saves nothing.
-    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
-            &QWidget::close);
+    closeOnEscape(this);
 }
 
 void RadioSetup::fillModels(Language language)

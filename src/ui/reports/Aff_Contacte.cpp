@@ -1,6 +1,7 @@
 #include "Aff_Contacte.h"
 
 #include "EnterClicks.h"
+#include "EscapeCloses.h"
 #include "ListHeaderLabel.h"
 #include "LogSnapshot.h"
 #include "NamedControls.h"
@@ -31,6 +32,7 @@ Aff_Contacte::Aff_Contacte(AppContext& context, ReportPrinter& printer, Language
 {
     setObjectName(QStringLiteral("Aff_Contacte"));
     setAttribute(Qt::WA_DeleteOnClose);
+    closeOnEscape(this);
     setupUi();
     retranslate();
     resize(1100, 600);

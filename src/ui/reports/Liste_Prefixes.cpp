@@ -1,5 +1,6 @@
 #include "Liste_Prefixes.h"
 
+#include "EscapeCloses.h"
 #include "LogSnapshot.h"
 #include "NamedControls.h"
 #include "TextCodec.h"
@@ -26,6 +27,7 @@ Liste_Prefixes::Liste_Prefixes(AppContext& context, Language language, std::stri
 {
     setObjectName(QStringLiteral("Liste_Prefixes"));
     setAttribute(Qt::WA_DeleteOnClose);
+    closeOnEscape(this);
     setupUi();
     retranslate();
     resize(520, 480);

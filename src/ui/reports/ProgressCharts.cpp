@@ -1,5 +1,6 @@
 #include "ProgressCharts.h"
 
+#include "EscapeCloses.h"
 #include "LogSnapshot.h"
 #include "NamedControls.h"
 #include "TextCodec.h"
@@ -163,6 +164,7 @@ ProgressCharts::ProgressCharts(AppContext& context, Language language, std::stri
 {
     setObjectName(QStringLiteral("Graphiques"));
     setAttribute(Qt::WA_DeleteOnClose);
+    closeOnEscape(this);
     setupUi(logSnapshot(context, language, m_stationCallsign));
     resize(900, 600);
     centreOnScreen(this);

@@ -2,6 +2,7 @@
 
 #include "CapitalLetters.h"
 #include "EnterClicks.h"
+#include "EscapeCloses.h"
 #include "LogSnapshot.h"
 #include "NamedControls.h"
 #include "TextCodec.h"
@@ -29,6 +30,7 @@ Score_ZUZ::Score_ZUZ(AppContext& context, Language language, std::string station
 {
     setObjectName(QStringLiteral("Score_ZUZ"));
     setAttribute(Qt::WA_DeleteOnClose);
+    closeOnEscape(this);
     setupUi();
     retranslate();
     adjustSize();

@@ -2,6 +2,7 @@
 
 #include "CapitalLetters.h"
 #include "EnterClicks.h"
+#include "EscapeCloses.h"
 #include "ListHeaderLabel.h"
 #include "LogListModel.h"
 #include "NamedControls.h"
@@ -39,6 +40,7 @@ Recherche_Indicatif::Recherche_Indicatif(AppContext& context, const LogListModel
 {
     setObjectName(QStringLiteral("Recherche_Indicatif"));
     setAttribute(Qt::WA_DeleteOnClose);
+    closeOnEscape(this);
     setupUi();
     retranslate();
     selectStoredBand();

@@ -1,5 +1,6 @@
 #include "Detail_Site.h"
 
+#include "EscapeCloses.h"
 #include "NamedControls.h"
 #include "TextCodec.h"
 #include "WindowPlacement.h"
@@ -64,6 +65,7 @@ Detail_Site::Detail_Site(const SiteDetail& detail, Language language, QWidget* p
 {
     setObjectName(QStringLiteral("Detail_Site"));
     setAttribute(Qt::WA_DeleteOnClose);
+    closeOnEscape(this);
     setupUi(detail);
     retranslate();
     resize(480, sizeHint().height());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LogListModel.h"
 #include "RatioReporter.h"
 #include "SampleLog.h"
+#include "document/LogListModel.h"
 #include "log/LogFile.h"
 #include "sites/SiteList.h"
 

@@ -4,8 +4,8 @@
 
 #include "BenchmarkRun.h"
 
-#include "LogListModel.h"
 #include "common/TextFile.h"
+#include "document/LogListModel.h"
 #include "log/LogFile.h"
 
 #include <benchmark/benchmark.h>

@@ -5,10 +5,10 @@
 
 #include "BenchmarkRun.h"
 
-#include "LogListModel.h"
 #include "adif/AdifExport.h"
 #include "adif/AdifImport.h"
 #include "common/TextFile.h"
+#include "document/LogListModel.h"
 #include "log/LogFile.h"
 #include "log/LogSort.h"
 #include "log/QsoRecord.h"

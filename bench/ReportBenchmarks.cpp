@@ -6,9 +6,9 @@
 
 #include "BenchmarkRun.h"
 
-#include "LogListModel.h"
 #include "TextLinesModel.h"
 #include "WindowFixture.h"
+#include "document/LogListModel.h"
 #include "log/LogFile.h"
 #include "reports/AwardProgress.h"
 #include "reports/ContactedSites.h"
@@ -126,7 +126,7 @@ void OpenCharts(benchmark::State& state)
     test::WindowFixture f;
     f.context.programDirectory = log.directory;
     for (auto _ : state) {
-        ProgressCharts window(f.context, Language::Francais, SampleLog::Callsign);
+        ProgressCharts window(f.context, Language::Francais, f.log(SampleLog::Callsign));
         window.show();
         window.grab();
     }

@@ -5,13 +5,13 @@
 
 #include "BenchmarkRun.h"
 
-#include "LogListModel.h"
 #include "RealSizeSiteList.h"
 #include "cluster/SpotLine.h"
 #include "cluster/SpotReader.h"
 #include "cluster/SpotTableModel.h"
 #include "cluster/TelnetLines.h"
 #include "common/FixedColumns.h"
+#include "document/LogListModel.h"
 #include "log/LogFile.h"
 #include "log/LoggedSites.h"
 #include "log/QsoRecord.h"

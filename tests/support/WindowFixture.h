@@ -1,10 +1,12 @@
 #pragma once
 
 #include "AppContext.h"
+#include "EntryState.h"
 #include "FixedClock.h"
 #include "IniSettingsStore.h"
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
+#include "document/LogDocument.h"
 #include "log/LogFile.h"
 #include "sites/SiteList.h"
 
@@ -12,6 +14,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,23 @@ struct WindowFixture {
     {
         writeLines(SiteList(context.programDirectory).path(), lines);
     }
+
+    // The log of `station` as a window is handed it, read as the file is now.
+    LogDocument& log(const char* station = Station)
+    {
+        if (!document) {
+            state = std::make_unique<EntryState>(context.programDirectory);
+            state->setStationCallsign(station);
+            state->setLanguage(language);
+            document = std::make_unique<LogDocument>(context, *state, nullptr);
+        }
+        document->load();
+        return *document;
+    }
+
+    Language language = Language::Francais; // of the log's messages
+    std::unique_ptr<EntryState> state;
+    std::unique_ptr<LogDocument> document;
 };
 
 // The child of `window` named `objectName`; fails the test when there is none.

@@ -9,6 +9,8 @@
 #include "log/LogFile.h"
 
 #include <QAction>
+#include <QBarCategoryAxis>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
@@ -647,6 +649,66 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), &main);
         QTRY_COMPARE(QApplication::focusWidget(), f.find(qPrintable(keysBackTo)));
         QVERIFY(f.prompt.shown.isEmpty());
+    }
+
+    // Windows opened before a change follow it, each keeping its place: a contact saved in
+    // the entry, then one added by another program, reach the contacted sites, the
+    // prefixes, the score and the charts.
+    void openWindows_followTheLog()
+    {
+        MainFixture f;
+        f.settings.setStationCallsign("F4ABC");
+        const LogFile log(f.context.programDirectory, "F4ABC");
+        test::writeLines(f.logPath("F4ABC"),
+                         {Contact.callsign("F1AAA").reference("FFF-0001").date("01/01/16"),
+                          Contact.callsign("F1BBB").reference("FFF-0002").date("02/01/16")});
+        Main& main = f.start();
+        for (const char* entry :
+             {"Mnu_Site_Contacte", "Mnu_Pref_Contacte", "Mnu_Graphiques", "Mnu_Score_ZUZ"})
+            f.find<QAction>(entry)->trigger();
+        QWidget* score = topLevel("Score_ZUZ");
+        QVERIFY(keyboard::waitActive(score));
+        QVERIFY(keyboard::replaceAndEnter(score->findChild<QLineEdit*>("Pref_X"), "eaff"));
+        const auto shown = [](const char* window, const char* list) {
+            const auto* view = topLevel(window)->findChild<QListView*>(QString::fromLatin1(list));
+            QStringList rows;
+            for (int row = 0; row < view->model()->rowCount(); ++row)
+                rows << view->model()->index(row, 0).data().toString();
+            return rows;
+        };
+        const auto charted = [] {
+            const auto* view = topLevel("Graphiques")->findChild<QChartView*>("Graphique_Prefixes");
+            return qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Horizontal).first())
+                ->categories();
+        };
+        QCOMPARE(shown("Aff_Contacte", "Liste_ZUZ_Contacte").size(), 2);
+        QCOMPARE(charted(), QStringList{"FFF"});
+
+        main.activateWindow();
+        QVERIFY(keyboard::waitActive(&main));
+        f.find("Ind_A")->setFocus();
+        for (const auto& [field, typed] : {std::pair{"Ind_A", "ea1qq"}, std::pair{"Ref_A", "eaff"},
+                                           std::pair{"Num_A", "0123"}}) {
+            QVERIFY(keyboard::type(f.find(field), QString::fromLatin1(typed)));
+            QVERIFY(keyboard::press(f.find(field)));
+        }
+        f.prompt.answers.enqueue(true);
+        QVERIFY(keyboard::press(f.find("Mode_A"), Qt::Key_Return, Qt::ControlModifier));
+        QCOMPARE(shown("Aff_Contacte", "Liste_ZUZ_Contacte").size(), 3);
+        QVERIFY(shown("Liste_Prefixes", "L_PrefX").join(u'|').contains("EAFF"));
+        QCOMPARE(charted(), (QStringList{"FFF", "EAFF"}));
+        QCOMPARE(score->findChild<QLineEdit*>("ZUZ_Cont")->text().trimmed(), QStringLiteral("1"));
+
+        // Another program adds a contact: every window shows it once the log is read again.
+        QCOMPARE(log.AppendLogLine(
+                        Contact.callsign("EA2ZZ").reference("EAFF-0124").date("03/01/16").line())
+                     .outcome,
+                 LogChange::Done);
+        QTRY_COMPARE(shown("Aff_Contacte", "Liste_ZUZ_Contacte").size(), 4);
+        QTRY_COMPARE(score->findChild<QLineEdit*>("ZUZ_Cont")->text().trimmed(),
+                     QStringLiteral("2"));
+        QCOMPARE(f.find<QListView>("Liste_WCA")->model()->rowCount(), 4);
+        QVERIFY(f.prompt.unexpected.isEmpty());
     }
 
     // The window comes back as it was left: place, size, and the spots window open.

@@ -150,7 +150,7 @@ private slots:
         test::WindowFixture f;
         f.writeLog(Log);
         test::RecordingPrinter printer;
-        auto window = open<Aff_Contacte>(f.context, printer, language, f.Station);
+        auto window = open<Aff_Contacte>(f.context, printer, language, f.log());
         QCOMPARE(window->windowTitle(), title);
         QCOMPARE(textOf(window, "Enregistrer"), save);
         QCOMPARE(textOf(window, "Label1"), qslColumns);
@@ -174,7 +174,7 @@ private slots:
         test::WindowFixture f;
         f.writeLog({logLine});
         test::RecordingPrinter printer;
-        auto window = open<Aff_Contacte>(f.context, printer, Language::Francais, f.Station);
+        auto window = open<Aff_Contacte>(f.context, printer, Language::Francais, f.log());
         auto* list = child<QListView>(window, "Liste_ZUZ_Contacte");
         // Each title over its field's text as the line shows it.
         const QString line = shownLines(list).at(0);
@@ -208,7 +208,7 @@ private slots:
     {
         test::WindowFixture f;
         test::RecordingPrinter printer;
-        auto window = open<Aff_Contacte>(f.context, printer, Language::Anglais, f.Station);
+        auto window = open<Aff_Contacte>(f.context, printer, Language::Anglais, f.log());
         QCOMPARE(child<QGroupBox>(window, "Frame2")->title(), QStringLiteral(" 0 sites contactés"));
         QCOMPARE(child<QListView>(window, "Liste_ZUZ_Contacte")->model()->rowCount(), 0);
         QVERIFY(f.prompt.shown.isEmpty());
@@ -218,9 +218,10 @@ private slots:
     void contactedSites_unreadableLog_isSaid()
     {
         test::WindowFixture f;
+        f.language = Language::Anglais;
         std::filesystem::create_directory(f.logPath());
         test::RecordingPrinter printer;
-        auto window = open<Aff_Contacte>(f.context, printer, Language::Anglais, f.Station);
+        auto window = open<Aff_Contacte>(f.context, printer, Language::Anglais, f.log());
         QCOMPARE(f.prompt.shown, QStringList{"The log cannot be read: " +
                                              QString::fromStdString(f.logPath().string()) +
                                              "\nCause: cannot be read (Is a directory)"});
@@ -233,7 +234,7 @@ private slots:
         test::WindowFixture f;
         f.writeLog(Log);
         test::RecordingPrinter printer;
-        auto window = open<Aff_Contacte>(f.context, printer, Language::Francais, f.Station);
+        auto window = open<Aff_Contacte>(f.context, printer, Language::Francais, f.log());
         QVERIFY(keyboard::tabTo(child(window, "Enregistrer")));
         QVERIFY(keyboard::press(child(window, "Enregistrer")));
         const auto path = f.context.programDirectory / "F4ABC_Sites_ZUZ_Contactes_03_04_2016.txt";
@@ -254,7 +255,7 @@ private slots:
         const auto target = f.context.programDirectory / "F4ABC_Sites_ZUZ_Contacted_03_04_2016.txt";
         std::filesystem::create_directories(target / "in the way");
         test::RecordingPrinter printer;
-        auto window = open<Aff_Contacte>(f.context, printer, Language::Anglais, f.Station);
+        auto window = open<Aff_Contacte>(f.context, printer, Language::Anglais, f.log());
         child<QPushButton>(window, "Enregistrer")->click();
         QCOMPARE(f.prompt.shown, QStringList{"The list could not be saved; no file was written: " +
                                              QString::fromStdString(target.string()) +
@@ -282,7 +283,7 @@ private slots:
         f.writeLog(Log);
         test::RecordingPrinter printer;
         printer.answer = answer;
-        auto window = open<Aff_Contacte>(f.context, printer, Language::Anglais, f.Station);
+        auto window = open<Aff_Contacte>(f.context, printer, Language::Anglais, f.log());
         QVERIFY(keyboard::tabTo(child(window, "Imprimer")));
         QVERIFY(keyboard::press(child(window, "Imprimer"), Qt::Key_Enter));
         QCOMPARE(printer.requests, 1);
@@ -300,7 +301,7 @@ private slots:
     {
         test::WindowFixture f;
         test::RecordingPrinter printer;
-        auto window = open<Aff_Contacte>(f.context, printer, Language::Francais, f.Station);
+        auto window = open<Aff_Contacte>(f.context, printer, Language::Francais, f.log());
         QVERIFY(keyboard::tabTo(child(window, "Quitter")));
         QVERIFY(keyboard::press(child(window, "Quitter")));
         QTRY_VERIFY(window.isNull());
@@ -331,7 +332,7 @@ private slots:
         QFETCH(QString, confirmed);
         test::WindowFixture f;
         f.writeLog(Log);
-        auto window = open<Score_ZUZ>(f.context, language, f.Station);
+        auto window = open<Score_ZUZ>(f.context, language, f.log());
         QCOMPARE(window->windowTitle(), QStringLiteral("Scores"));
         QCOMPARE(textOf(window, "Afficher"), afficher);
         QVERIFY(keyboard::type(child(window, "Pref_X"), QStringLiteral("fff")));
@@ -344,21 +345,21 @@ private slots:
         delete window;
     }
 
-    void score_readsTheLogAtEachRequest_andClearsZero()
+    void score_followsTheLog_andClearsZero()
     {
         test::WindowFixture f;
         f.writeLog(Log);
-        auto window = open<Score_ZUZ>(f.context, Language::Francais, f.Station);
+        auto window = open<Score_ZUZ>(f.context, Language::Francais, f.log());
         QVERIFY(keyboard::type(child(window, "Pref_X"), QStringLiteral("ONFF")));
         QVERIFY(keyboard::tabTo(child(window, "Afficher")));
         QVERIFY(keyboard::press(child(window, "Afficher")));
         QCOMPARE(textOf(window, "ZUZ_Cont"), QStringLiteral("1"));
         QCOMPARE(textOf(window, "ZUZ_Conf"), QStringLiteral("1"));
 
+        // Another program rewrites the log: the score shown follows it.
         f.writeLog({Contact.callsign("KA").reference("ONFF-0001"),
                     Contact.callsign("KB").reference("ONFF-0002")});
-        child<QPushButton>(window, "Afficher")->click();
-        QCOMPARE(textOf(window, "ZUZ_Cont"), QStringLiteral("2"));
+        QTRY_COMPARE(textOf(window, "ZUZ_Cont"), QStringLiteral("2"));
         QCOMPARE(textOf(window, "ZUZ_Conf"), QString());
 
         child<QLineEdit>(window, "Pref_X")->clear();
@@ -391,7 +392,7 @@ private slots:
         test::WindowFixture f;
         f.writeLog(Log);
         f.writeSites(Sites);
-        auto window = open<Liste_Prefixes>(f.context, language, f.Station);
+        auto window = open<Liste_Prefixes>(f.context, language, f.log());
         QCOMPARE(window->windowTitle(), title);
         QCOMPARE(textOf(window, "Label2"), title);
         QCOMPARE(textOf(window, "Label3"), header);
@@ -403,12 +404,12 @@ private slots:
     void prefixes_withoutLogOrSiteList()
     {
         test::WindowFixture f;
-        auto window = open<Liste_Prefixes>(f.context, Language::Francais, f.Station);
+        auto window = open<Liste_Prefixes>(f.context, Language::Francais, f.log());
         QCOMPARE(child<QListView>(window, "L_PrefX")->model()->rowCount(), 0);
         delete window;
 
         f.writeLog(Log);
-        window = open<Liste_Prefixes>(f.context, Language::Francais, f.Station);
+        window = open<Liste_Prefixes>(f.context, Language::Francais, f.log());
         QCOMPARE(shownLines(child<QListView>(window, "L_PrefX")),
                  (QStringList{"  DLFF ", "   FFF ", "  ONFF "}));
         QVERIFY(f.prompt.shown.isEmpty());
@@ -417,11 +418,38 @@ private slots:
 
     // The charts show the score's counts of the log, and the chart shown is saved as the
     // picture the operator names.
+    // Every prefix of the award on one chart: the 15 most contacted, then the others in one
+    // bar, so that each name can be read.
+    void charts_prefixesBeyondTheLargestAreSummed()
+    {
+        std::vector<std::string> log;
+        for (int p = 0; p < 195; ++p) {
+            const std::string prefix =
+                QStringLiteral("%1FF").arg(p, 3, 36, QLatin1Char('A')).toUpper().toStdString();
+            for (int site = 0; site <= p % 4; ++site)
+                log.push_back(
+                    Contact.callsign("K1A").reference(prefix + "-000" + std::to_string(site + 1)));
+        }
+        test::WindowFixture f;
+        f.writeLog(log);
+        auto window = open<ProgressCharts>(f.context, Language::Francais, f.log());
+        const auto* prefixes = child<QChartView>(window, "Graphique_Prefixes")->chart();
+        auto* names = qobject_cast<QBarCategoryAxis*>(prefixes->axes(Qt::Horizontal).first());
+        QCOMPARE(names->count(), 16);
+        QCOMPARE(names->at(15), QStringLiteral("Autres (180)"));
+        const auto* bars = qobject_cast<QBarSeries*>(prefixes->series().first());
+        double sites = 0;
+        for (int i = 0; i < names->count(); ++i)
+            sites += bars->barSets()[0]->at(i);
+        QCOMPARE(sites, double(log.size()));
+        delete window;
+    }
+
     void charts_showTheLogsFiguresAndSaveThem()
     {
         test::WindowFixture f;
         f.writeLog(Log);
-        auto window = open<ProgressCharts>(f.context, Language::Anglais, f.Station);
+        auto window = open<ProgressCharts>(f.context, Language::Anglais, f.log());
         QCOMPARE(window->windowTitle(), QStringLiteral("ZUZ progress of F4ABC"));
 
         const auto* prefixes = child<QChartView>(window, "Graphique_Prefixes")->chart();
@@ -464,7 +492,7 @@ private slots:
         f.writeLog({Contact.callsign("KA").reference("FFF-0025").date("12/03/16"),
                     Contact.callsign("KB").reference("FFF-0003").date("20/03/16"),
                     Contact.callsign("KC").reference("FFF-0004").date("02/11/16")});
-        auto window = open<ProgressCharts>(f.context, Language::Anglais, f.Station);
+        auto window = open<ProgressCharts>(f.context, Language::Anglais, f.log());
         const auto* months = child<QChartView>(window, "Graphique_Mois")->chart();
         const auto* line = qobject_cast<QLineSeries*>(months->series().first());
         const auto monthStart = [](int year, int month) {
@@ -482,7 +510,7 @@ private slots:
     {
         test::WindowFixture f;
         f.writeLog(Log);
-        auto window = open<ProgressCharts>(f.context, Language::Anglais, f.Station);
+        auto window = open<ProgressCharts>(f.context, Language::Anglais, f.log());
         for (const char* name :
              {"Graphique_Prefixes", "Graphique_Mois", "Graphique_Bandes", "Graphique_Modes"}) {
             const auto* chart = child<QChartView>(window, name)->chart();
@@ -499,7 +527,7 @@ private slots:
     {
         test::WindowFixture f;
         f.writeLog(Log);
-        auto window = open<ProgressCharts>(f.context, Language::Francais, f.Station);
+        auto window = open<ProgressCharts>(f.context, Language::Francais, f.log());
         const auto target = f.context.programDirectory / "gone" / "chart.png";
         f.prompt.files << QString::fromStdString(target.string());
         clickSave(window);

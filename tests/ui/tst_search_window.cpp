@@ -3,9 +3,9 @@
 
 #include "ListHeaderCheck.h"
 #include "LogLineBuilder.h"
-#include "LogListModel.h"
 #include "UserInput.h"
 #include "WindowFixture.h"
+#include "document/LogListModel.h"
 #include "log/ListLine.h"
 #include "search/Recherche_Indicatif.h"
 #include "station/Settings.h"

@@ -120,4 +120,19 @@ AwardProgress::contactsPerMode(const std::vector<std::string_view>& logLines)
     return result;
 }
 
+std::vector<AwardProgress::PrefixCounts> AwardProgress::largest(std::vector<PrefixCounts> prefixes,
+                                                                std::size_t kept)
+{
+    if (prefixes.size() <= kept + 1)
+        return prefixes;
+    PrefixCounts others;
+    for (std::size_t i = kept; i < prefixes.size(); ++i) {
+        others.contacted += prefixes[i].contacted;
+        others.confirmed += prefixes[i].confirmed;
+    }
+    prefixes.resize(kept);
+    prefixes.push_back(others);
+    return prefixes;
+}
+
 } // namespace zuz

@@ -36,6 +36,10 @@ public:
     // Every prefix of the log with its sites contacted and confirmed, most contacted first
     // (then by prefix).
     static std::vector<PrefixCounts> perPrefix(const std::vector<std::string_view>& logLines);
+    // The first `kept` of `prefixes` (most contacted first), then, when there are more, one
+    // entry with an empty prefix that sums the others: a chart of every prefix of the award
+    // stays readable.
+    static std::vector<PrefixCounts> largest(std::vector<PrefixCounts> prefixes, std::size_t kept);
 
     // The months in which new sites were first contacted, oldest first, with the running
     // total. Dates take their century as the sort does; a contact whose date cannot be read

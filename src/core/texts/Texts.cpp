@@ -675,7 +675,9 @@ Translations translations(TextId id)
     case TextId::ChartsConfirmed:
         return {"Confirmés", "Confermati", "Confirmed"};
     case TextId::ChartsNewSites:
-        return {"Nouveaux sites par mois", "Nuovi siti per mese", "New sites per month"};
+        return {"Total des sites contactés, mois par mois",
+                "Totale dei siti collegati, mese per mese",
+                "Running total of sites contacted, by month"};
     case TextId::ChartsSitesSoFar:
         return {"Sites contactés", "Siti contattati", "Sites contacted"};
     case TextId::ChartsBands:
@@ -866,6 +868,8 @@ Translations translations(TextId id)
         return {"nouvelle bande", "nuova banda", "new band"};
     case TextId::AlreadyContactedNewMode:
         return {"nouveau mode", "nuovo modo", "new mode"};
+    case TextId::ChartsOtherPrefixes:
+        return {"Autres (%1)", "Altri (%1)", "Others (%1)"};
     case TextId::AlreadyContactedSameBandAndMode:
         return {"bande et mode déjà contactés", "banda e modo già collegati",
                 "band and mode already worked"};

@@ -337,6 +337,8 @@ enum class TextId {
     AlreadyContactedNewBand,
     AlreadyContactedNewMode,
     AlreadyContactedSameBandAndMode,
+    // The prefixes of a chart beyond the largest, summed in one bar.
+    ChartsOtherPrefixes,
 };
 
 // The text of `id` in `language`, UTF-8.

@@ -6,9 +6,7 @@
 #include "EntryChain.h"
 #include "EntryFocus.h"
 #include "FieldColours.h"
-#include "LogListModel.h"
 #include "LogTools.h"
-#include "LogWatcher.h"
 #include "MainCaptions.h"
 #include "MenuOption.h"
 #include "ProgramDirectory.h"
@@ -20,6 +18,8 @@
 #include "cluster/SpotsDock.h"
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
+#include "document/LogDocument.h"
+#include "document/LogListModel.h"
 #include "entry/BandsAndModes.h"
 #include "entry/ClockLabels.h"
 #include "entry/SiteAlert.h"
@@ -78,14 +78,16 @@ Main::Main(AppContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("Main"));
     m_ui.setupUi(this);
-    m_model = new LogListModel(this);
-    m_ui.Liste_WCA->setModel(m_model);
     m_state = new EntryState(context.programDirectory, this);
+    m_document = new LogDocument(context, *m_state, this);
+    m_model = m_document->model();
+    m_ui.Liste_WCA->setModel(m_model);
     m_entry = new EntryChain(m_ui, *m_state, context, this);
     m_logTools = new LogTools(context, *m_state, this);
-    m_logWatcher = new LogWatcher(this);
     m_radio = new RadioFollower(*this, m_ui, *m_state, *m_entry, context.settings);
-    connect(m_logWatcher, &LogWatcher::changedOnDisk, this, &Main::reloadFromDisk);
+    connect(m_document, &LogDocument::changedElsewhere, this, &Main::reloadFromDisk);
+    connect(m_document, &LogDocument::linesChanged, this,
+            [this] { m_ui.workedBeforePanel->setLog(m_document->lines()); });
     m_printer = std::make_unique<DialogReportPrinter>(this);
     m_focus = new EntryFocus(this,
                              {m_ui.Ind_A, m_ui.Ref_A, m_ui.Num_A, m_ui.Date_A, m_ui.Heure_A,
@@ -370,18 +372,14 @@ void Main::inform(TextId id, const std::string& detail)
 
 void Main::LoadLog()
 {
-    const LogFile log = logFile();
-    m_logWatcher->watch(log.path());
-    auto lines = log.readLogLines();
-    if (!lines) {
-        m_context.prompt.inform(
-            fileFailureMessage(TextId::LogUnreadable, log.path(), lines.error(), language()));
-        lines = LogLines();
-    }
-    m_ui.workedBeforePanel->setLog(*lines);
-    m_model->setLogLines(std::move(*lines));
-    m_selectedLine.clear();
-    m_selectedLogLine.clear();
+    m_document->select(-1);
+    m_document->load();
+}
+
+std::string Main::selectedLine() const
+{
+    const int row = m_document->selectedRow();
+    return row < 0 ? std::string() : m_model->listLine(row);
 }
 
 void Main::selectLastLine()
@@ -408,8 +406,7 @@ bool Main::takeSelectedLine()
         inform(TextId::ClickALineToEdit);
         return false;
     }
-    m_selectedLine = m_model->listLine(current.row());
-    m_selectedLogLine = std::string(m_model->logLine(current.row()));
+    m_document->select(current.row());
     m_ui.Label7->setText(toQString(text(TextId::Label7_Modification, language())));
     return true;
 }
@@ -420,16 +417,9 @@ bool Main::takeSelectedLine()
 // be refused, never made to another one.
 void Main::reloadFromDisk()
 {
-    const std::string selected = m_selectedLogLine;
-    LoadLog();
-    const int row = selected.empty() ? -1 : m_model->rowOf(selected);
     m_quietSelection = true;
-    selectLine(row);
+    selectLine(m_document->selectedRow());
     m_quietSelection = false;
-    if (row < 0)
-        return;
-    m_selectedLine = m_model->listLine(row);
-    m_selectedLogLine = selected;
 }
 
 void Main::showSelectedContact()
@@ -438,7 +428,7 @@ void Main::showSelectedContact()
         return;
     if (!takeSelectedLine())
         return;
-    m_entry->show(ListLine(m_selectedLine), false);
+    m_entry->show(ListLine(selectedLine()), false);
     m_ui.Annule_Saisie->setEnabled(true);
 }
 
@@ -447,7 +437,7 @@ void Main::openForModification()
     if (!takeSelectedLine())
         return;
     m_state->setEditMode(true);
-    m_entry->show(ListLine(m_selectedLine), true);
+    m_entry->show(ListLine(selectedLine()), true);
     m_ui.Valide_A->setEnabled(true);
     m_ui.Annule_Saisie->setEnabled(false);
 }
@@ -469,21 +459,17 @@ void Main::saveContact()
     Efface_QSO();
 }
 
-// Writes the contact where the entry mode puts it, then shows the log afresh.
+// Writes the contact where the entry mode puts it.
 bool Main::storeContact(const std::string& line)
 {
-    const LogFile log = logFile();
-    const LogChange change = editMode()       ? log.ReplaceLogLine(line, m_selectedLogLine)
-                             : realTimeMode() ? log.AppendLogLine(line)
-                                              : log.InsertLogLineByDate(line);
-    reportFailure(change);
-    LoadLog();
-    return change == LogChange::Done;
+    if (editMode())
+        return m_document->replace(line, m_document->selectedLine());
+    return realTimeMode() ? m_document->append(line) : m_document->insertByDate(line);
 }
 
 void Main::deleteContact()
 {
-    if (m_selectedLine.empty()) {
+    if (m_document->selectedLine().empty()) {
         inform(TextId::ClickALineToDelete);
         return;
     }
@@ -491,8 +477,7 @@ void Main::deleteContact()
     // An Enter meant for the entry must not delete a contact.
     if (m_context.prompt.confirm(std::string(text(TextId::DeleteConfirmation, language())),
                                  UserPrompt::Answer::No)) {
-        reportFailure(logFile().DeleteLogLine(m_selectedLogLine));
-        LoadLog();
+        m_document->remove(m_document->selectedLine());
     }
     selectLastLine();
     // The keys go back to the callsign for the next contact, not to the button.
@@ -506,12 +491,6 @@ void Main::clearEntry()
     Efface_QSO();
     m_state->setEditMode(false);
     m_ui.Valide_A->setEnabled(false);
-}
-
-void Main::reportFailure(const LogChange& change)
-{
-    if (const auto failure = failureMessage(change, logFile().path(), language()))
-        m_context.prompt.inform(*failure);
 }
 
 void Main::Efface_QSO()
@@ -580,13 +559,12 @@ void Main::openStation(bool modal)
 
 void Main::adoptStation(const QString& storedCallsign)
 {
-    m_state->setStationCallsign(codec::toFileBytes(storedCallsign));
     const std::string stored = m_settings.stationCallsign();
     m_ui.I_Station->setText(codec::fromFileBytes(station::displayForm(stored)));
     // The station's own options, and its log from the newest contact.
+    m_document->setStation(codec::toFileBytes(storedCallsign));
     m_saveConfirmation->load();
     m_siteAlertBanner->load();
-    LoadLog();
     selectLastLine();
     Efface_QSO();
 }
@@ -637,27 +615,26 @@ void showOnce(QPointer<Window>& window, EntryFocus& focus, Make make)
 
 void Main::openContactedSites()
 {
-    showOnce(m_contactedSites, *m_focus, [this] {
-        return new Aff_Contacte(m_context, *m_printer, language(), stationCallsign());
-    });
+    showOnce(m_contactedSites, *m_focus,
+             [this] { return new Aff_Contacte(m_context, *m_printer, language(), *m_document); });
 }
 
 void Main::openScore()
 {
     showOnce(m_score, *m_focus,
-             [this] { return new Score_ZUZ(m_context, language(), stationCallsign()); });
+             [this] { return new Score_ZUZ(m_context, language(), *m_document); });
 }
 
 void Main::openCharts()
 {
     showOnce(m_charts, *m_focus,
-             [this] { return new ProgressCharts(m_context, language(), stationCallsign()); });
+             [this] { return new ProgressCharts(m_context, language(), *m_document); });
 }
 
 void Main::openPrefixes()
 {
     showOnce(m_prefixes, *m_focus,
-             [this] { return new Liste_Prefixes(m_context, language(), stationCallsign()); });
+             [this] { return new Liste_Prefixes(m_context, language(), *m_document); });
 }
 
 void Main::openSearch()
@@ -685,7 +662,7 @@ void Main::openSiteDetail()
 {
     const QPointer<Detail_Site> before = m_siteDetail;
     Detail_Site::open(m_siteDetail, m_context, language(), !m_ui.Ref_A->text().isEmpty(),
-                      m_selectedLine);
+                      selectedLine());
     if (m_siteDetail && m_siteDetail != before)
         m_focus->returnWhenClosed(m_siteDetail);
 }

@@ -25,9 +25,9 @@ class DialogReportPrinter;
 class EntryChain;
 class EntryFocus;
 class Liste_Prefixes;
+class LogDocument;
 class LogListModel;
 class LogTools;
-class LogWatcher;
 class ProgressCharts;
 class ManualWindow;
 class MenuOption;
@@ -80,7 +80,7 @@ public:
     bool editMode() const { return m_state->editMode(); }
     bool realTimeMode() const { return m_state->realTimeMode(); }
     // The list line last selected (8-bit), empty while none.
-    const std::string& selectedLine() const { return m_selectedLine; }
+    std::string selectedLine() const;
 
 signals:
     // A spot taken for a new contact: the radio, when one is connected, goes to its
@@ -122,7 +122,6 @@ private:
     void deleteContact();
     void clearEntry();
     bool storeContact(const std::string& line);
-    void reportFailure(const LogChange& change);
     // While no station exists, says so and opens the station window modally.
     void askForStationWhileNone();
     void askForFirstStation();
@@ -157,10 +156,10 @@ private:
     Settings m_settings;
     MainForm m_ui;
     EntryState* m_state = nullptr;
-    LogListModel* m_model = nullptr;
+    LogDocument* m_document = nullptr;
+    LogListModel* m_model = nullptr; // the document's
     EntryChain* m_entry = nullptr;
     LogTools* m_logTools = nullptr;
-    LogWatcher* m_logWatcher = nullptr;
     RadioFollower* m_radio = nullptr;
     EntryFocus* m_focus = nullptr;
     MenuOption* m_saveConfirmation = nullptr;
@@ -185,8 +184,6 @@ private:
     QPointer<Reglement_FFF> m_rules;
     QPointer<ManualWindow> m_manual;
 
-    std::string m_selectedLine;
-    std::string m_selectedLogLine;
     std::string m_revision;
     std::string m_history;
 };

@@ -2,10 +2,10 @@
 
 #include "EnterClicks.h"
 #include "EntryState.h"
-#include "LogListModel.h"
 #include "NamedControls.h"
 #include "SpotTableModel.h"
 #include "TextCodec.h"
+#include "document/LogListModel.h"
 #include "log/LoggedSites.h"
 #include "station/Settings.h"
 #include "station/StationCallsign.h"

@@ -2,13 +2,14 @@
 
 #include "EnterClicks.h"
 #include "EscapeCloses.h"
+#include "KeptPlace.h"
 #include "ListHeaderLabel.h"
-#include "LogSnapshot.h"
 #include "NamedControls.h"
 #include "ShortDate.h"
 #include "TextCodec.h"
 #include "TextLinesModel.h"
 #include "WindowPlacement.h"
+#include "document/LogDocument.h"
 #include "reports/ContactedSites.h"
 #include "texts/Texts.h"
 
@@ -23,12 +24,12 @@
 namespace zuz {
 
 Aff_Contacte::Aff_Contacte(AppContext& context, ReportPrinter& printer, Language language,
-                           std::string stationCallsign, QWidget* parent)
+                           const LogDocument& log, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_context(context)
     , m_printer(printer)
     , m_language(language)
-    , m_stationCallsign(std::move(stationCallsign))
+    , m_log(log)
 {
     setObjectName(QStringLiteral("Aff_Contacte"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -38,6 +39,8 @@ Aff_Contacte::Aff_Contacte(AppContext& context, ReportPrinter& printer, Language
     resize(1100, 600);
     centreOnScreen(this);
     Charger_Sites_Contactes();
+    connect(&m_log, &LogDocument::linesChanged, this,
+            [this] { refillKeepingPlace(m_list, [this] { Charger_Sites_Contactes(); }); });
 }
 
 void Aff_Contacte::setupUi()
@@ -49,7 +52,7 @@ void Aff_Contacte::setupUi()
     m_title = named(new QLabel(listFrame), "Label3");
     listBox->addWidget(m_title);
     m_sites = new TextLinesModel(this);
-    QListView* list = fixedPitchList(m_sites, "Liste_ZUZ_Contacte", listFrame);
+    QListView* list = m_list = fixedPitchList(m_sites, "Liste_ZUZ_Contacte", listFrame);
     using Header = ListHeaderTitles::Header;
     m_qsl = named(new ListHeaderLabel(Header::SiteQsl, list, listFrame), "Label4");
     m_qslColumns = named(new ListHeaderLabel(Header::SiteQslFlags, list, listFrame), "Label1");
@@ -98,15 +101,14 @@ void Aff_Contacte::retranslate()
 
 void Aff_Contacte::Charger_Sites_Contactes()
 {
-    m_sites->setLines(ContactedSites::Charger_Sites_Contactes(
-        logSnapshot(m_context, m_language, m_stationCallsign)));
+    m_sites->setLines(ContactedSites::Charger_Sites_Contactes(m_log.lineTexts()));
     m_countFrame->setTitle(codec::fromUtf8(ContactedSites::countCaption(m_sites->lines().size())));
 }
 
 ContactedSitesReport::Heading Aff_Contacte::heading() const
 {
     const DateTime today = m_context.clock.localNow();
-    return {m_stationCallsign, m_language, today, shortDate(today)};
+    return {m_log.station(), m_language, today, shortDate(today)};
 }
 
 void Aff_Contacte::save()

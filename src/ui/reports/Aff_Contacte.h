@@ -11,22 +11,24 @@
 
 class QGroupBox;
 class QLabel;
+class QListView;
 class QPushButton;
 
 namespace zuz {
 
+class LogDocument;
 class TextLinesModel;
 
 // The alphanumeric list of the sites the station has contacted, one line per site with
-// the count, read from the log when the window opens; saved as a text report or printed.
+// the count, following the log; saved as a text report or printed.
 class Aff_Contacte final : public QWidget {
     Q_OBJECT
 
 public:
     Aff_Contacte(AppContext& context, ReportPrinter& printer, Language language,
-                 std::string stationCallsign, QWidget* parent = nullptr);
+                 const LogDocument& log, QWidget* parent = nullptr);
 
-    // Rebuilds the list and the count from the log file.
+    // Rebuilds the list and the count from the log; done again at each change of the log.
     void Charger_Sites_Contactes();
 
 protected:
@@ -44,8 +46,9 @@ private:
     AppContext& m_context;
     ReportPrinter& m_printer;
     Language m_language;
-    std::string m_stationCallsign;
+    const LogDocument& m_log;
     TextLinesModel* m_sites = nullptr;
+    QListView* m_list = nullptr;
 
     QGroupBox* m_countFrame = nullptr;
     QLabel* m_title = nullptr;

@@ -1,11 +1,12 @@
 #include "Liste_Prefixes.h"
 
 #include "EscapeCloses.h"
-#include "LogSnapshot.h"
+#include "KeptPlace.h"
 #include "NamedControls.h"
 #include "TextCodec.h"
 #include "TextLinesModel.h"
 #include "WindowPlacement.h"
+#include "document/LogDocument.h"
 #include "reports/PrefixList.h"
 #include "texts/Texts.h"
 
@@ -18,12 +19,12 @@
 
 namespace zuz {
 
-Liste_Prefixes::Liste_Prefixes(AppContext& context, Language language, std::string stationCallsign,
+Liste_Prefixes::Liste_Prefixes(AppContext& context, Language language, const LogDocument& log,
                                QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_context(context)
     , m_language(language)
-    , m_stationCallsign(std::move(stationCallsign))
+    , m_log(log)
 {
     setObjectName(QStringLiteral("Liste_Prefixes"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -33,6 +34,8 @@ Liste_Prefixes::Liste_Prefixes(AppContext& context, Language language, std::stri
     resize(520, 480);
     centreOnScreen(this);
     fill();
+    connect(&m_log, &LogDocument::linesChanged, this,
+            [this] { refillKeepingPlace(m_list, [this] { fill(); }); });
 }
 
 void Liste_Prefixes::setupUi()
@@ -51,7 +54,8 @@ void Liste_Prefixes::setupUi()
     m_header->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     listBox->addWidget(m_header);
     m_prefixes = new TextLinesModel(this);
-    listBox->addWidget(fixedPitchList(m_prefixes, "L_PrefX", listFrame));
+    m_list = fixedPitchList(m_prefixes, "L_PrefX", listFrame);
+    listBox->addWidget(m_list);
     layout->addWidget(listFrame, 1);
 }
 
@@ -74,8 +78,8 @@ void Liste_Prefixes::retranslate()
 
 void Liste_Prefixes::fill()
 {
-    m_prefixes->setLines(PrefixList::build(logSnapshot(m_context, m_language, m_stationCallsign),
-                                           SiteList(m_context.programDirectory)));
+    m_prefixes->setLines(
+        PrefixList::build(m_log.lineTexts(), SiteList(m_context.programDirectory)));
 }
 
 } // namespace zuz

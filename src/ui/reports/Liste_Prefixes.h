@@ -8,8 +8,11 @@
 #include <string>
 
 class QLabel;
+class QListView;
 
 namespace zuz {
+
+class LogDocument;
 
 class TextLinesModel;
 
@@ -19,7 +22,7 @@ class Liste_Prefixes final : public QWidget {
     Q_OBJECT
 
 public:
-    Liste_Prefixes(AppContext& context, Language language, std::string stationCallsign,
+    Liste_Prefixes(AppContext& context, Language language, const LogDocument& log,
                    QWidget* parent = nullptr);
 
 protected:
@@ -34,7 +37,8 @@ private:
 
     AppContext& m_context;
     Language m_language;
-    std::string m_stationCallsign;
+    const LogDocument& m_log;
+    QListView* m_list = nullptr;
     TextLinesModel* m_prefixes = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_header = nullptr;

@@ -1,13 +1,14 @@
 #include "ProgressCharts.h"
 
 #include "EscapeCloses.h"
-#include "LogSnapshot.h"
 #include "NamedControls.h"
 #include "TextCodec.h"
 #include "WindowPlacement.h"
 #include "common/TextFile.h"
+#include "document/LogDocument.h"
 #include "reports/AwardProgress.h"
 #include "texts/FileErrorText.h"
+#include "texts/Placeholders.h"
 #include "texts/Texts.h"
 
 #include <QBarCategoryAxis>
@@ -82,15 +83,22 @@ void fillBars(QChart* chart, const QStringList& categories, const QList<QBarSet*
     chart->legend()->setVisible(sets.size() > 1);
 }
 
-void fillPrefixes(QChart* chart, const std::vector<AwardProgress::PrefixCounts>& prefixes,
+// Bars of a chart of prefixes: the most contacted, then one bar for all the others.
+constexpr std::size_t ChartedPrefixes = 15;
+
+void fillPrefixes(QChart* chart, const std::vector<AwardProgress::PrefixCounts>& all,
                   Language language)
 {
     auto* contacted = new QBarSet(caption(TextId::ChartsContacted, language));
     auto* confirmed = new QBarSet(caption(TextId::ChartsConfirmed, language));
+    const auto prefixes = AwardProgress::largest(all, ChartedPrefixes);
+    const std::string others = std::to_string(all.size() - std::min(all.size(), ChartedPrefixes));
     QStringList names;
     std::size_t highest = 0;
     for (const auto& prefix : prefixes) {
-        names << codec::fromFileBytes(prefix.prefix);
+        names << (prefix.prefix.empty()
+                      ? codec::fromUtf8(fill(text(TextId::ChartsOtherPrefixes, language), {others}))
+                      : codec::fromFileBytes(prefix.prefix));
         *contacted << double(prefix.contacted);
         *confirmed << double(prefix.confirmed);
         highest = std::max(highest, prefix.contacted);
@@ -155,17 +163,19 @@ QByteArray pictureOf(QChartView* view, bool svg)
 
 } // namespace
 
-ProgressCharts::ProgressCharts(AppContext& context, Language language, std::string stationCallsign,
+ProgressCharts::ProgressCharts(AppContext& context, Language language, const LogDocument& log,
                                QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_context(context)
     , m_language(language)
-    , m_stationCallsign(std::move(stationCallsign))
+    , m_log(log)
 {
     setObjectName(QStringLiteral("Graphiques"));
     setAttribute(Qt::WA_DeleteOnClose);
     closeOnEscape(this);
-    setupUi(logSnapshot(context, language, m_stationCallsign));
+    setupUi();
+    draw();
+    connect(&m_log, &LogDocument::linesChanged, this, &ProgressCharts::draw);
     resize(900, 600);
     centreOnScreen(this);
 }
@@ -180,23 +190,15 @@ QChartView* ProgressCharts::addChart(const char* objectName, TextId title)
     return view;
 }
 
-void ProgressCharts::setupUi(const std::vector<std::string>& logLines)
+void ProgressCharts::setupUi()
 {
-    const std::vector<std::string_view> lines(logLines.begin(), logLines.end());
-    setWindowTitle(caption(TextId::ChartsTitle, m_language) +
-                   codec::fromFileBytes(m_stationCallsign));
     auto* layout = new QVBoxLayout(this);
     m_tabs = named(new QTabWidget(this), "Onglets");
     layout->addWidget(m_tabs);
-
-    fillPrefixes(addChart("Graphique_Prefixes", TextId::ChartsPrefixes)->chart(),
-                 AwardProgress::perPrefix(lines), m_language);
-    fillMonths(addChart("Graphique_Mois", TextId::ChartsNewSites)->chart(),
-               AwardProgress::newSitesPerMonth(lines), m_language);
-    fillCounts(addChart("Graphique_Bandes", TextId::ChartsBands)->chart(),
-               AwardProgress::contactsPerBand(lines), m_language);
-    fillCounts(addChart("Graphique_Modes", TextId::ChartsModes)->chart(),
-               AwardProgress::contactsPerMode(lines), m_language);
+    m_prefixes = addChart("Graphique_Prefixes", TextId::ChartsPrefixes);
+    m_months = addChart("Graphique_Mois", TextId::ChartsNewSites);
+    m_bands = addChart("Graphique_Bandes", TextId::ChartsBands);
+    m_modes = addChart("Graphique_Modes", TextId::ChartsModes);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -205,6 +207,28 @@ void ProgressCharts::setupUi(const std::vector<std::string>& logLines)
     buttons->addWidget(m_save);
     layout->addLayout(buttons);
     connect(m_save, &QPushButton::clicked, this, &ProgressCharts::saveAsked);
+}
+
+void ProgressCharts::draw()
+{
+    setWindowTitle(caption(TextId::ChartsTitle, m_language) +
+                   codec::fromFileBytes(m_log.station()));
+    const std::vector<std::string> texts = m_log.lineTexts();
+    const std::vector<std::string_view> lines(texts.begin(), texts.end());
+    fillPrefixes(freshChart(m_prefixes), AwardProgress::perPrefix(lines), m_language);
+    fillMonths(freshChart(m_months), AwardProgress::newSitesPerMonth(lines), m_language);
+    fillCounts(freshChart(m_bands), AwardProgress::contactsPerBand(lines), m_language);
+    fillCounts(freshChart(m_modes), AwardProgress::contactsPerMode(lines), m_language);
+}
+
+QChart* ProgressCharts::freshChart(QChartView* view)
+{
+    auto* chart = new QChart;
+    QChart* old = view->chart();
+    chart->setTitle(old->title());
+    view->setChart(chart);
+    delete old;
+    return chart;
 }
 
 FileWritten ProgressCharts::saveShownChart(const std::filesystem::path& file) const
@@ -218,8 +242,7 @@ FileWritten ProgressCharts::saveShownChart(const std::filesystem::path& file) co
 void ProgressCharts::saveAsked()
 {
     const auto* view = m_tabs->currentWidget();
-    const std::string suggested =
-        m_stationCallsign + "_" + view->objectName().toStdString() + ".png";
+    const std::string suggested = m_log.station() + "_" + view->objectName().toStdString() + ".png";
     const auto file = m_context.prompt.chooseFileToSave(
         std::string(text(TextId::ChartsSave, m_language)), "PNG|*.png|SVG|*.svg",
         m_context.programDirectory / suggested);

@@ -3,10 +3,10 @@
 #include "CapitalLetters.h"
 #include "EnterClicks.h"
 #include "EscapeCloses.h"
-#include "LogSnapshot.h"
 #include "NamedControls.h"
 #include "TextCodec.h"
 #include "WindowPlacement.h"
+#include "document/LogDocument.h"
 #include "reports/AwardScore.h"
 #include "texts/Texts.h"
 
@@ -21,12 +21,12 @@
 
 namespace zuz {
 
-Score_ZUZ::Score_ZUZ(AppContext& context, Language language, std::string stationCallsign,
+Score_ZUZ::Score_ZUZ(AppContext& context, Language language, const LogDocument& log,
                      QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_context(context)
     , m_language(language)
-    , m_stationCallsign(std::move(stationCallsign))
+    , m_log(log)
 {
     setObjectName(QStringLiteral("Score_ZUZ"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -36,6 +36,11 @@ Score_ZUZ::Score_ZUZ(AppContext& context, Language language, std::string station
     adjustSize();
     centreOnScreen(this);
     m_prefix->setFocus();
+    // A score shown follows the log.
+    connect(&m_log, &LogDocument::linesChanged, this, [this] {
+        if (m_scoredPrefix)
+            showScore();
+    });
 }
 
 void Score_ZUZ::setupUi()
@@ -107,9 +112,13 @@ void Score_ZUZ::Calculer_Score()
 {
     m_scoredPrefix = m_prefix->text().toStdString();
     showCountCaptions();
-    const auto counts =
-        AwardScore::Calculer_Score(logSnapshot(m_context, m_language, m_stationCallsign),
-                                   codec::toFileBytes(m_prefix->text()));
+    showScore();
+}
+
+void Score_ZUZ::showScore()
+{
+    const auto counts = AwardScore::Calculer_Score(
+        m_log.lineTexts(), codec::toFileBytes(QString::fromStdString(*m_scoredPrefix)));
     m_contacted->setText(codec::fromUtf8(AwardScore::countText(counts.contacted)));
     m_confirmed->setText(codec::fromUtf8(AwardScore::countText(counts.confirmed)));
 }

@@ -14,17 +14,21 @@ class QPushButton;
 
 namespace zuz {
 
+class LogDocument;
+
 // The award score of one ZUZ prefix: the sites of it contacted and those confirmed by a
 // received QSL card, counted from the log afresh at each request.
 class Score_ZUZ final : public QWidget {
     Q_OBJECT
 
 public:
-    Score_ZUZ(AppContext& context, Language language, std::string stationCallsign,
+    Score_ZUZ(AppContext& context, Language language, const LogDocument& log,
               QWidget* parent = nullptr);
 
     // Scores the prefix typed in Pref_X.
     void Calculer_Score();
+    // The counts of the prefix last asked for, from the log as it is now.
+    void showScore();
 
 protected:
     // A LanguageChange sets the captions again, in the language the window was opened in:
@@ -39,7 +43,7 @@ private:
 
     AppContext& m_context;
     Language m_language;
-    std::string m_stationCallsign;
+    const LogDocument& m_log;
     std::optional<std::string> m_scoredPrefix;
 
     QLabel* m_prompt = nullptr;

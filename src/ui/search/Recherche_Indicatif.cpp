@@ -4,11 +4,11 @@
 #include "EnterClicks.h"
 #include "EscapeCloses.h"
 #include "ListHeaderLabel.h"
-#include "LogListModel.h"
 #include "NamedControls.h"
 #include "TextCodec.h"
 #include "TextLinesModel.h"
 #include "WindowPlacement.h"
+#include "document/LogListModel.h"
 #include "station/Settings.h"
 #include "texts/Texts.h"
 

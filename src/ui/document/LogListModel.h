@@ -28,6 +28,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
+    const LogLines& logLines() const { return m_lines; }
     // The log line of a row and its list line (8-bit, as in the file).
     std::string_view logLine(int row) const { return m_lines[std::size_t(row)]; }
     std::string listLine(int row) const;

@@ -1,0 +1,124 @@
+#include "LogDocument.h"
+
+#include "AppContext.h"
+#include "EntryState.h"
+#include "document/LogListModel.h"
+#include "document/LogWatcher.h"
+#include "texts/FileErrorText.h"
+
+#include <utility>
+
+namespace zuz {
+
+LogDocument::LogDocument(AppContext& context, EntryState& state, QObject* parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_state(state)
+    , m_model(new LogListModel(this))
+    , m_watcher(new LogWatcher(this))
+{
+    connect(m_watcher, &LogWatcher::changedOnDisk, this, &LogDocument::reloadFromDisk);
+}
+
+LogDocument::~LogDocument() = default;
+
+const std::string& LogDocument::station() const
+{
+    return m_state.stationCallsign();
+}
+
+void LogDocument::setStation(std::string callsign)
+{
+    m_state.setStationCallsign(std::move(callsign));
+    m_selected.clear();
+    load();
+    emit stationChanged();
+}
+
+LogFile LogDocument::file() const
+{
+    return m_state.logFile();
+}
+
+const LogLines& LogDocument::lines() const
+{
+    return m_model->logLines();
+}
+
+std::vector<std::string> LogDocument::lineTexts() const
+{
+    const LogLines& read = lines();
+    std::vector<std::string> texts;
+    texts.reserve(read.size());
+    for (std::size_t i = 0; i < read.size(); ++i)
+        texts.emplace_back(read[i]);
+    return texts;
+}
+
+void LogDocument::load()
+{
+    const LogFile log = file();
+    m_watcher->watch(log.path());
+    auto read = log.readLogLines();
+    if (!read) {
+        m_context.prompt.inform(fileFailureMessage(TextId::LogUnreadable, log.path(), read.error(),
+                                                   m_state.language()));
+        read = LogLines();
+    }
+    m_model->setLogLines(std::move(*read));
+    select(selectedRow());
+    emit linesChanged();
+}
+
+void LogDocument::reloadFromDisk()
+{
+    load();
+    emit changedElsewhere();
+}
+
+void LogDocument::select(int row)
+{
+    const bool inLog = row >= 0 && row < m_model->rowCount();
+    m_selectedRow = inLog ? row : -1;
+    m_selected = inLog ? std::string(m_model->logLine(row)) : std::string();
+}
+
+// The row selected while it still holds the line, else the first that does.
+int LogDocument::selectedRow() const
+{
+    if (m_selected.empty())
+        return -1;
+    if (m_selectedRow < m_model->rowCount() && m_model->logLine(m_selectedRow) == m_selected)
+        return m_selectedRow;
+    return m_model->rowOf(m_selected);
+}
+
+bool LogDocument::append(const std::string& line)
+{
+    return changed(file().AppendLogLine(line));
+}
+
+bool LogDocument::insertByDate(const std::string& line)
+{
+    return changed(file().InsertLogLineByDate(line));
+}
+
+bool LogDocument::replace(const std::string& line, const std::string& old)
+{
+    return changed(file().ReplaceLogLine(line, old));
+}
+
+bool LogDocument::remove(const std::string& old)
+{
+    return changed(file().DeleteLogLine(old));
+}
+
+bool LogDocument::changed(const LogChange& change)
+{
+    if (const auto failure = failureMessage(change, file().path(), m_state.language()))
+        m_context.prompt.inform(*failure);
+    load();
+    return change.outcome == LogChange::Done;
+}
+
+} // namespace zuz

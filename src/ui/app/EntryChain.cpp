@@ -52,6 +52,14 @@ EntryChain::EntryChain(MainForm& ui, EntryState& state, AppContext& context, QOb
 {
     for (int f = int(Field::Ind_A); f <= int(Field::Valide_A); ++f)
         watch(widget(Field(f)), Field(f));
+    // A key typed into the field, or an entry picked from its list, is the operator's
+    // choice; the program's own changes of the text are neither.
+    const auto chosenBy = [this](QComboBox* combo, bool& chosen) {
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, [&chosen] { chosen = true; });
+        connect(combo, &QComboBox::activated, this, [&chosen] { chosen = true; });
+    };
+    chosenBy(m_ui.Bande_A, m_bandChosen);
+    chosenBy(m_ui.Mode_A, m_modeChosen);
 }
 
 // Keys reach the control that holds the focus. An editable combo box keeps the focus
@@ -344,6 +352,28 @@ void EntryChain::pick(Field field, const QString& text)
     refreshSiteAlert();
 }
 
+void EntryChain::offerBand(const QString& band)
+{
+    if (!m_bandChosen)
+        offer(Field::Bande_A, band);
+}
+
+void EntryChain::offerMode(const QString& mode)
+{
+    if (!m_modeChosen)
+        offer(Field::Mode_A, mode);
+}
+
+// A contact shown from the list disables the callsign; one opened for modification is in
+// EditMode. Neither is a new contact, and neither takes an offer.
+void EntryChain::offer(Field field, const QString& text)
+{
+    if (m_state.editMode() || !m_ui.Ind_A->isEnabled())
+        return;
+    if (static_cast<QComboBox*>(widget(field))->currentText() != text)
+        pick(field, text);
+}
+
 void EntryChain::reset()
 {
     for (QLineEdit* field : {m_ui.Ref_A, m_ui.Num_A, m_ui.Date_A, m_ui.Heure_A, m_ui.Rem_A})
@@ -358,6 +388,8 @@ void EntryChain::reset()
     m_ui.Ind_A->clear();
     focusWaiting(Field::Ind_A);
     m_referenceConfirmed = false;
+    m_bandChosen = false;
+    m_modeChosen = false;
     m_siteAlreadyContacted = false;
     forgetSiteAlert();
     emit entryReplaced();

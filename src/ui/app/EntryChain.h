@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppContext.h"
+#include "BandAndModeOffer.h"
 #include "EntryState.h"
 #include "entry/EntryRules.h"
 #include "log/ListLine.h"
@@ -23,7 +24,7 @@ struct MainForm;
 // The entry fields of the main window as a chain: keys filtered as typed, each field
 // checked when Enter leaves it, the next one enabled and focused, the colours telling
 // which field waits. The rules themselves are the core's.
-class EntryChain final : public QObject {
+class EntryChain final : public QObject, public BandAndModeOffer {
     Q_OBJECT
 
 public:
@@ -54,6 +55,9 @@ public:
     // the index is stored and, for a new contact's mode, the reports are preset unless the
     // operator has typed his own.
     void pick(entry::Field field, const QString& text);
+
+    void offerBand(const QString& band) override;
+    void offerMode(const QString& mode) override;
 
 signals:
     // A key was typed into the callsign while no station exists: the station must be
@@ -90,6 +94,7 @@ private:
     void alertSiteAlreadyContacted(const ContactedSite& earlier);
     void refreshSiteAlert();
     void forgetSiteAlert();
+    void offer(entry::Field field, const QString& text);
     void storeListIndex(entry::Field field);
     void presetReports();
     QWidget* widget(entry::Field field) const;
@@ -105,6 +110,10 @@ private:
     std::optional<ContactedSite> m_alertedSite;
     // The reference was accepted since the last reset: Ctrl+Enter may save.
     bool m_referenceConfirmed = false;
+    // The operator typed into the band or the mode, or picked from its list, since the
+    // last reset: an offer leaves that field alone.
+    bool m_bandChosen = false;
+    bool m_modeChosen = false;
 };
 
 } // namespace zuz

@@ -84,7 +84,7 @@ Main::Main(AppContext& context, QWidget* parent)
     m_ui.Liste_WCA->setModel(m_model);
     m_entry = new EntryChain(m_ui, *m_state, context, this);
     m_logTools = new LogTools(context, *m_state, this);
-    m_radio = new RadioFollower(*this, m_ui, *m_state, *m_entry, context.settings);
+    m_radio = new RadioFollower(*this, *m_entry, *m_state, context.settings);
     connect(m_document, &LogDocument::changedElsewhere, this, &Main::reloadFromDisk);
     connect(m_document, &LogDocument::linesChanged, this,
             [this] { m_ui.workedBeforePanel->setLog(m_document->lines()); });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "entry/EntryRules.h"
 #include "radio/RadioLink.h"
 #include "services/SettingsStore.h"
 
@@ -13,9 +12,8 @@ class QString;
 
 namespace zuz {
 
-class EntryChain;
+class BandAndModeOffer;
 class EntryState;
-struct MainForm;
 
 // Keeps a new contact on the radio: while the radio of the settings answers, the band and
 // the mode of the entry follow its frequency and mode, until the operator types into one
@@ -25,7 +23,8 @@ class RadioFollower final : public QObject {
     Q_OBJECT
 
 public:
-    RadioFollower(QMainWindow& window, MainForm& ui, EntryState& state, EntryChain& entry,
+    // The status bar is `window`'s; the band and mode go to `entry` as offers.
+    RadioFollower(QMainWindow& window, BandAndModeOffer& entry, const EntryState& state,
                   SettingsStore& settings);
 
     // Reaches the radio of the settings, dropping the one in use.
@@ -39,20 +38,14 @@ public:
 private:
     void radioChanged();
     void follow();
-    void follow(entry::Field field, const QString& text);
-    bool enteringNewContact() const;
     void showStatus();
 
     QMainWindow& m_window;
-    MainForm& m_ui;
-    EntryState& m_state;
-    EntryChain& m_entry;
+    BandAndModeOffer& m_entry;
+    const EntryState& m_state;
     SettingsStore& m_settings;
     RadioLink* m_link;
     QLabel* m_status = nullptr;
-    // The operator typed into the field, or picked from its list, since the last reset.
-    bool m_bandTyped = false;
-    bool m_modeTyped = false;
 };
 
 } // namespace zuz

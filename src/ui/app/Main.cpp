@@ -338,14 +338,20 @@ void Main::LoadLog()
 {
     const LogFile log = logFile();
     m_logWatcher->watch(log.path());
-    auto lines = log.readLogLines();
-    if (!lines) {
+    auto content = log.readContent();
+    if (!content) {
         m_context.prompt.inform(
-            fileFailureMessage(TextId::LogUnreadable, log.path(), lines.error(), language()));
-        lines = LogLines();
+            fileFailureMessage(TextId::LogUnreadable, log.path(), content.error(), language()));
+        content = std::string();
     }
-    m_ui.workedBeforePanel->setLog(*lines);
-    m_model->setLogLines(std::move(*lines));
+    // A log the tools would refuse to rewrite says so once, as they would say it.
+    auto unsafe = LogFile::unsafeLineMessage(*content, log.path(), language());
+    if (unsafe && *unsafe != m_unsafeLineTold)
+        m_context.prompt.inform(*unsafe);
+    m_unsafeLineTold = std::move(unsafe).value_or(std::string());
+    LogLines lines(std::move(*content));
+    m_ui.workedBeforePanel->setLog(lines);
+    m_model->setLogLines(std::move(lines));
     m_selectedLine.clear();
     m_selectedLogLine.clear();
 }
@@ -544,6 +550,7 @@ void Main::Mise_A_Jour_Liste_Sites()
                                     std::string(text(TextId::DownloadingSiteList, language())));
     update.setProgress([&](long long received) { return progress.show(received); });
     update.setDownloadEnded([&] { progress.close(); });
+    update.setAskBeforeShrinking(true);
     update.run();
 }
 

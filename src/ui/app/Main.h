@@ -171,6 +171,7 @@ private:
 
     std::string m_selectedLine;
     std::string m_selectedLogLine;
+    std::string m_unsafeLineTold; // the last unsafe-line message of the log, told once
     std::string m_revision;
     std::string m_history;
 };

@@ -126,7 +126,8 @@ Result spots(CliContext& cli, const std::vector<std::string>& operands)
     const long silenceSeconds = options->silenceSeconds.value_or(DefaultSilenceSeconds);
     QTimer silence;
     silence.setSingleShot(true);
-    silence.setInterval(std::chrono::seconds(silenceSeconds));
+    // A timer counts milliseconds in an int: beyond three weeks, --wait is what is meant.
+    silence.setInterval(std::chrono::seconds(std::min(silenceSeconds, 1'800'000L)));
     bool silent = false;
     QObject::connect(&silence, &QTimer::timeout, &loop, [&] {
         silent = true;

@@ -278,6 +278,23 @@ private slots:
         QCOMPARE(textfile::readLines(f.log.path())->size(), std::size_t(50));
     }
 
+    // Blanks that another tool put beyond the record belong to no field: the sort drops
+    // them and keeps everything else.
+    void blanksBeyondTheRecord_areNoDamage()
+    {
+        Fixture f;
+        test::writeBytes(f.log.path(), QByteArray::fromStdString(Second) + "     \r\n" +
+                                           QByteArray::fromStdString(First) + "   \r\n");
+        QCOMPARE(f.tools.SortLog(), Result::Done);
+        QCOMPARE(f.prompt.shown, QStringList{});
+        const auto lines = f.log.readLines();
+        QCOMPARE(lines->size(), std::size_t(2));
+        QCOMPARE(lines->at(0).substr(0, 12), std::string("F1AAA       "));
+        QCOMPARE(lines->at(0).size(), std::size_t(127));
+        QCOMPARE(lines->at(0)[124], '*'); // its QSL received stays where it was
+        QCOMPARE(lines->at(1)[126], '*'); // and the other's QSL sent
+    }
+
     // A line that a rewrite of every line would damage stops sort, refresh and import; the
     // message names the first such line. Changes that keep lines as they are still work.
     void unsafeLine_stopsTheRewrites_data()

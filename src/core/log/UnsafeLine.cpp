@@ -19,7 +19,9 @@ std::optional<UnsafeLine::Reason> reasonOf(std::string_view line, std::size_t nu
         return UnsafeLine::Reason::ByteOrderMark;
     if (windows1252::looksLikeUtf8(line))
         return UnsafeLine::Reason::Utf8;
-    if (line.size() > QsoRecord::LineWidth)
+    // Blanks beyond the record (another tool's padding) are no part of a field: the rewrite
+    // may drop them.
+    if (line.find_first_not_of(' ', QsoRecord::LineWidth) != std::string_view::npos)
         return UnsafeLine::Reason::TooLong;
     return std::nullopt;
 }

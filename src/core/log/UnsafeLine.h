@@ -11,8 +11,8 @@ namespace zuz {
 
 // A line of a log that the tools rewriting every line (sort, site-name refresh, ADIF
 // import) would damage: they put each line back into the record's 127 fixed columns of
-// Windows-1252, so a longer line loses its end, and a line written in UTF-8 by another
-// program has its accented letters counted twice and its QSL flags moved. Such a log is
+// Windows-1252, so a longer line loses its end (blanks apart), and a line written in UTF-8 by
+// another program has its accented letters counted twice and its QSL flags moved. Such a log is
 // never rewritten; the operator is told the first such line, to mend it.
 struct UnsafeLine {
     enum class Reason { ByteOrderMark, Utf8, TooLong };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/Downloader.h"
+#include "sites/SiteList.h"
 
 #include <chrono>
 
@@ -15,7 +16,8 @@ public:
     // The time-out of the program and of the command-line tool.
     static constexpr std::chrono::milliseconds DefaultTimeout{30000};
     static constexpr std::chrono::milliseconds DefaultDeadline{120000};
-    static constexpr long long DefaultMaxBytes = 32LL << 20;
+    // The largest file the program fetches is the site list.
+    static constexpr long long DefaultMaxBytes = static_cast<long long>(SiteList::MaxBytes);
 
     explicit QtDownloader(std::chrono::milliseconds silenceTimeout,
                           std::chrono::milliseconds deadline = DefaultDeadline,

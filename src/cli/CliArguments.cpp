@@ -15,6 +15,8 @@ CliArguments CliArguments::parse(const std::vector<std::string_view>& arguments)
                 break;
             }
             auto& option = argument == "--dir" ? parsed.directory : parsed.station;
+            if (option && !parsed.repeated)
+                parsed.repeated = std::string(argument);
             option = std::string(arguments[++i]);
         } else if (parsed.command.empty()) {
             parsed.command = argument;

@@ -17,6 +17,8 @@ struct CliArguments {
     std::vector<std::string> operands;
     // The option that lacks its value, when one does.
     std::optional<std::string> missingValueOf;
+    // The option given twice, when one is: which one counts would be a guess.
+    std::optional<std::string> repeated;
 
     static CliArguments parse(const std::vector<std::string_view>& arguments);
 };

@@ -17,12 +17,6 @@ using Result = LogMaintenance::Result;
 // Where the summaries of the commands start, under the descriptions of the options.
 constexpr std::size_t HelpColumn = 24;
 
-Result refuse(CliContext& cli, TextId id, std::string_view detail)
-{
-    cli.prompt.inform(std::string(text(id, cli.language)) + std::string(detail));
-    return Result::Failed;
-}
-
 // The program's own export, or with --standard the standard one, of every contact or of
 // those --since a date and/or of one --reference.
 Result exportAdif(CliContext& cli, const std::vector<std::string>& operands)
@@ -41,18 +35,22 @@ Result exportAdif(CliContext& cli, const std::vector<std::string>& operands)
                       : option == "--reference" ? &selection.reference
                                                 : nullptr;
         if (!value)
-            return refuse(cli, TextId::CliUnexpectedArgument, option);
+            return refuseUsage(cli, TextId::CliUnexpectedArgument, option);
         if (i + 1 == operands.size())
-            return refuse(cli, TextId::CliMissingValue, option);
+            return refuseUsage(cli, TextId::CliMissingValue, option);
+        if (value->has_value())
+            return refuseUsage(cli, TextId::CliRepeatedOption, option);
         *value = operands[++i];
     }
     if (!standard)
-        return refuse(cli, TextId::CliUnexpectedArgument, operands.front());
+        return refuseUsage(cli, TextId::CliUnexpectedArgument, operands.front());
     return cli.tools.exportStandardAdif(selection);
 }
 
 Result importAdif(CliContext& cli, const std::vector<std::string>& operands)
 {
+    if (operands.front().empty())
+        return refuseUsage(cli, TextId::CliMissingValue, "import-adif");
     cli.prompt.setChosenFile(std::filesystem::absolute(operands.front()));
     return cli.tools.importAdif();
 }
@@ -74,6 +72,8 @@ Result updateSites(CliContext& cli, const std::vector<std::string>&)
     QtDownloader downloader(QtDownloader::DefaultTimeout);
     SiteListUpdate update(cli.prompt, downloader, cli.settings, cli.directory, cli.callsign,
                           cli.language);
+    // A script cannot be asked: a list of far fewer sites is refused.
+    update.setAskBeforeShrinking(false);
     return SiteListUpdate::succeeded(update.run()) ? Result::Done : Result::Failed;
 }
 
@@ -95,7 +95,7 @@ const std::vector<CliCommands::Command>& CliCommands::all()
         {"search", TextId::CliSearchOperand, TextId::CliSearchSummary, reportcommands::search,
          OperandCount{2, 2}},
         {"spots", TextId::CliSpotsOperand, TextId::CliSpotsSummary, spotscommand::spots,
-         OperandCount{2, 5}},
+         OperandCount{2, 7}},
         {"radio", TextId::CliRadioOperand, TextId::CliRadioSummary, radiocommand::radio,
          OperandCount{0, 6}, false},
     };

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace zuz {
 
@@ -24,6 +25,17 @@ struct CliContext {
     std::string callsign;
     Language language;
     std::ostream& out;
+    // Set when the command refused its command line, which ends the tool with the status
+    // of a wrong command line rather than of a failed tool.
+    bool wrongUsage = false;
 };
+
+// Says what is wrong with the command line and marks it so.
+inline LogMaintenance::Result refuseUsage(CliContext& cli, TextId id, std::string_view detail)
+{
+    cli.prompt.inform(std::string(text(id, cli.language)) + std::string(detail));
+    cli.wrongUsage = true;
+    return LogMaintenance::Result::Failed;
+}
 
 } // namespace zuz

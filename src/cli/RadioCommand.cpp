@@ -40,11 +40,11 @@ std::optional<Options> parse(CliContext& cli, const std::vector<std::string>& op
     for (std::size_t i = 0; i < operands.size(); i += 2) {
         const std::string& option = operands[i];
         if (option != "--model" && option != "--port" && option != "--speed") {
-            refuse(cli, TextId::CliUnexpectedArgument, option);
+            refuseUsage(cli, TextId::CliUnexpectedArgument, option);
             return std::nullopt;
         }
         if (i + 1 == operands.size()) {
-            refuse(cli, TextId::CliMissingValue, option);
+            refuseUsage(cli, TextId::CliMissingValue, option);
             return std::nullopt;
         }
         const std::string& value = operands[i + 1];
@@ -54,7 +54,7 @@ std::optional<Options> parse(CliContext& cli, const std::vector<std::string>& op
         }
         const auto number = wholeNumber(value);
         if (!number) {
-            refuse(cli, TextId::CliNumberExpected, option);
+            refuseUsage(cli, TextId::CliNumberExpected, option);
             return std::nullopt;
         }
         (option == "--model" ? options.model : options.speed) = number;

@@ -51,8 +51,7 @@ void print(CliContext& cli, const std::vector<std::string>& lines)
 
 Result unexpected(CliContext& cli, const std::string& operand)
 {
-    tell(cli, TextId::CliUnexpectedArgument, operand);
-    return Result::Failed;
+    return refuseUsage(cli, TextId::CliUnexpectedArgument, operand);
 }
 
 Result save(CliContext& cli, const std::vector<std::string>& sites)

@@ -5,9 +5,11 @@
 #include "cluster/SpotReader.h"
 #include "common/FixedColumns.h"
 #include "station/StationCallsign.h"
+#include "texts/Placeholders.h"
 #include "texts/Texts.h"
 
 #include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -18,10 +20,15 @@ namespace {
 
 using Result = LogMaintenance::Result;
 
+// How long a cluster may stay silent before the command ends, unless told to wait.
+constexpr long DefaultSilenceSeconds = 120;
+
 struct Options {
     std::optional<cluster::ClusterAddress> address;
     bool all = false;
     std::optional<long> count;
+    bool wait = false;                  // --wait: no end to the silence
+    std::optional<long> silenceSeconds; // --timeout
 };
 
 void tell(CliContext& cli, TextId id, std::string_view detail)
@@ -37,20 +44,28 @@ std::optional<long> countOf(const std::string& text)
     return count > 0 ? std::optional<long>(count) : std::nullopt;
 }
 
-// Takes the value of --cluster or --count; false after saying why it is refused.
+// Takes the value of --cluster, --count or --timeout; false after saying why it is refused.
 bool takeValue(CliContext& cli, Options& options, const std::string& option,
                const std::string& value)
 {
+    const bool repeated = option == "--cluster" ? options.address.has_value()
+                          : option == "--count" ? options.count.has_value()
+                                                : options.silenceSeconds.has_value();
+    if (repeated) {
+        refuseUsage(cli, TextId::CliRepeatedOption, option);
+        return false;
+    }
     if (option == "--cluster") {
         options.address = cluster::ClusterAddress::parse(value);
         if (!options.address)
-            tell(cli, TextId::ClusterAddressInvalid, value);
+            refuseUsage(cli, TextId::ClusterAddressInvalid, value);
         return options.address.has_value();
     }
-    options.count = countOf(value);
-    if (!options.count)
-        tell(cli, TextId::CliUnexpectedArgument, option + ' ' + value);
-    return options.count.has_value();
+    auto& number = option == "--count" ? options.count : options.silenceSeconds;
+    number = countOf(value);
+    if (!number)
+        refuseUsage(cli, TextId::CliPositiveNumberExpected, option + ' ' + value);
+    return number.has_value();
 }
 
 // The options, or nullopt after saying what is wrong with them.
@@ -59,23 +74,27 @@ std::optional<Options> optionsOf(CliContext& cli, const std::vector<std::string>
     Options options;
     for (std::size_t i = 0; i < operands.size(); ++i) {
         const std::string& option = operands[i];
-        if (option == "--all") {
-            options.all = true;
+        if (option == "--all" || option == "--wait") {
+            (option == "--all" ? options.all : options.wait) = true;
             continue;
         }
-        if (option != "--cluster" && option != "--count") {
-            tell(cli, TextId::CliUnexpectedArgument, option);
+        if (option != "--cluster" && option != "--count" && option != "--timeout") {
+            refuseUsage(cli, TextId::CliUnexpectedArgument, option);
             return std::nullopt;
         }
         if (i + 1 == operands.size()) {
-            tell(cli, TextId::CliMissingValue, option);
+            refuseUsage(cli, TextId::CliMissingValue, option);
             return std::nullopt;
         }
         if (!takeValue(cli, options, option, operands[++i]))
             return std::nullopt;
     }
     if (!options.address) {
-        tell(cli, TextId::CliMissingValue, "--cluster");
+        refuseUsage(cli, TextId::CliMissingValue, "--cluster");
+        return std::nullopt;
+    }
+    if (options.wait && options.silenceSeconds) {
+        refuseUsage(cli, TextId::CliUnexpectedArgument, "--timeout");
         return std::nullopt;
     }
     return options;
@@ -102,7 +121,23 @@ Result spots(CliContext& cli, const std::vector<std::string>& operands)
     QEventLoop loop;
     long printed = 0;
     bool connected = false;
+    // A cluster that keeps the connection open and sends nothing would hold a script for
+    // ever: after the silence allowed, the command ends and says so.
+    const long silenceSeconds = options->silenceSeconds.value_or(DefaultSilenceSeconds);
+    QTimer silence;
+    silence.setSingleShot(true);
+    // A timer counts milliseconds in an int: beyond three weeks, --wait is what is meant.
+    silence.setInterval(std::chrono::seconds(std::min(silenceSeconds, 1'800'000L)));
+    bool silent = false;
+    QObject::connect(&silence, &QTimer::timeout, &loop, [&] {
+        silent = true;
+        client.stop();
+    });
+    if (!options->wait)
+        silence.start();
     QObject::connect(&client, &ClusterClient::lineReceived, &loop, [&](const QByteArray& line) {
+        if (!options->wait)
+            silence.start();
         const auto spot = reader.read(std::string_view(line.constData(), std::size_t(line.size())));
         if (!spot || (!options->all && !spot->isAwardSpot()))
             return;
@@ -118,6 +153,11 @@ Result spots(CliContext& cli, const std::vector<std::string>& operands)
     client.start(*options->address, station::displayForm(cli.callsign));
     loop.exec();
 
+    if (silent) {
+        cli.prompt.inform(fill(text(TextId::CliClusterSilent, cli.language),
+                               {std::to_string(silenceSeconds), options->address->text()}));
+        return Result::Failed;
+    }
     if (!connected) {
         tell(cli, TextId::CliClusterUnreachable,
              options->address->text() + " (" + client.lastError().toStdString() + ")");

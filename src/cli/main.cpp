@@ -12,10 +12,12 @@
 #include "SystemClock.h"
 #include "station/Settings.h"
 #include "station/StationCallsign.h"
+#include "texts/Placeholders.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
 
 using namespace zuz;
@@ -44,9 +46,28 @@ std::vector<std::string_view> argumentsOf(int argc, char* argv[])
     return std::vector<std::string_view>(argv + 1, argv + argc);
 }
 
+int run(int argc, char* argv[]);
+
 } // namespace
 
+// No failure ends the tool without a word: whatever escapes a command is told, with the
+// status of a failed tool.
 int main(int argc, char* argv[])
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << fill(text(TextId::UnexpectedError, Language::Francais), {error.what()})
+                  << '\n';
+    } catch (...) {
+        std::cerr << fill(text(TextId::UnexpectedError, Language::Francais), {"?"}) << '\n';
+    }
+    return Failure;
+}
+
+namespace {
+
+int run(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     // The same names as the program, so that both find the same settings and folder.
@@ -62,6 +83,10 @@ int main(int argc, char* argv[])
 
     if (arguments.missingValueOf)
         return wrongUsage(TextId::CliMissingValue, *arguments.missingValueOf, language);
+    if (arguments.repeated)
+        return wrongUsage(TextId::CliRepeatedOption, *arguments.repeated, language);
+    if (arguments.directory && arguments.directory->empty())
+        return wrongUsage(TextId::CliMissingValue, "--dir", language);
     if (arguments.help || arguments.command.empty()) {
         (arguments.help ? std::cout : std::cerr) << CliCommands::help(language);
         return arguments.help ? Success : WrongUsage;
@@ -88,7 +113,16 @@ int main(int argc, char* argv[])
     StderrPrompt prompt(language);
     SystemClock clock;
     LogMaintenance tools(prompt, clock, directory, callsign, language);
-    CliContext cli{tools, prompt, clock, settings, directory, callsign, language, std::cout};
-    const auto result = command->run(cli, arguments.operands);
+    CliContext cli{tools, prompt, clock, settings, directory, callsign, language, std::cout, false};
+    LogMaintenance::Result result = LogMaintenance::Result::Failed;
+    try {
+        result = command->run(cli, arguments.operands);
+    } catch (const std::exception& error) {
+        prompt.inform(fill(text(TextId::UnexpectedError, language), {error.what()}));
+    }
+    if (cli.wrongUsage)
+        return WrongUsage;
     return result == LogMaintenance::Result::Done ? Success : Failure;
 }
+
+} // namespace

@@ -21,6 +21,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 using namespace zuz;
 
 namespace {
@@ -33,6 +35,11 @@ const test::LogLineBuilder Contact =
 // The contacts of the report commands, each with its callsign and site reference.
 const test::LogLineBuilder SiteContact =
     test::LogLineBuilder().date("12/03/16").time("18:34").mode("CW").band("14 Mhz");
+
+const QByteArray SiteListTitles = "Reference;Id;Nom;Prefixe;a;b;c;Continent\r\n";
+const QByteArray NewSiteList = "Rev 002 01/02/23;;;;;;;\r\n" + SiteListTitles +
+                               "FFF-0001;1;New;FFF;;;;EU\r\nFFF-0002;2;Other;FFF;;;;EU\r\n"
+                               "FFF-0003;3;Third;FFF;;;;EU\r\n";
 
 struct Run {
     int exitCode = -1;
@@ -221,10 +228,10 @@ private slots:
                                     << "La date doit être au format JJ/MM/AA\n"
                                     << 0;
         QTest::newRow("selection without --standard")
-            << QStringList{"--since", "02/01/16"} << 1
+            << QStringList{"--since", "02/01/16"} << 2
             << "Argument en trop (voir --help) : --since\n"
             << 0;
-        QTest::newRow("value missing") << QStringList{"--standard", "--reference"} << 1
+        QTest::newRow("value missing") << QStringList{"--standard", "--reference"} << 2
                                        << "Il manque une valeur après : --reference\n"
                                        << 0;
     }
@@ -318,8 +325,10 @@ private slots:
                                               << "L'indicatif ne doit comporter que des lettres";
         QTest::newRow("station too long") << QStringList{"--station", "F1ABCDEFGHIJK", "sort"} << 2
                                           << "12 caracteres maxi pour l'indicatif";
-        QTest::newRow("no site-list server") << QStringList{"--station", "F4ABC", "update-sites"}
-                                             << 1 << "Attention pas d'acces à Internet";
+        QTest::newRow("no site-list server")
+            << QStringList{"--station", "F4ABC", "update-sites"} << 1
+            << "Aucun serveur de la liste des sites n'est réglé (« Serveur Liste Sites » dans "
+               "ZUZ.ini) ; la liste reste telle qu'elle était";
         QTest::newRow("station with a dot") << QStringList{"--station", "../F4ABC", "sort"} << 2
                                             << "L'indicatif ne doit comporter que des lettres";
         QTest::newRow("no radio set") << QStringList{"radio"} << 1 << "Aucune radio réglée";
@@ -329,12 +338,38 @@ private slots:
         QTest::newRow("radio silent")
             << QStringList{"radio", "--model", "2", "--port", notStarted.address()} << 1
             << "La radio ne répond pas : " + notStarted.address();
-        QTest::newRow("radio model not a number") << QStringList{"radio", "--model", "IC-7300"} << 1
+        QTest::newRow("radio model not a number") << QStringList{"radio", "--model", "IC-7300"} << 2
                                                   << "Un nombre entier est attendu après : --model";
         QTest::newRow("radio option without value")
-            << QStringList{"radio", "--port"} << 1 << "Il manque une valeur après : --port";
-        QTest::newRow("radio option unknown") << QStringList{"radio", "--baud", "9600"} << 1
+            << QStringList{"radio", "--port"} << 2 << "Il manque une valeur après : --port";
+        QTest::newRow("radio option unknown") << QStringList{"radio", "--baud", "9600"} << 2
                                               << "Argument en trop (voir --help) : --baud";
+        // A wrong command line is status 2 for every command, and says what is wrong.
+        QTest::newRow("empty folder") << QStringList{"--dir", "", "--station", "F1ABC", "sort"} << 2
+                                      << "Il manque une valeur après : --dir\n";
+        QTest::newRow("empty file to import")
+            << QStringList{"--station", "F4ABC", "import-adif", ""} << 2
+            << "Il manque une valeur après : import-adif\n";
+        QTest::newRow("folder given twice")
+            << QStringList{"--dir", "/tmp", "--station", "F4ABC", "--dir", "/var", "sort"} << 2
+            << "Option donnée deux fois (voir --help) : --dir\n";
+        QTest::newRow("station given twice")
+            << QStringList{"--station", "F4ABC", "sort", "--station", "F1ABC"} << 2
+            << "Option donnée deux fois (voir --help) : --station\n";
+        QTest::newRow("date given twice")
+            << QStringList{"--station", "F4ABC",    "export-adif", "--standard",
+                           "--since",   "01/01/16", "--since",     "02/01/16"}
+            << 2 << "Option donnée deux fois (voir --help) : --since\n";
+        QTest::newRow("export with an operand too many")
+            << QStringList{"--station", "F4ABC", "export-adif", "extra"} << 2
+            << "Argument en trop (voir --help) : extra\n";
+        QTest::newRow("contacted sites with an unknown option")
+            << QStringList{"--station", "F4ABC", "contacted-sites", "--bogus"} << 2
+            << "Argument en trop (voir --help) : --bogus\n";
+        QTest::newRow("negative count of spots")
+            << QStringList{"--station",      "F4ABC",   "spots", "--cluster",
+                           "localhost:7300", "--count", "-5"}
+            << 2 << "Un nombre entier positif est attendu après : --count -5\n";
     }
 
     void failures()
@@ -358,7 +393,7 @@ private slots:
     {
         Fixture f;
         test::LocalHttpServer server;
-        server.body = "Rev 002 01/02/23;;;;;;;\r\ntitles;;;\r\nFFF-0001;a;New;FFF\r\n";
+        server.body = NewSiteList;
         {
             IniSettingsStore store(f.settingsFile());
             Settings(store).setText(services::hostSetting(Service::SiteList),
@@ -382,7 +417,8 @@ private slots:
         server.body = "<html>Not Found</html>";
         const Run failed = f.runServing(f.withStation({"update-sites"}));
         QCOMPARE(failed.exitCode, 1);
-        QCOMPARE(failed.err, QStringLiteral("Attention pas d'acces à Internet\n"));
+        QCOMPARE(failed.err, QStringLiteral("Le serveur de la liste des sites a répondu par "
+                                            "l'erreur 404 ; la liste reste telle qu'elle était\n"));
         QCOMPARE(test::readBytes(list), kept);
         QCOMPARE(server.requests.size(), 3);
     }
@@ -455,7 +491,7 @@ private slots:
         QVERIFY(report.contains("FFF-0025   F1AAA"));
 
         const Run wrong = f.run(f.withStation({"contacted-sites", "--keep"}));
-        QCOMPARE(wrong.exitCode, 1);
+        QCOMPARE(wrong.exitCode, 2);
         QCOMPARE(wrong.err, QStringLiteral("Argument en trop (voir --help) : --keep\n"));
     }
 
@@ -501,7 +537,7 @@ private slots:
         QTest::newRow("callsign too long")
             << QStringList{"--call", "F5ABCDEFGHIJK"} << 1 << QStringList{}
             << "12 caracteres maxi pour l'indicatif\n";
-        QTest::newRow("unknown criterion") << QStringList{"--mode", "CW"} << 1 << QStringList{}
+        QTest::newRow("unknown criterion") << QStringList{"--mode", "CW"} << 2 << QStringList{}
                                            << "Argument en trop (voir --help) : --mode\n";
     }
 
@@ -586,20 +622,26 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no operand")
             << QStringList{"spots"} << 2 << "Il manque une valeur après : spots\n";
-        QTest::newRow("no cluster") << QStringList{"spots", "--all", "--count", "3"} << 1
+        QTest::newRow("no cluster") << QStringList{"spots", "--all", "--count", "3"} << 2
                                     << "Il manque une valeur après : --cluster\n";
         QTest::newRow("cluster without its value")
-            << QStringList{"spots", "--all", "--cluster"} << 1
+            << QStringList{"spots", "--all", "--cluster"} << 2
             << "Il manque une valeur après : --cluster\n";
         QTest::newRow("address without port")
-            << QStringList{"spots", "--cluster", "localhost"} << 1
+            << QStringList{"spots", "--cluster", "localhost"} << 2
             << "Adresse du cluster invalide, attendu hôte:port : localhost\n";
         QTest::newRow("count zero")
-            << QStringList{"spots", "--cluster", "localhost:7300", "--count", "0"} << 1
-            << "Argument en trop (voir --help) : --count 0\n";
+            << QStringList{"spots", "--cluster", "localhost:7300", "--count", "0"} << 2
+            << "Un nombre entier positif est attendu après : --count 0\n";
         QTest::newRow("unknown option")
-            << QStringList{"spots", "--cluster", "localhost:7300", "--mode", "CW"} << 1
+            << QStringList{"spots", "--cluster", "localhost:7300", "--mode", "CW"} << 2
             << "Argument en trop (voir --help) : --mode\n";
+        QTest::newRow("cluster given twice")
+            << QStringList{"spots", "--cluster", "localhost:7300", "--cluster", "localhost:7301"}
+            << 2 << "Option donnée deux fois (voir --help) : --cluster\n";
+        QTest::newRow("wait and a time-out")
+            << QStringList{"spots", "--cluster", "localhost:7300", "--wait", "--timeout", "5"} << 2
+            << "Argument en trop (voir --help) : --timeout\n";
     }
 
     void spots_wrongOptions()
@@ -610,6 +652,237 @@ private slots:
         QTEST(run.exitCode, "exitCode");
         QTEST(run.err, "message");
         QCOMPARE(run.out, QString());
+    }
+
+    // Two users import into one shared folder whose lock file neither may open (a folder
+    // stands in its place here, as root opens any file): both are refused, the log keeps
+    // every contact it had, none is written without the lock.
+    void importsThatCannotLock_areRefused()
+    {
+        Fixture f;
+        const auto lock = f.log.string() + ".lock";
+        std::filesystem::create_directory(lock);
+        const QByteArray before = test::readBytes(f.log);
+        const std::filesystem::path adif = f.folder / "one.adi";
+        test::writeBytes(adif, "<CALL:4>NEW1 <QSO_DATE:8>20200101 <TIME_ON:4>1200 <BAND:3>20m "
+                               "<MODE:3>SSB <SIG:8>FFF-0025 <EOR>\n");
+        QObject owner;
+        QList<QProcess*> processes;
+        for (int i = 0; i < 2; ++i)
+            processes << f.start(
+                f.withStation({"import-adif", QString::fromStdString(adif.string())}), &owner);
+        for (QProcess* process : processes) {
+            QVERIFY(process->waitForFinished(60000));
+            QCOMPARE(process->exitCode(), 1);
+            QVERIFY(QString::fromUtf8(process->readAllStandardError())
+                        .endsWith("Le log ne peut pas être verrouillé contre les autres "
+                                  "programmes ; rien n'a été changé : " +
+                                  QString::fromStdString(f.log.string()) +
+                                  "\nCause : écriture impossible (" + QString::fromStdString(lock) +
+                                  " : Is a directory)\n"));
+        }
+        QCOMPARE(test::readBytes(f.log), before);
+    }
+
+    // The owner made the log read-only: as root the system would let it be written, the
+    // tools do not, and the mode stays.
+    void readOnlyLog_isRefusedByEveryTool_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::newRow("sort") << QStringList{"sort"};
+        QTest::newRow("refresh-names") << QStringList{"refresh-names"};
+        QTest::newRow("import-adif") << QStringList{
+            "import-adif",
+            QString::fromStdString((ImportCases / "standard_references" / "input.adi").string())};
+    }
+
+    void readOnlyLog_isRefusedByEveryTool()
+    {
+        QFETCH(QStringList, command);
+        Fixture f;
+        std::filesystem::permissions(f.log, std::filesystem::perms(0444));
+        const QByteArray before = test::readBytes(f.log);
+        const Run run = f.run(f.withStation(command));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(
+            run.err.endsWith("Le log est en lecture seule, son propriétaire l'a protégé ; rien "
+                             "n'a été changé : " +
+                             QString::fromStdString(f.log.string()) + "\n"),
+            qPrintable(run.err));
+        QCOMPARE(test::readBytes(f.log), before);
+        QCOMPARE(std::filesystem::status(f.log).permissions(), std::filesystem::perms(0444));
+    }
+
+    // A log saved as UTF-8 by another tool: its accented lines are longer than a record.
+    void utf8Log_isRefusedNamingTheLine()
+    {
+        Fixture f;
+        QByteArray accented = QByteArray::fromStdString(
+            Contact.callsign("F5XYZ").date("03/01/16").siteName("ETANG DE LA ROCHE").qslSent());
+        accented.replace("ETANG", "\xC3\x89TANG");
+        const QByteArray log =
+            QByteArray::fromStdString(Contact.callsign("F2BBB").date("02/01/16")) + "\n" +
+            accented + "\n";
+        test::writeBytes(f.log, log);
+        for (const char* command : {"sort", "refresh-names"}) {
+            const Run run = f.run(f.withStation({command}));
+            QCOMPARE(run.exitCode, 1);
+            QCOMPARE(run.err,
+                     "Le log ne peut pas être réécrit sans abîmer une de ses lignes ; rien "
+                     "n'a été changé : " +
+                         QString::fromStdString(f.log.string()) +
+                         "\nLigne 2 : texte UTF-8 d'un autre programme, le log est en "
+                         "Windows-1252 : " +
+                         QString::fromUtf8(accented) + "\n");
+            QCOMPARE(test::readBytes(f.log), log);
+        }
+    }
+
+    // What is not a regular file is not read: a device never ends, a pipe blocks; a file
+    // beyond the size allowed is refused with the limit.
+    void notARegularFile_isNotRead_data()
+    {
+        QTest::addColumn<QString>("logOrImport");
+        QTest::addColumn<QString>("message");
+        const QString adifRefused = "Le fichier ADIF ne peut pas être lu ; rien n'a été importé : ";
+        QTest::newRow("import of /dev/zero") << "/dev/zero"
+                                             << "Cause : ce n'est pas un fichier ordinaire\n";
+        QTest::newRow("import of a pipe") << "pipe"
+                                          << "Cause : ce n'est pas un fichier ordinaire\n";
+        QTest::newRow("import of 513 MB") << "large"
+                                          << "Cause : plus de 512 Mo, la taille permise\n";
+        QTest::newRow("log that is a pipe") << "log"
+                                            << "Cause : ce n'est pas un fichier ordinaire\n";
+    }
+
+    void notARegularFile_isNotRead()
+    {
+        QFETCH(QString, logOrImport);
+        QFETCH(QString, message);
+        Fixture f;
+        QString file = logOrImport;
+        const std::filesystem::path made = f.folder / "made.adi";
+        if (logOrImport == "pipe" || logOrImport == "log") {
+            const auto pipe = logOrImport == "log" ? f.log : made;
+            std::filesystem::remove(pipe);
+            QCOMPARE(::mkfifo(pipe.c_str(), 0644), 0);
+            file = QString::fromStdString(made.string());
+        } else if (logOrImport == "sites") {
+            test::writeLines(f.log, {Contact.callsign("F1AAA").date("01/01/16")}); // no name
+            std::filesystem::resize_file(SiteList(f.folder).path(), std::uintmax_t(40) << 20);
+        } else if (logOrImport == "large") {
+            test::writeBytes(made, "<EOR>");
+            std::filesystem::resize_file(made, std::uintmax_t(513) << 20); // sparse: no disk
+            file = QString::fromStdString(made.string());
+        }
+        const Run run = f.run(f.withStation(
+            logOrImport == "log" ? QStringList{"sort"} : QStringList{"import-adif", file}));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.endsWith(message), qPrintable(run.err));
+    }
+
+    // The server's answer replaces the list only when it reads as a site list of about as
+    // many sites; the message says why it did not.
+    void updateSites_refusesWhatIsNoSiteList_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("withoutLength");
+        QTest::addColumn<QString>("message");
+        const QString notAList = "La réponse du serveur n'est pas une liste des sites (%1) ; la "
+                                 "liste reste telle qu'elle était\n";
+        const QByteArray revision = "Rev 003 01/03/23;;;;;;;\r\n";
+        QTest::newRow("revision line, then a web page")
+            << revision + "<html><body>Not here</body></html>\r\n"
+            << false << notAList.arg("ligne 2 : pas de ligne de titres");
+        QByteArray noise;
+        for (int i = 0; i < 50 * 1024; ++i)
+            noise += char((i * 7919 + i / 13) % 256);
+        QTest::newRow("revision line, then 50 KB of bytes")
+            << revision + noise << false << notAList.arg("ligne 2 : pas de ligne de titres");
+        QTest::newRow("revision line alone")
+            << revision << false << notAList.arg("ligne 2 : pas de ligne de titres");
+        QTest::newRow("list cut, sent without length")
+            << NewSiteList.left(NewSiteList.size() - 12) << true
+            << notAList.arg("ligne 5 : pas une ligne de site");
+        QTest::newRow("far fewer sites")
+            << NewSiteList.left(NewSiteList.indexOf("FFF-0002")) << false
+            << "La nouvelle liste ne compte que 1 sites, l'actuelle en compte 3 : elle n'a pas été "
+               "installée, la liste reste telle qu'elle était\n";
+    }
+
+    void updateSites_refusesWhatIsNoSiteList()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, withoutLength);
+        QFETCH(QString, message);
+        Fixture f;
+        test::LocalHttpServer server;
+        server.body = body;
+        server.withoutLength = withoutLength;
+        {
+            IniSettingsStore store(f.settingsFile());
+            Settings(store).setText(services::hostSetting(Service::SiteList),
+                                    server.host().toStdString());
+        }
+        const auto list = SiteList(f.folder).path();
+        const QByteArray before = test::readBytes(list);
+
+        const Run run = f.runServing(f.withStation({"update-sites"}));
+
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, message);
+        QCOMPARE(test::readBytes(list), before);
+        QCOMPARE(IniSettingsStore(f.settingsFile()).read("Setup F4ABC", "Revision_Liste", "unset"),
+                 std::string("unset"));
+    }
+
+    // Each reason the list cannot come reads differently.
+    void updateSites_tellsWhyNoListCame_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("message");
+        quint16 port = 0;
+        {
+            QTcpServer probe; // a port nothing listens on any more
+            probe.listen(QHostAddress::LocalHost);
+            port = probe.serverPort();
+        }
+        QTest::newRow("malformed address")
+            << "http//lists example"
+            << "L'adresse du serveur de la liste des sites est invalide ; la liste reste telle "
+               "qu'elle était : http//lists example/QOR_ZUZ/Liste_Sites.csv\n";
+        QTest::newRow("network down") << QStringLiteral("http://127.0.0.1:%1").arg(port)
+                                      << "Attention pas d'acces à Internet (Connection refused)\n";
+    }
+
+    void updateSites_tellsWhyNoListCame()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, message);
+        Fixture f;
+        {
+            IniSettingsStore store(f.settingsFile());
+            Settings(store).setText(services::hostSetting(Service::SiteList), host.toStdString());
+        }
+        const Run run = f.runServing(f.withStation({"update-sites"}));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, message);
+    }
+
+    // A cluster that takes the connection and says nothing: the command ends after the
+    // silence allowed (two minutes unless --timeout says less), with a message and status 1.
+    void spots_silentCluster_endsAfterTheTimeout()
+    {
+        Fixture f;
+        test::FakeCluster cluster;
+        cluster.script = {};
+        cluster.closeAfterScript = false;
+        const Run run = f.runServing(f.withStation(
+            {"spots", "--cluster", cluster.address(), "--count", "5", "--timeout", "1"}));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, "Le cluster n'a rien envoyé depuis 1 s, fin de l'attente : " +
+                              cluster.address() + "\n");
     }
 
     void help_listsTheReportCommands()

@@ -28,10 +28,25 @@ using Result = SiteListUpdate::Result;
 
 namespace {
 
-const QByteArray OldList = "Rev 001 17/10/22;;;;;;;\r\ntitles;;;\r\nFFF-0001;a;Old name;FFF\r\n"
-                           "FFF-0002;a;Another old name;FFF\r\n";
-const QByteArray NewList = "Rev 002 01/02/23;;;;;;;\r\ntitles;;;\r\nFFF-0001;a;New;FFF\r\n";
+const QByteArray Titles = "Reference;Id;Nom;Prefixe;a;b;c;Continent\r\n";
+const QByteArray OldList =
+    "Rev 001 17/10/22;;;;;;;\r\n" + Titles +
+    "FFF-0001;1;Old name;FFF;;;;EU\r\nFFF-0002;2;Another old name;FFF;;;;EU\r\n";
+const QByteArray NewList = "Rev 002 01/02/23;;;;;;;\r\n" + Titles +
+                           "FFF-0001;1;New;FFF;;;;EU\r\nFFF-0002;2;Other;FFF;;;;EU\r\n";
 const QString Host = QStringLiteral("http://lists.example");
+
+// Bytes of no form, the same at every run.
+QByteArray noise(int size)
+{
+    QByteArray bytes;
+    quint32 state = 12345;
+    for (int i = 0; i < size; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes += char(state >> 24);
+    }
+    return bytes;
+}
 
 class MemorySettingsStore final : public SettingsStore {
 public:
@@ -171,20 +186,66 @@ private slots:
         QTest::addColumn<long long>("cancelAt");
         QTest::addColumn<bool>("diskFull");
         QTest::addColumn<Result>("result");
+        QTest::addColumn<QString>("message");
+        using Failure = HttpResponse::Failure;
         const HttpResponse list{true, 200, NewList.toStdString()};
-        const auto row = [&](const char* name, HttpResponse answer, Result result = Result::Failed,
-                             long long cancelAt = -1, bool addressSet = true,
-                             bool diskFull = false) {
-            QTest::newRow(name) << answer << addressSet << cancelAt << diskFull << result;
+        const QString kept = QStringLiteral(" ; la liste reste telle qu'elle était");
+        const QString notAList = "La réponse du serveur n'est pas une liste des sites (%1)" + kept;
+        const QString noInternet = QStringLiteral("Attention pas d'acces à Internet");
+        const auto row = [&](const char* name, HttpResponse answer, const QString& message,
+                             Result result = Result::Failed, long long cancelAt = -1,
+                             bool addressSet = true, bool diskFull = false) {
+            QTest::newRow(name) << answer << addressSet << cancelAt << diskFull << result
+                                << message;
         };
-        row("no server address", list, Result::Failed, -1, false);
-        row("error page", {true, 404, "<html>Not Found</html>"});
-        row("not a site list", {true, 200, "<html>Welcome</html>"});
-        row("empty answer", {true, 200, ""});
-        row("cut-off list", {false, 200, NewList.left(30).toStdString()});
-        row("cancelled", list, Result::Cancelled, NewList.size() / 2);
-        row("cancelled before the request", list, Result::Cancelled, 0);
-        row("list not writable", list, Result::Failed, -1, true, true);
+        const auto body = [](const QByteArray& bytes) {
+            return HttpResponse{true, 200, bytes.toStdString()};
+        };
+        row("no server address", list,
+            "Aucun serveur de la liste des sites n'est réglé (« Serveur Liste Sites » dans "
+            "ZUZ.ini)" +
+                kept,
+            Result::Failed, -1, false);
+        row("malformed address", {false, 0, "", Failure::BadAddress},
+            "L'adresse du serveur de la liste des sites est invalide ; la liste reste telle "
+            "qu'elle était : " +
+                Host + "/QOR_ZUZ/Liste_Sites.csv");
+        row("network down", {false, 0, "", Failure::Network, "Connection refused"},
+            noInternet + " (Connection refused)");
+        row("error page", {true, 404, "<html>Not Found</html>"},
+            "Le serveur de la liste des sites a répondu par l'erreur 404" + kept);
+        row("cut by the network",
+            {false, 200, NewList.left(30).toStdString(), Failure::Network,
+             "Remote host closed the connection"},
+            "Le téléchargement de la liste des sites s'est interrompu avant la fin (Remote host "
+            "closed the connection)" +
+                kept);
+        row("deadline passed", {false, 200, "", Failure::TimedOut, "120"},
+            "Le serveur de la liste des sites n'a pas tout envoyé en 120 s" + kept);
+        row("answer too large", {false, 200, "", Failure::TooLarge, "32"},
+            "La réponse du serveur dépasse 32 Mo, ce n'est pas une liste des sites" + kept);
+        row("not a site list", body("<html>Welcome</html>"),
+            notAList.arg("ligne 1 : pas de révision « Rev »"));
+        row("empty answer", body(""), notAList.arg("ligne 1 : pas de révision « Rev »"));
+        row("revision line then a web page",
+            body("Rev 003 01/03/23;;;;;;;\r\n<!DOCTYPE html>\n<html><body>Moved</body></html>\n"),
+            notAList.arg("ligne 2 : pas de ligne de titres"));
+        row("revision line then random bytes", body("Rev 003 01/03/23;;;;;;;\r\n" + noise(50000)),
+            notAList.arg("ligne 2 : pas de ligne de titres"));
+        row("revision line alone", body("Rev 003 01/03/23;;;;;;;\r\n"),
+            notAList.arg("ligne 2 : pas de ligne de titres"));
+        row("titles without sites", body("Rev 003 01/03/23;;;;;;;\r\n" + Titles),
+            notAList.arg("aucun site"));
+        row("list cut in a line", body(NewList.left(NewList.size() - 10)),
+            notAList.arg("ligne 4 : pas une ligne de site"));
+        row("line of another form", body(NewList + "<a href=x>;;;;;;;\r\n"),
+            notAList.arg("ligne 5 : pas une ligne de site"));
+        row("far fewer sites", body(NewList.left(NewList.lastIndexOf("FFF-0002"))),
+            "La nouvelle liste ne compte que 1 sites, l'actuelle en compte 2 : elle n'a pas été "
+            "installée, la liste reste telle qu'elle était");
+        row("cancelled", list, noInternet, Result::Cancelled, NewList.size() / 2);
+        row("cancelled before the request", list, noInternet, Result::Cancelled, 0);
+        row("list not writable", list, QString(), Result::Failed, -1, true, true);
     }
 
     // The local list's revision differs from the stored one, as after a list copied by hand:
@@ -196,6 +257,7 @@ private slots:
         QFETCH(long long, cancelAt);
         QFETCH(bool, diskFull);
         QFETCH(Result, result);
+        QFETCH(QString, message);
         Fixture f;
         f.downloader.answer = answer;
         f.cancelAt = cancelAt;
@@ -208,11 +270,10 @@ private slots:
         QCOMPARE(f.update(), result);
         limit.reset();
 
-        const QString message =
-            diskFull ? "La liste des sites n'a pas pu être enregistrée ; l'ancienne reste : " +
-                           QString::fromStdString(f.list.string()) +
-                           "\nCause : disque plein (File too large)"
-                     : QStringLiteral("Attention pas d'acces à Internet");
+        if (diskFull)
+            message = "La liste des sites n'a pas pu être enregistrée ; l'ancienne reste : " +
+                      QString::fromStdString(f.list.string()) +
+                      "\nCause : disque plein (File too large)";
         QCOMPARE(f.prompt.shown, QStringList{message});
         if (addressSet) // a progress window is gone before the message
             QCOMPARE(f.events.mid(f.events.size() - 2), (QStringList{"ended", message}));
@@ -223,6 +284,35 @@ private slots:
         // By its name on disk: the old list alone, no partial download beside it.
         QCOMPARE(test::entriesOf(f.folder), QStringList{"Liste_Sites.csv"});
         QCOMPARE(f.storedRevision(), QStringLiteral("unset"));
+    }
+
+    // Where the operator can be asked (the window), a list of far fewer sites is his call;
+    // the question's default answer is No.
+    void farFewerSites_areTheOperatorsCall_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+
+    void farFewerSites_areTheOperatorsCall()
+    {
+        QFETCH(bool, yes);
+        Fixture f;
+        const QByteArray shorter = NewList.left(NewList.lastIndexOf("FFF-0002"));
+        f.downloader.answer = {true, 200, shorter.toStdString()};
+        f.prompt.answers.enqueue(yes);
+        SiteListUpdate update(f.prompt, f.downloader, f.settings, f.folder, "F4ABC",
+                              Language::Anglais);
+        update.setAskBeforeShrinking(true);
+
+        QCOMPARE(update.run(), yes ? Result::Updated : Result::Failed);
+
+        QCOMPARE(f.prompt.shown.first(), QStringLiteral("The new list holds only 1 sites, the "
+                                                        "current one 2. Install the new list all "
+                                                        "the same?"));
+        QCOMPARE(f.prompt.defaultAnswers, QList{UserPrompt::Answer::No});
+        QCOMPARE(test::readBytes(f.list), yes ? shorter : OldList);
     }
 };
 

@@ -31,7 +31,10 @@ private slots:
         QTest::newRow("no last line end") << QByteArray("A\r\nB") << Lines{"A", "B"};
         QTest::newRow("empty line kept") << QByteArray("A\r\n\r\nB\r\n") << Lines{"A", "", "B"};
         QTest::newRow("empty file") << QByteArray() << Lines{};
-        QTest::newRow("lone CR is content") << QByteArray("A\rB\r\n") << Lines{"A\rB"};
+        // Older systems and some tools end lines with CR alone.
+        QTest::newRow("lone CR ends a line") << QByteArray("A\rB\r\n") << Lines{"A", "B"};
+        QTest::newRow("CR only") << QByteArray("A\rB\rC") << Lines{"A", "B", "C"};
+        QTest::newRow("CR then CR LF") << QByteArray("A\r\r\nB") << Lines{"A", "", "B"};
     }
 
     void splitLines()

@@ -5,17 +5,22 @@
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace zuz::test {
 
 // A one-file HTTP server on 127.0.0.1 for the tests: it answers every request with the
-// status and body it is given, or, when silent, accepts and never answers.
+// status and body it is given, or, when silent, accepts and never answers. A hostile one
+// sends its body without Content-Length (its end is then the connection's), or a byte at a
+// time at the pace given.
 class LocalHttpServer : public QObject {
 public:
     int status = 200;
     QByteArray body;
     QByteArray contentType = "text/plain";
     bool silent = false;
+    bool withoutLength = false;
+    int millisecondsPerByte = 0;
     QList<QByteArray> requests; // each request's head, as received
 
     LocalHttpServer()
@@ -47,10 +52,27 @@ private:
 
     void answer(QTcpSocket* socket)
     {
+        const QByteArray length =
+            withoutLength ? QByteArray()
+                          : "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
         socket->write("HTTP/1.1 " + QByteArray::number(status) + " Status\r\n" + "Content-Type: " +
-                      contentType + "\r\nContent-Length: " + QByteArray::number(body.size()) +
-                      "\r\nConnection: close\r\n\r\n" + body);
-        socket->disconnectFromHost();
+                      contentType + "\r\n" + length + "Connection: close\r\n\r\n");
+        if (millisecondsPerByte == 0) {
+            socket->write(body);
+            socket->disconnectFromHost();
+            return;
+        }
+        auto* pace = new QTimer(socket);
+        QObject::connect(
+            pace, &QTimer::timeout, socket, [this, socket, pace, sent = qsizetype(0)]() mutable {
+                if (sent == body.size() || socket->state() != QAbstractSocket::ConnectedState) {
+                    pace->stop();
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write(body.mid(sent++, 1));
+            });
+        pace->start(millisecondsPerByte);
     }
 
     QTcpServer m_server;

@@ -4,6 +4,7 @@
 #include "ListHeaderCheck.h"
 #include "LogLineBuilder.h"
 #include "MainFixture.h"
+#include "TestFiles.h"
 #include "UserInput.h"
 #include "log/ListLine.h"
 #include "log/LogFile.h"
@@ -23,6 +24,8 @@
 #include <QWindow>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 
 using namespace zuz;
 using test::MainFixture;
@@ -273,6 +276,42 @@ private slots:
         QCOMPARE(f.find<QListView>("Liste_WCA")->model()->rowCount(), 0);
         QVERIFY(main.isVisible());
         QVERIFY(f.find("Ind_A")->isEnabled());
+    }
+
+    // A log the tools would refuse to rewrite, and a pipe in place of the log: the window
+    // says what the tools say, once, and goes on.
+    void hostileLog_isToldAtOpening()
+    {
+        MainFixture f;
+        f.settings.setStationCallsign("F4ABC");
+        const std::string line = test::LogLineBuilder()
+                                     .callsign("F5XYZ")
+                                     .reference("FFF-0025")
+                                     .date("03/01/16")
+                                     .time("12:00")
+                                     .siteName("\xC3\x89TANG DE LA ROCHE")
+                                     .qslSent();
+        test::writeLines(f.logPath("F4ABC"), {line});
+        Main& main = f.start();
+        const QString path = QString::fromStdString(f.logPath("F4ABC").string());
+        QCOMPARE(f.prompt.shown,
+                 QStringList{"Le log ne peut pas être réécrit sans abîmer une de ses lignes ; rien "
+                             "n'a été changé : " +
+                             path +
+                             "\nLigne 1 : texte UTF-8 d'un autre programme, le log est en "
+                             "Windows-1252 : " +
+                             QString::fromUtf8(line)});
+        QCOMPARE(f.find<QListView>("Liste_WCA")->model()->rowCount(), 1);
+        QVERIFY(main.isVisible());
+
+        MainFixture pipe;
+        pipe.settings.setStationCallsign("F4ABC");
+        QCOMPARE(::mkfifo(pipe.logPath("F4ABC").c_str(), 0644), 0);
+        pipe.start();
+        QCOMPARE(pipe.prompt.shown,
+                 QStringList{"Le log ne peut pas être lu : " +
+                             QString::fromStdString(pipe.logPath("F4ABC").string()) +
+                             "\nCause : ce n'est pas un fichier ordinaire"});
     }
 
     void clock_showsUtcDateTimeAndLocalTime()

@@ -16,9 +16,12 @@ using test::MainFixture;
 
 namespace {
 
-const QByteArray OldList = "Rev 001 17/10/22;;;;;;;\r\ntitles;;;\r\nFFF-0001;a;Old name;FFF\r\n"
-                           "FFF-0002;a;Another old name;FFF\r\n";
-const QByteArray NewList = "Rev 002 01/02/23;;;;;;;\r\ntitles;;;\r\nFFF-0001;a;New;FFF\r\n";
+const QByteArray Titles = "Reference;Id;Nom;Prefixe;a;b;c;Continent\r\n";
+const QByteArray OldList =
+    "Rev 001 17/10/22;;;;;;;\r\n" + Titles +
+    "FFF-0001;1;Old name;FFF;;;;EU\r\nFFF-0002;2;Another old name;FFF;;;;EU\r\n";
+const QByteArray NewList = "Rev 002 01/02/23;;;;;;;\r\n" + Titles +
+                           "FFF-0001;1;New;FFF;;;;EU\r\nFFF-0002;2;Other;FFF;;;;EU\r\n";
 
 struct UpdateFixture : MainFixture {
     test::LocalHttpServer server;
@@ -80,10 +83,18 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("silent");
-        QTest::newRow("not found page") << 404 << QByteArray("<html>Not Found</html>") << false;
-        QTest::newRow("not a site list") << 200 << QByteArray("<html>Welcome</html>") << false;
-        QTest::newRow("empty answer") << 200 << QByteArray() << false;
-        QTest::newRow("silent server") << 200 << NewList << true;
+        QTest::addColumn<QString>("message");
+        const QString notAList = "The server's answer is no site list (line 1: no \"Rev\" "
+                                 "revision); the list stays as it was";
+        QTest::newRow("not found page")
+            << 404 << QByteArray("<html>Not Found</html>") << false
+            << "The site list's server answered with error 404; the list stays as it was";
+        QTest::newRow("not a site list")
+            << 200 << QByteArray("<html>Welcome</html>") << false << notAList;
+        QTest::newRow("empty answer") << 200 << QByteArray() << false << notAList;
+        QTest::newRow("silent server")
+            << 200 << NewList << true
+            << "The site list's server did not send it all within 1 s; the list stays as it was";
     }
 
     // The local list differs from the stored revision, as after a list copied by hand: a
@@ -93,6 +104,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(bool, silent);
+        QFETCH(QString, message);
         UpdateFixture f;
         f.writeList(OldList);
         f.start();
@@ -101,7 +113,7 @@ private slots:
         f.server.silent = silent;
         f.find<QAction>("Mnu_Anglais")->trigger();
         f.update();
-        QCOMPARE(f.prompt.shown, QStringList{"Attention pas d'acces à Internet"});
+        QCOMPARE(f.prompt.shown, QStringList{message});
         QCOMPARE(test::readBytes(f.listPath()), OldList);
         QCOMPARE(test::entriesOf(f.listPath().parent_path()).filter(".tmp"), QStringList{});
         QCOMPARE(f.store->read("Setup F4ABC", "Revision_Liste", "unset"), std::string("unset"));
@@ -159,9 +171,27 @@ private slots:
         f.start();
         f.find<QAction>("Mnu_Italien")->trigger();
         f.update();
-        QCOMPARE(f.prompt.shown, QStringList{"Attention pas d'acces à Internet"});
+        QCOMPARE(f.prompt.shown,
+                 QStringList{"Nessun server dell'elenco dei siti è impostato («Serveur Liste "
+                             "Sites» in ZUZ.ini); l'elenco resta com'era"});
         QCOMPARE(f.store->read("Setup F4ABC", "Revision_Liste", "unset"), std::string("unset"));
         QVERIFY(!std::filesystem::exists(f.listPath()));
+    }
+
+    // A list of far fewer sites is the operator's call, No by default.
+    void farFewerSites_askTheOperator()
+    {
+        UpdateFixture f;
+        f.writeList(OldList);
+        f.start();
+        f.server.body = NewList.left(NewList.indexOf("FFF-0002"));
+        f.prompt.answers.enqueue(false);
+        f.update();
+        QCOMPARE(f.prompt.shown,
+                 QStringList{"La nouvelle liste ne compte que 1 sites, l'actuelle "
+                             "en compte 2. Installer quand même la nouvelle liste ?"});
+        QCOMPARE(f.prompt.defaultAnswers.last(), UserPrompt::Answer::No);
+        QCOMPARE(test::readBytes(f.listPath()), OldList);
     }
 
     void automaticUpdate_runsBeforeTheWindowShows()

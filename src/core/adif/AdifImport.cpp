@@ -5,7 +5,6 @@
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
 #include "log/LogLineWriter.h"
-#include "log/LogLock.h"
 #include "log/LogSort.h"
 #include "log/QsoRecord.h"
 #include "log/Reference.h"
@@ -421,22 +420,19 @@ AdifImport::Report AdifImport::importFile(const std::filesystem::path& file, con
                                           const SiteList& sites, const Progress& progress)
 {
     Report report;
-    const auto text = textfile::readAll(file);
+    const auto text = textfile::readAll(file, MaxFileBytes);
     if (!text) {
         report.outcome = Outcome::FileUnreadable;
         report.fileError = text.error();
         return report;
     }
     // The log is held from its reading to its replacement, conversion included.
-    const auto held = LogLock::acquire(log.path());
-    if (!held) {
-        report.outcome = Outcome::LogBusy;
-        return report;
-    }
-    const auto logContent = log.readContent();
-    if (!logContent) {
-        report.outcome = Outcome::LogUnreadable;
-        report.fileError = logContent.error();
+    const LogHold held = log.hold();
+    std::string logContent;
+    if (auto refusal = held ? log.readRewritable(logContent) : held.refusal;
+        refusal != LogChange::Done) {
+        report.outcome = Outcome::LogRefused;
+        report.logRefusal = std::move(refusal);
         return report;
     }
     Conversion conversion = convertText(*text, sites, progress);
@@ -448,10 +444,10 @@ AdifImport::Report AdifImport::importFile(const std::filesystem::path& file, con
     }
     report.imported = conversion.imported;
     report.defaults = std::move(conversion.defaults);
-    auto lines = textfile::splitLineViews(*logContent);
+    auto lines = textfile::splitLineViews(logContent);
     const auto imported = textfile::splitLineViews(conversion.text);
     lines.insert(lines.end(), imported.begin(), imported.end());
-    if (auto change = LogSort::writeSortedLog(log, lines, *logContent); change != LogChange::Done) {
+    if (auto change = LogSort::writeSortedLog(log, lines, logContent); change != LogChange::Done) {
         report.outcome = Outcome::LogUnwritable;
         report.fileError = std::move(change.fileError);
         report.imported = 0;

@@ -6,6 +6,7 @@
 #include "texts/Texts.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,15 +32,12 @@ namespace zuz {
 // written in capitals, as every name the program fills in.
 class AdifImport {
 public:
-    enum class Outcome {
-        Done,
-        FileUnreadable,
-        NoRecord,
-        LogUnreadable,
-        LogUnwritable,
-        LogBusy,
-        Cancelled
-    };
+    // LogRefused: the log may not be changed or read (LogFile::hold, readRewritable).
+    enum class Outcome { Done, FileUnreadable, NoRecord, LogUnwritable, LogRefused, Cancelled };
+
+    // The largest ADIF file read: a file is converted whole in memory, and a million
+    // contacts take far less.
+    static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t(512) << 20;
 
     // Told how far the reading has come (in bytes); false stops with nothing written.
     using Progress = std::function<bool(std::size_t done, std::size_t total)>;
@@ -70,6 +68,7 @@ public:
     struct Report {
         Outcome outcome = Outcome::Done;
         std::optional<FileError> fileError;
+        std::optional<LogChange> logRefusal;
         std::size_t records = 0;
         std::size_t imported = 0;
         std::size_t refused = 0;

@@ -38,4 +38,14 @@ FileError FileError::fromErrorCode(const std::error_code& error, Cause otherwise
     return {otherwise, std::move(path), error.message()};
 }
 
+FileError FileError::notRegular(std::filesystem::path path)
+{
+    return {Cause::NotRegular, std::move(path), {}};
+}
+
+FileError FileError::tooLarge(std::filesystem::path path, std::uintmax_t limitBytes)
+{
+    return {Cause::TooLarge, std::move(path), std::to_string(limitBytes >> 20)};
+}
+
 } // namespace zuz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -10,7 +11,10 @@ namespace zuz {
 // Why a file operation failed, on which file, in the system's own words: what the operator
 // needs to mend it (a folder to create, a right to give, a disk to empty).
 struct FileError {
-    enum class Cause { NotFound, Unreadable, Unwritable, DiskFull };
+    // NotRegular: a folder, a pipe or a device where a file is expected; reading one could
+    // block for ever or never end. TooLarge: beyond the limit the reader sets, which
+    // systemMessage gives in megabytes.
+    enum class Cause { NotFound, Unreadable, Unwritable, DiskFull, NotRegular, TooLarge };
 
     Cause cause;
     std::filesystem::path path;
@@ -22,6 +26,8 @@ struct FileError {
     static FileError fromErrno(int error, Cause otherwise, std::filesystem::path path);
     static FileError fromErrorCode(const std::error_code& error, Cause otherwise,
                                    std::filesystem::path path);
+    static FileError notRegular(std::filesystem::path path);
+    static FileError tooLarge(std::filesystem::path path, std::uintmax_t limitBytes);
 };
 
 // The value of a file operation, or why there is none.

@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zuz::textfile {
@@ -19,21 +21,43 @@ template <typename Line> std::vector<Line> split(std::string_view content)
     lines.reserve(content.size() / 128 + 1);
     std::size_t start = 0;
     while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        const std::size_t next = end == std::string_view::npos ? content.size() : end + 1;
-        if (end == std::string_view::npos)
-            end = content.size();
-        if (end > start && content[end - 1] == '\r')
-            --end;
+        std::size_t next = 0;
+        const std::size_t end = lineEnd(content, start, next);
         lines.emplace_back(content.substr(start, end - start));
         start = next;
     }
     return lines;
 }
 
+// The file's mode, owner and group given to the new file that replaces it.
+void keepModeAndOwner(int descriptor, const std::filesystem::path& target)
+{
+    struct stat old {};
+    if (::stat(target.c_str(), &old) != 0)
+        return;
+    // Root gives the file back to its owner; another writer keeps at least the group when
+    // he is in it. Either way the mode follows, once the owner can no longer clear it.
+    [[maybe_unused]] const bool owned = ::fchown(descriptor, old.st_uid, old.st_gid) == 0 ||
+                                        ::fchown(descriptor, ::geteuid(), old.st_gid) == 0;
+    [[maybe_unused]] const bool moded = ::fchmod(descriptor, old.st_mode & 07777) == 0;
+}
+
+// Where a rewrite of `target` puts its file: where a symbolic link points.
+std::filesystem::path replacedFile(const std::filesystem::path& target)
+{
+    std::error_code error;
+    if (!std::filesystem::is_symlink(target, error))
+        return target;
+    const auto resolved = std::filesystem::weakly_canonical(target, error);
+    return error ? target : resolved;
+}
+
+constexpr std::string_view TemporaryInfix = ".tmp-";
+constexpr std::size_t TemporarySuffixLength = 8;
+
 // A file beside `target` created for this writer alone (O_EXCL under a random name), so
 // that two programs rewriting files of one folder never share a temporary file. Its mode
-// follows the umask, as the target's did when it was made. On failure errno tells why.
+// follows the umask until it is given the target's. On failure errno tells why.
 std::FILE* createTemporaryBeside(const std::filesystem::path& target,
                                  std::filesystem::path& temporary)
 {
@@ -41,8 +65,8 @@ std::FILE* createTemporaryBeside(const std::filesystem::path& target,
     std::random_device seed;
     std::minstd_rand random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string suffix = ".tmp-";
-        for (int i = 0; i < 8; ++i)
+        std::string suffix(TemporaryInfix);
+        for (std::size_t i = 0; i < TemporarySuffixLength; ++i)
             suffix += Letters[random() % (sizeof Letters - 1)];
         temporary = target;
         temporary += suffix;
@@ -77,27 +101,55 @@ bool syncFolder(const std::filesystem::path& folder)
 
 } // namespace
 
-FileResult<std::string> readAll(const std::filesystem::path& path)
+FileResult<std::string> readAll(const std::filesystem::path& path,
+                                std::optional<std::uintmax_t> limitBytes)
 {
     const auto unreadable = [&path](int error) {
         return FileError::fromErrno(error, FileError::Cause::Unreadable, path);
     };
-    // stdio reports a read error (a folder in place of the file, a failing disk) through
-    // ferror, where a stream iterator would silently stop as if at the end.
-    std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"),
-                                                            &std::fclose);
-    if (!file)
+    // Opened without waiting, so that a pipe cannot block here; what it is, is then asked of
+    // the open file itself, which cannot change under the question.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return unreadable(errno);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        return unreadable(error);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        // A folder says so in the system's words, as reading one would.
+        return S_ISDIR(status.st_mode) ? unreadable(EISDIR) : FileError::notRegular(path);
+    }
+    const auto size = std::uintmax_t(status.st_size);
+    if (limitBytes && size > *limitBytes) {
+        ::close(descriptor);
+        return FileError::tooLarge(path, *limitBytes);
+    }
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    // stdio reports a read error (a failing disk) through ferror, where a stream iterator
+    // would silently stop as if at the end.
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> file(::fdopen(descriptor, "rb"),
+                                                            &std::fclose);
+    if (!file) {
+        const int error = errno;
+        ::close(descriptor);
+        return unreadable(error);
+    }
     // Read straight into a string of the file's size: growing it, or going through a
     // buffer, would copy a large log again.
-    std::error_code unknownSize;
-    const auto size = std::filesystem::file_size(path, unknownSize);
-    std::string content(unknownSize ? 0 : std::size_t(size), '\0');
+    std::string content(std::size_t(size), '\0');
     content.resize(std::fread(content.data(), 1, content.size(), file.get()));
     char buffer[1 << 16];
     std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
         content.append(buffer, count);
+        // A file that grows while it is read stays within the limit all the same.
+        if (limitBytes && content.size() > *limitBytes)
+            return FileError::tooLarge(path, *limitBytes);
+    }
     if (std::ferror(file.get()))
         return unreadable(errno);
     return content;
@@ -109,6 +161,40 @@ FileResult<std::vector<std::string>> readLines(const std::filesystem::path& path
     if (!content)
         return content.error();
     return splitLines(*content);
+}
+
+std::size_t lineEnd(std::string_view content, std::size_t start, std::size_t& next)
+{
+    const char* const begin = content.data();
+    const std::size_t left = content.size() - start;
+    const auto* newline = static_cast<const char*>(std::memchr(begin + start, '\n', left));
+    std::size_t end = newline ? std::size_t(newline - begin) : content.size();
+    // A CR alone ends a line too: the first CR of the line is its end.
+    if (const auto* cr = static_cast<const char*>(std::memchr(begin + start, '\r', end - start))) {
+        const auto at = std::size_t(cr - begin);
+        next = at + 1 == end && newline ? end + 1 : at + 1;
+        return at;
+    }
+    next = newline ? end + 1 : end;
+    return end;
+}
+
+void removeStaleTemporaries(const std::filesystem::path& target)
+{
+    const std::filesystem::path file = replacedFile(target);
+    const std::string prefix = file.filename().string() + std::string(TemporaryInfix);
+    std::error_code error;
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    // Stepped with an error code: a folder that cannot be listed leaves the files be.
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code ignored; // a file that cannot go stays, and the next one is tried
+        if (name.size() == prefix.size() + TemporarySuffixLength && name.starts_with(prefix) &&
+            entry->is_regular_file(ignored)) {
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
 }
 
 std::vector<std::string> splitLines(std::string_view content)
@@ -161,7 +247,7 @@ FileWritten writeAtomically(const std::filesystem::path& target, std::string_vie
 
 FileReplacement::FileReplacement(std::filesystem::path target,
                                  std::optional<std::string_view> current)
-    : m_target(std::move(target))
+    : m_target(replacedFile(target))
     , m_current(current)
 {
     m_buffer.reserve(ChunkSize + 1024);
@@ -214,6 +300,7 @@ bool FileReplacement::ensureOpen()
         fail(FileError::Cause::Unwritable, errno);
         return false;
     }
+    keepModeAndOwner(::fileno(m_file.get()), m_target);
     if (m_current)
         put(m_current->substr(0, m_unchanged));
     return !m_failed;

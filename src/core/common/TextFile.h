@@ -2,6 +2,7 @@
 
 #include "common/FileError.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -10,19 +11,26 @@
 #include <string_view>
 #include <vector>
 
-// Line-oriented access to the program's 8-bit text files. Lines are read tolerant of LF
-// alone and of a missing last line end, and always written with CR LF.
+// Line-oriented access to the program's 8-bit text files. Lines are read ending in CR LF,
+// LF or CR alone (as other tools and older systems write them), the last one with or
+// without its line end, and always written with CR LF.
 namespace zuz::textfile {
 
 inline constexpr std::string_view LineEnd = "\r\n";
 
-// The whole content of the file, or why it cannot be opened or read.
-FileResult<std::string> readAll(const std::filesystem::path& path);
+// The whole content of the file, or why it cannot be opened or read. Only a regular file
+// is read (a pipe would block, a device never end), and none larger than `limitBytes`.
+FileResult<std::string> readAll(const std::filesystem::path& path,
+                                std::optional<std::uintmax_t> limitBytes = std::nullopt);
 
 // Every line of the file without its line end, or why it cannot be opened or read.
 FileResult<std::vector<std::string>> readLines(const std::filesystem::path& path);
 
-// Splits file content into lines, as readLines does.
+// The end of the line that starts at `start` (where its line end begins, or the content's
+// end) and, in `next`, where the following line starts.
+std::size_t lineEnd(std::string_view content, std::size_t start, std::size_t& next);
+
+// Splits file content into lines, as readLines does: at CR LF, LF or CR.
 std::vector<std::string> splitLines(std::string_view content);
 
 // The lines of `content` as views into it, split as readLines does: for whole-log work,
@@ -32,6 +40,11 @@ std::vector<std::string_view> splitLineViews(std::string_view content);
 // Appends one line and its line end, creating the file when absent; succeeds once the line
 // is on the disk.
 FileWritten appendLine(const std::filesystem::path& path, std::string_view line);
+
+// Removes the temporary files that rewrites of `target` killed before their end left beside
+// it. Only the holder of the target's lock may call it: any other writer's file is then
+// stale.
+void removeStaleTemporaries(const std::filesystem::path& target);
 
 // Replaces the content of `target` through a FileReplacement: the target is at every
 // moment either old or new. On any failure it is untouched.
@@ -50,6 +63,10 @@ FileWritten writeAtomically(const std::filesystem::path& target, std::string_vie
 // temporary file is opened only at the first difference; an output equal to the current
 // content leaves the target untouched. Until finish() succeeds, the target is not touched
 // and the temporary file is removed at destruction.
+//
+// A target that is a symbolic link is replaced where the link points, so the link stays (a
+// synced folder relies on it); the new file keeps the mode of the old one, and its owner
+// and group as far as the process may give them.
 class FileReplacement {
 public:
     enum class Result { Unchanged, Replaced, Failed };

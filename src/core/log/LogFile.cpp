@@ -10,7 +10,10 @@
 #include "texts/FileErrorText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
+
+#include <sys/stat.h>
 
 namespace zuz {
 namespace {
@@ -21,6 +24,24 @@ std::optional<long long> insertionKey(std::string_view line)
 {
     return dateTimeKey(QsoRecord::field(line, QsoRecord::Date),
                        QsoRecord::field(line, QsoRecord::Time), CenturyPivot::Insertion);
+}
+
+// Why the log may not be changed, if it may not: something else than a regular file stands
+// in its place, or its owner made it read-only. The mode says so even to root, whom the
+// system would let write.
+std::optional<LogChange> refusalOf(const std::filesystem::path& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt; // an absent log is made by its first contact
+    if (S_ISDIR(status.st_mode))
+        return LogChange{LogChange::Unreadable,
+                         FileError::fromErrno(EISDIR, FileError::Cause::Unreadable, path)};
+    if (!S_ISREG(status.st_mode))
+        return LogChange{LogChange::Unreadable, FileError::notRegular(path)};
+    if ((status.st_mode & S_IWUSR) == 0)
+        return LogChange{LogChange::ReadOnly};
+    return std::nullopt;
 }
 
 // True when the file has content whose last line has no line end yet.
@@ -59,6 +80,12 @@ std::optional<std::string> failureMessage(const LogChange& change,
         return headline(TextId::LogBusy);
     case LogChange::LineGone:
         return headline(TextId::LogLineGone);
+    case LogChange::Unlockable:
+        return headline(TextId::LogUnlockable);
+    case LogChange::ReadOnly:
+        return headline(TextId::LogReadOnly);
+    case LogChange::UnsafeLine:
+        return headline(TextId::LogUnsafeLine) + '\n' + change.unsafeLine->describe(language);
     }
     return std::nullopt;
 }
@@ -82,6 +109,46 @@ bool LogFile::exists() const
 FileWritten LogFile::CreateLogFile() const
 {
     return textfile::writeAtomically(m_path, "");
+}
+
+LogHold LogFile::hold() const
+{
+    auto attempt = LogLock::acquire(m_path);
+    if (!attempt) {
+        if (!attempt.failure)
+            return {std::nullopt, LogChange::Busy};
+        // A folder that is gone is what the operator must mend, whatever file told it.
+        if (attempt.failure->cause == FileError::Cause::NotFound)
+            return {std::nullopt,
+                    {LogChange::Unwritable, FileError{FileError::Cause::NotFound, m_path,
+                                                      attempt.failure->systemMessage}}};
+        return {std::nullopt, {LogChange::Unlockable, std::move(*attempt.failure)}};
+    }
+    if (auto refusal = refusalOf(m_path))
+        return {std::nullopt, std::move(*refusal)};
+    textfile::removeStaleTemporaries(m_path);
+    return {std::move(attempt.lock), LogChange::Done};
+}
+
+LogChange LogFile::readRewritable(std::string& content) const
+{
+    auto read = readContent();
+    if (!read)
+        return {LogChange::Unreadable, read.error()};
+    if (auto unsafe = UnsafeLine::firstIn(*read))
+        return LogChange(std::move(*unsafe));
+    content = std::move(*read);
+    return LogChange::Done;
+}
+
+std::optional<std::string> LogFile::unsafeLineMessage(std::string_view content,
+                                                      const std::filesystem::path& logPath,
+                                                      Language language)
+{
+    auto unsafe = UnsafeLine::firstIn(content);
+    if (!unsafe)
+        return std::nullopt;
+    return failureMessage(LogChange(std::move(*unsafe)), logPath, language);
 }
 
 FileResult<std::vector<std::string>> LogFile::readLines() const
@@ -108,9 +175,9 @@ FileResult<std::string> LogFile::readContent() const
 
 LogChange LogFile::AppendLogLine(std::string_view line) const
 {
-    const auto held = LogLock::acquire(m_path);
+    const LogHold held = hold();
     if (!held)
-        return LogChange::Busy;
+        return held.refusal;
     // A last line without its line end would otherwise be glued to the new one.
     if (lacksFinalLineEnd(m_path)) {
         if (auto ended = textfile::appendLine(m_path, ""); !ended)
@@ -121,9 +188,9 @@ LogChange LogFile::AppendLogLine(std::string_view line) const
 
 LogChange LogFile::InsertLogLineByDate(std::string_view line) const
 {
-    const auto held = LogLock::acquire(m_path);
+    const LogHold held = hold();
     if (!held)
-        return LogChange::Busy;
+        return held.refusal;
     auto lines = readLines();
     if (!lines)
         return {LogChange::Unreadable, lines.error()};
@@ -142,9 +209,9 @@ LogChange LogFile::InsertLogLineByDate(std::string_view line) const
 
 LogChange LogFile::ReplaceLogLine(std::string_view newLine, std::string_view oldLine) const
 {
-    const auto held = LogLock::acquire(m_path);
+    const LogHold held = hold();
     if (!held)
-        return LogChange::Busy;
+        return held.refusal;
     auto lines = readLines();
     if (!lines)
         return {LogChange::Unreadable, lines.error()};
@@ -162,9 +229,9 @@ LogChange LogFile::ReplaceLogLine(std::string_view newLine, std::string_view old
 
 LogChange LogFile::DeleteLogLine(std::string_view line) const
 {
-    const auto held = LogLock::acquire(m_path);
+    const LogHold held = hold();
     if (!held)
-        return LogChange::Busy;
+        return held.refusal;
     auto lines = readLines();
     if (!lines)
         return {LogChange::Unreadable, lines.error()};

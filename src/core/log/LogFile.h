@@ -3,6 +3,8 @@
 #include "common/FileError.h"
 #include "common/TextFile.h"
 #include "log/LogLines.h"
+#include "log/LogLock.h"
+#include "log/UnsafeLine.h"
 #include "texts/Texts.h"
 
 #include <filesystem>
@@ -17,9 +19,11 @@ namespace zuz {
 // Busy: another program held the log for longer than a writer waits (LogLock).
 // LineGone: the line to replace or delete is no longer in the file (another program
 // changed the log since it was shown); nothing is written rather than touch another line.
-// Unreadable and Unwritable carry the system's reason.
+// Unlockable: the lock file cannot be opened, so the change could undo another program's.
+// ReadOnly: the log's owner made it read-only. UnsafeLine: a rewrite of every line would
+// damage one (UnsafeLine.h). Unreadable, Unwritable and Unlockable carry the system's reason.
 struct LogChange {
-    enum Outcome { Done, Unreadable, Unwritable, Busy, LineGone };
+    enum Outcome { Done, Unreadable, Unwritable, Busy, LineGone, Unlockable, ReadOnly, UnsafeLine };
 
     LogChange(Outcome outcome)
         : outcome(outcome)
@@ -30,10 +34,25 @@ struct LogChange {
         , fileError(std::move(error))
     {
     }
+    explicit LogChange(zuz::UnsafeLine line)
+        : outcome(UnsafeLine)
+        , unsafeLine(std::move(line))
+    {
+    }
     bool operator==(Outcome other) const { return outcome == other; }
 
     Outcome outcome;
     std::optional<FileError> fileError;
+    std::optional<zuz::UnsafeLine> unsafeLine;
+};
+
+// A log held for one change: the lock, taken once the log was found changeable, or why the
+// change may not be made.
+struct LogHold {
+    std::optional<LogLock> lock;
+    LogChange refusal{LogChange::Done};
+
+    explicit operator bool() const { return lock.has_value(); }
 };
 
 // The change that a write of the whole log makes: Done, or Unwritable with its cause.
@@ -69,6 +88,19 @@ public:
 
     // Creates the file empty, or empties an existing one.
     FileWritten CreateLogFile() const;
+
+    // Holds the log for a change, once sure it may be changed: a regular file (or none yet)
+    // that its owner has not made read-only, and its lock taken. Temporary files of earlier
+    // rewrites killed before their end are removed then.
+    LogHold hold() const;
+    // The content of the held log for a tool that rewrites every line, or why it may not:
+    // it cannot be read, or a line would be damaged (UnsafeLine).
+    LogChange readRewritable(std::string& content) const;
+    // The message the window gives on opening a log that holds an unsafe line, the same
+    // the tools give when they refuse it; nullopt for a log they may rewrite.
+    static std::optional<std::string> unsafeLineMessage(std::string_view content,
+                                                        const std::filesystem::path& logPath,
+                                                        Language language);
 
     // The lines in file order, or why the file exists but cannot be read.
     FileResult<std::vector<std::string>> readLines() const;

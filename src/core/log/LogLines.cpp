@@ -1,6 +1,6 @@
 #include "log/LogLines.h"
 
-#include <cstring>
+#include "common/TextFile.h"
 
 namespace zuz {
 
@@ -8,16 +8,12 @@ LogLines::LogLines(std::string content)
     : m_content(std::move(content))
 {
     m_spans.reserve(m_content.size() / 129 + 1);
-    const char* const begin = m_content.data();
-    const char* const end = begin + m_content.size();
-    const char* start = begin;
-    while (start < end) {
-        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end - start));
-        const char* lineEnd = newline ? newline : end;
-        const char* next = newline ? newline + 1 : end;
-        if (lineEnd > start && lineEnd[-1] == '\r')
-            --lineEnd;
-        m_spans.push_back({std::size_t(start - begin), std::size_t(lineEnd - start)});
+    const std::string_view text = m_content;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t next = 0;
+        const std::size_t end = textfile::lineEnd(text, start, next);
+        m_spans.push_back({start, end - start});
         start = next;
     }
 }

@@ -13,7 +13,7 @@ namespace zuz {
 class LogLines {
 public:
     LogLines() = default;
-    // Lines of file content, read tolerant of LF alone and of a missing last line end.
+    // Lines of file content, split as textfile::splitLines does.
     explicit LogLines(std::string content);
     // Lines given one by one (tests, tools that build a log).
     explicit LogLines(const std::vector<std::string>& lines);

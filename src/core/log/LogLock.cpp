@@ -16,23 +16,24 @@ std::filesystem::path LogLock::lockPath(const std::filesystem::path& logPath)
     return path;
 }
 
-std::optional<LogLock> LogLock::acquire(const std::filesystem::path& logPath,
-                                        std::chrono::milliseconds patience)
+LogLock::Attempt LogLock::acquire(const std::filesystem::path& logPath,
+                                  std::chrono::milliseconds patience)
 {
-    const int descriptor = ::open(lockPath(logPath).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const std::filesystem::path path = lockPath(logPath);
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor < 0)
-        return LogLock(-1);
+        return {std::nullopt, FileError::fromErrno(errno, FileError::Cause::Unwritable, path)};
     constexpr std::chrono::milliseconds Step{10};
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if ((errno != EWOULDBLOCK && errno != EINTR) ||
             std::chrono::steady_clock::now() >= deadline) {
             ::close(descriptor);
-            return std::nullopt;
+            return {};
         }
         std::this_thread::sleep_for(Step);
     }
-    return LogLock(descriptor);
+    return {LogLock(descriptor), std::nullopt};
 }
 
 LogLock::LogLock(LogLock&& other) noexcept

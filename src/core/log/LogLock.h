@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FileError.h"
+
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -18,11 +20,14 @@ public:
     // How long a writer waits for another to finish before it gives up.
     static constexpr std::chrono::milliseconds DefaultPatience{2000};
 
-    // Waits up to `patience` for the log of `logPath`; nullopt while another holder keeps
-    // it. Where no lock file can be made (a folder that cannot be written), the hold is
-    // empty: the change that follows fails on its own and says so.
-    static std::optional<LogLock> acquire(const std::filesystem::path& logPath,
-                                          std::chrono::milliseconds patience = DefaultPatience);
+    struct Attempt;
+
+    // Waits up to `patience` for the log of `logPath`. Where the lock file cannot be opened
+    // (another user's, a folder in its place, a folder that cannot be written) there is no
+    // lock and the attempt says why: a change without the lock could undo another
+    // program's, so none is made.
+    static Attempt acquire(const std::filesystem::path& logPath,
+                           std::chrono::milliseconds patience = DefaultPatience);
 
     static std::filesystem::path lockPath(const std::filesystem::path& logPath);
 
@@ -39,6 +44,15 @@ private:
     }
 
     int m_descriptor = -1;
+};
+
+// The lock, or why there is none: the lock file's failure, or neither while another
+// holder keeps the log.
+struct LogLock::Attempt {
+    std::optional<LogLock> lock;
+    std::optional<FileError> failure;
+
+    explicit operator bool() const { return lock.has_value(); }
 };
 
 } // namespace zuz

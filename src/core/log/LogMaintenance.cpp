@@ -161,14 +161,11 @@ LogMaintenance::Result LogMaintenance::importFile(const std::filesystem::path& f
     case AdifImport::Outcome::NoRecord:
         tell(TextId::AdifNoRecord, file.string());
         return Result::Failed;
-    case AdifImport::Outcome::LogUnreadable:
-        tell(TextId::LogUnreadable, log.path(), report.fileError);
-        return Result::Failed;
     case AdifImport::Outcome::LogUnwritable:
         tell(TextId::LogUnwritable, log.path(), report.fileError);
         return Result::Failed;
-    case AdifImport::Outcome::LogBusy:
-        tell(TextId::LogBusy, log.path().string());
+    case AdifImport::Outcome::LogRefused:
+        m_prompt.inform(*failureMessage(*report.logRefusal, log.path(), m_language));
         return Result::Failed;
     case AdifImport::Outcome::Cancelled:
         tell(TextId::AdifImportCancelled);
@@ -189,17 +186,14 @@ LogMaintenance::Result LogMaintenance::RefreshSiteNames()
         logChanged();
         tell(TextId::SiteNamesRefreshed);
         return Result::Done;
-    case SiteNameRefresh::Outcome::LogUnreadable:
-        tell(TextId::LogUnreadable, log.path(), refresh.fileError);
-        return Result::Failed;
     case SiteNameRefresh::Outcome::SiteListUnreadable:
         tell(TextId::RefreshSiteListUnreadable, sites.path(), refresh.fileError);
         return Result::Failed;
     case SiteNameRefresh::Outcome::LogUnwritable:
         tell(TextId::LogUnwritable, log.path(), refresh.fileError);
         return Result::Failed;
-    case SiteNameRefresh::Outcome::LogBusy:
-        tell(TextId::LogBusy, log.path().string());
+    case SiteNameRefresh::Outcome::LogRefused:
+        m_prompt.inform(*failureMessage(*refresh.logRefusal, log.path(), m_language));
         return Result::Failed;
     }
     return Result::Failed;

@@ -6,7 +6,6 @@
 #include "log/DateTimeKey.h"
 #include "log/ListLine.h"
 #include "log/LogLineWriter.h"
-#include "log/LogLock.h"
 #include "log/QsoRecord.h"
 #include "log/Reference.h"
 
@@ -164,13 +163,13 @@ LogChange LogSort::SortLog(const LogFile& log)
 {
     if (!log.exists())
         return LogChange::Done;
-    const auto held = LogLock::acquire(log.path());
+    const LogHold held = log.hold();
     if (!held)
-        return LogChange::Busy;
-    const auto content = log.readContent();
-    if (!content)
-        return {LogChange::Unreadable, content.error()};
-    return writeSortedLog(log, textfile::splitLineViews(*content), *content);
+        return held.refusal;
+    std::string content;
+    if (auto refusal = log.readRewritable(content); refusal != LogChange::Done)
+        return refusal;
+    return writeSortedLog(log, textfile::splitLineViews(content), content);
 }
 
 } // namespace zuz

@@ -2,7 +2,6 @@
 
 #include "common/TextFile.h"
 #include "log/LogLineWriter.h"
-#include "log/LogLock.h"
 #include "log/QsoRecord.h"
 #include "sites/SiteNameBatch.h"
 
@@ -76,17 +75,17 @@ SiteNameRefresh::refreshedText(const std::vector<std::string_view>& lines, const
 
 SiteNameRefresh::Result SiteNameRefresh::RefreshSiteNames(const LogFile& log, const SiteList& sites)
 {
-    const auto held = LogLock::acquire(log.path());
+    const LogHold held = log.hold();
     if (!held)
-        return {Outcome::LogBusy, std::nullopt};
-    const auto content = log.readContent();
-    if (!content)
-        return {Outcome::LogUnreadable, content.error()};
-    const auto lines = textfile::splitLineViews(*content);
+        return {Outcome::LogRefused, std::nullopt, held.refusal};
+    std::string content;
+    if (auto refusal = log.readRewritable(content); refusal != LogChange::Done)
+        return {Outcome::LogRefused, std::nullopt, std::move(refusal)};
+    const auto lines = textfile::splitLineViews(content);
     WantedNames names(lines);
     if (const auto found = names.lookUp(sites); !found)
         return {Outcome::SiteListUnreadable, found.error()};
-    textfile::FileReplacement out(log.path(), *content);
+    textfile::FileReplacement out(log.path(), content);
     writeRefreshed(lines, names, out);
     if (const auto written = out.finishWrite(); !written)
         return {Outcome::LogUnwritable, written.error()};

@@ -18,11 +18,14 @@ namespace zuz {
 // blank in column 13 and in column 28 (the repeat mark), other columns as they were.
 class SiteNameRefresh {
 public:
-    enum class Outcome { Done, LogUnreadable, SiteListUnreadable, LogUnwritable, LogBusy };
-    // A file that could not be read or written carries the system's reason.
+    // LogRefused: the log may not be changed or read (LogFile::hold, readRewritable).
+    enum class Outcome { Done, SiteListUnreadable, LogUnwritable, LogRefused };
+    // A file that could not be read or written carries the system's reason; a refused log,
+    // the change that says why.
     struct Result {
         Outcome outcome = Outcome::Done;
         std::optional<FileError> fileError;
+        std::optional<LogChange> logRefusal = std::nullopt;
     };
 
     // The refreshed log as file content; nullopt when the site list cannot be read.

@@ -8,7 +8,7 @@ namespace zuz {
 
 SiteIndex::SiteIndex(const SiteList& list)
 {
-    auto content = textfile::readAll(list.path());
+    auto content = textfile::readAll(list.path(), SiteList::MaxBytes);
     if (!content)
         return;
     m_content = std::move(*content);

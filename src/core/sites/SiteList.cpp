@@ -30,7 +30,7 @@ std::string_view SiteList::nationalPart(std::string_view prefix)
 FileResult<void> SiteList::scan(int first,
                                 const std::function<bool(std::string_view line)>& visit) const
 {
-    const auto content = textfile::readAll(m_path);
+    const auto content = textfile::readAll(m_path, MaxBytes);
     if (!content)
         return content.error();
     scan(*content, first, visit);
@@ -42,12 +42,10 @@ void SiteList::scan(std::string_view text, int first,
 {
     std::size_t start = 0;
     for (int number = 1; start < text.size(); ++number) {
-        const auto newline = text.find('\n', start);
-        std::string_view line = text.substr(
-            start, newline == std::string_view::npos ? text.size() - start : newline - start);
-        start = newline == std::string_view::npos ? text.size() : newline + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        std::size_t next = 0;
+        const std::string_view line =
+            text.substr(start, textfile::lineEnd(text, start, next) - start);
+        start = next;
         if (number < first)
             continue;
         if (column(line, 1).empty() || visit(line))

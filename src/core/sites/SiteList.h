@@ -2,6 +2,7 @@
 
 #include "common/FileError.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -13,11 +14,14 @@ namespace zuz {
 // The table of all sites, "Liste_Sites.csv" in the program directory: a revision line, a
 // titles line, then one ";"-separated line per site (1 reference, 3 site name,
 // 4 programme prefix, 8 continent) up to the end or the first line whose column 1 is
-// empty. Every lookup reads the file afresh, so a newly downloaded list counts at once;
-// a missing or unreadable file finds nothing.
+// empty. Lines may end in CR LF, LF or CR. Every lookup reads the file afresh, so a newly
+// downloaded list counts at once; a missing or unreadable file finds nothing.
 class SiteList {
 public:
     static constexpr std::string_view FileName = "Liste_Sites.csv";
+    // The largest list read or installed: four times the size of the whole list of a real
+    // award, so that a wrong file cannot fill the memory.
+    static constexpr std::uintmax_t MaxBytes = std::uintmax_t(32) << 20;
 
     explicit SiteList(const std::filesystem::path& directory);
 

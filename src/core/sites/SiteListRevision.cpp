@@ -4,19 +4,13 @@
 
 namespace zuz::revision {
 
-bool isSiteList(const HttpResponse& response)
-{
-    return response.completed && response.status == 200 && response.body.starts_with("Rev ");
-}
-
 std::string firstLine(const std::filesystem::path& list)
 {
     std::ifstream in(list, std::ios::binary);
     std::string line;
     std::getline(in, line);
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
+    // A CR ends the line too, alone as in a list written on an older system.
+    return line.substr(0, line.find('\r'));
 }
 
 std::string compared(std::string_view firstLine)

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "services/Downloader.h"
-
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace zuz::revision {
-
-// True when an answer is a site list that may replace the local one: complete, status
-// 200, and beginning with its revision line. An error page or a cut-off answer would
-// otherwise destroy the list the operator has.
-bool isSiteList(const HttpResponse& response);
 
 // The first line of the list; empty when the file is missing or unreadable.
 std::string firstLine(const std::filesystem::path& list);

@@ -3,6 +3,7 @@
 #include "common/TextFile.h"
 #include "common/Windows1252.h"
 #include "sites/SiteList.h"
+#include "sites/SiteListCheck.h"
 #include "sites/SiteListRevision.h"
 #include "texts/FileErrorText.h"
 #include "texts/Placeholders.h"
@@ -66,21 +67,74 @@ void SiteListUpdate::tell(TextId id, std::string_view detail)
     m_prompt.inform(std::string(text(id, m_language)) + std::string(detail));
 }
 
+bool SiteListUpdate::refused(const HttpResponse& response, const std::string& url)
+{
+    const auto say = [this](TextId id, std::string_view value) {
+        m_prompt.inform(fill(text(id, m_language), {value}));
+        return true;
+    };
+    using Failure = HttpResponse::Failure;
+    switch (response.failure) {
+    case Failure::BadAddress:
+        return say(TextId::SiteListBadAddress, url);
+    case Failure::Network:
+        if (response.status != 0)
+            return say(TextId::SiteListCut, response.detail);
+        tell(TextId::NoInternetAccess, response.detail.empty() ? "" : " (" + response.detail + ")");
+        return true;
+    case Failure::TimedOut:
+        return say(TextId::SiteListTimedOut, response.detail);
+    case Failure::TooLarge:
+        return say(TextId::SiteListTooLarge, response.detail);
+    case Failure::Cancelled:
+        tell(TextId::NoInternetAccess);
+        return true;
+    case Failure::None:
+        break;
+    }
+    if (response.status != 200)
+        return say(TextId::SiteListServerError, std::to_string(response.status));
+    if (response.body.size() > SiteList::MaxBytes)
+        return say(TextId::SiteListTooLarge, std::to_string(SiteList::MaxBytes >> 20));
+    if (const auto check = SiteListCheck::of(response.body); !check.isSiteList())
+        return say(TextId::SiteListNotAList, check.fault(m_language));
+    return false;
+}
+
+bool SiteListUpdate::mayReplace(std::size_t sites, const std::filesystem::path& list)
+{
+    const auto current = textfile::readAll(list, SiteList::MaxBytes);
+    const std::size_t before = current ? SiteListCheck::of(*current).sites() : 0;
+    if (sites * 10 >= before * 9)
+        return true;
+    const std::string shown = std::to_string(sites);
+    const std::string had = std::to_string(before);
+    if (m_askBeforeShrinking)
+        return m_prompt.confirm(fill(text(TextId::SiteListShrinks, m_language), {shown, had}),
+                                UserPrompt::Answer::No);
+    m_prompt.inform(fill(text(TextId::SiteListShrinkRefused, m_language), {shown, had}));
+    return false;
+}
+
 SiteListUpdate::Result SiteListUpdate::run()
 {
     const auto url = listAddress();
     if (!url) {
-        tell(TextId::NoInternetAccess);
+        tell(TextId::SiteListNoServer);
         return Result::Failed;
     }
     const Download answer = download(m_downloader, *url, m_progress);
     if (m_downloadEnded)
         m_downloadEnded();
-    if (!revision::isSiteList(answer.response)) {
+    if (answer.cancelled) {
         tell(TextId::NoInternetAccess);
-        return answer.cancelled ? Result::Cancelled : Result::Failed;
+        return Result::Cancelled;
     }
+    if (refused(answer.response, *url))
+        return Result::Failed;
     const SiteList list(m_directory);
+    if (!mayReplace(SiteListCheck::of(answer.response.body).sites(), list.path()))
+        return Result::Failed;
     if (const auto written = textfile::writeAtomically(list.path(), answer.response.body);
         !written) {
         m_prompt.inform(fileFailureMessage(TextId::SiteListNotWritten, list.path(), written.error(),

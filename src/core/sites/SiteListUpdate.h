@@ -20,10 +20,12 @@ namespace zuz {
 // one seen at the last update. The main window and the command-line tool run the same
 // update; only the prompt and what shows the download's progress differ.
 //
-// Only a complete site list replaces the local one. Any other answer (no server address,
-// no answer, an error page, a cut-off or cancelled download) tells the failure alone and
+// Only a complete site list replaces the local one (SiteListCheck). Any other answer tells
+// its failure alone (no server address, a malformed one, no network, an error status with
+// its code, a deadline passed, an answer too large, an answer that is no site list) and
 // leaves the list and the stored revision as they were: the local list then says nothing
-// about the server.
+// about the server. A list of far fewer sites than the local one (less than nine tenths)
+// replaces it only when the operator confirms it; without a question, it is refused.
 class SiteListUpdate {
 public:
     enum class Result { Updated, LastRevision, Cancelled, Failed };
@@ -39,6 +41,9 @@ public:
     // Runs once the download is over and before any message about it, so that a progress
     // window is gone when the message comes.
     void setDownloadEnded(std::function<void()> ended) { m_downloadEnded = std::move(ended); }
+    // Lets the operator confirm a list of far fewer sites (the window); otherwise it is
+    // refused (a script, whose prompt answers Yes to everything).
+    void setAskBeforeShrinking(bool ask) { m_askBeforeShrinking = ask; }
 
     // Downloads the list, puts it in place of the local one and tells whether its revision
     // changed; a new revision is remembered for the station.
@@ -57,6 +62,10 @@ private:
 
     Result compareRevision(const std::filesystem::path& list);
     void tell(TextId id, std::string_view detail = {});
+    // Says why the answer cannot replace the list; false when it can.
+    bool refused(const HttpResponse& response, const std::string& url);
+    // False, after saying so, when the new list of `sites` may not replace the local one.
+    bool mayReplace(std::size_t sites, const std::filesystem::path& list);
 
     UserPrompt& m_prompt;
     Downloader& m_downloader;
@@ -66,6 +75,7 @@ private:
     Language m_language;
     Progress m_progress;
     std::function<void()> m_downloadEnded;
+    bool m_askBeforeShrinking = false;
 };
 
 } // namespace zuz

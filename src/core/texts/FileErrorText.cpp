@@ -17,6 +17,10 @@ TextId causeText(FileError::Cause cause)
         return TextId::FileUnwritable;
     case FileError::Cause::DiskFull:
         return TextId::FileDiskFull;
+    case FileError::Cause::NotRegular:
+        return TextId::FileNotRegular;
+    case FileError::Cause::TooLarge:
+        return TextId::FileTooLarge;
     }
     return TextId::FileUnwritable;
 }
@@ -26,8 +30,10 @@ TextId causeText(FileError::Cause cause)
 std::string fileErrorText(const FileError& error, const std::filesystem::path& namedFile,
                           Language language)
 {
-    const std::string_view cause = text(causeText(error.cause), language);
-    const std::string& words = error.systemMessage;
+    // The limit of a file too large is part of its cause, not the system's words.
+    const bool tooLarge = error.cause == FileError::Cause::TooLarge;
+    const std::string cause = fill(text(causeText(error.cause), language), {error.systemMessage});
+    const std::string words = tooLarge ? std::string() : error.systemMessage;
     if (error.path != namedFile)
         return fill(text(TextId::FileErrorCauseElsewhere, language),
                     {cause, words, error.path.string()});

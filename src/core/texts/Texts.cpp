@@ -771,16 +771,18 @@ Translations translations(TextId id)
                 "prendere uno spot",
                 "A QSO is being modified: save it or clear the entry before taking a spot"};
     case TextId::CliSpotsOperand:
-        return {"--cluster HÔTE:PORT [--all] [--count N]",
-                "--cluster HOST:PORTA [--all] [--count N]",
-                "--cluster HOST:PORT [--all] [--count N]"};
+        return {"--cluster HÔTE:PORT [--all] [--count N] [--timeout S | --wait]",
+                "--cluster HOST:PORTA [--all] [--count N] [--timeout S | --wait]",
+                "--cluster HOST:PORT [--all] [--count N] [--timeout S | --wait]"};
     case TextId::CliSpotsSummary:
-        return {"affiche les spots ZUZ d'un cluster (tous avec --all), un par ligne, jusqu'à N "
-                "spots ou la fin de la connexion",
-                "mostra gli spot ZUZ di un cluster (tutti con --all), uno per riga, fino a N spot "
-                "o alla fine della connessione",
-                "prints the ZUZ spots of a cluster (all with --all), one a line, up to N spots or "
-                "the end of the connection"};
+        return {
+            "affiche les spots ZUZ d'un cluster (tous avec --all), un par ligne, jusqu'à N "
+            "spots, la fin de la connexion ou S secondes sans rien (120, sans fin avec --wait)",
+            "mostra gli spot ZUZ di un cluster (tutti con --all), uno per riga, fino a N spot, "
+            "alla fine della connessione o a S secondi senza niente (120, senza fine con "
+            "--wait)",
+            "prints the ZUZ spots of a cluster (all with --all), one a line, up to N spots, the "
+            "end of the connection or S seconds of silence (120, no end with --wait)"};
     case TextId::CliClusterUnreachable:
         return {"Le cluster ne répond pas : ", "Il cluster non risponde: ",
                 "The cluster does not answer: "};
@@ -873,6 +875,132 @@ Translations translations(TextId id)
     case TextId::AlreadyContactedSameBandAndMode:
         return {"bande et mode déjà contactés", "banda e modo già collegati",
                 "band and mode already worked"};
+    // Hostile files and servers: refusals of a log, a site list, a command line.
+    case TextId::LogUnlockable:
+        return {"Le log ne peut pas être verrouillé contre les autres programmes ; rien n'a été "
+                "changé : ",
+                "Impossibile bloccare il log contro gli altri programmi; non è stato cambiato "
+                "niente: ",
+                "The log cannot be locked against other programs; nothing was changed: "};
+    case TextId::LogReadOnly:
+        return {"Le log est en lecture seule, son propriétaire l'a protégé ; rien n'a été "
+                "changé : ",
+                "Il log è in sola lettura, il suo proprietario l'ha protetto; non è stato "
+                "cambiato niente: ",
+                "The log is read-only, its owner protected it; nothing was changed: "};
+    case TextId::LogUnsafeLine:
+        return {"Le log ne peut pas être réécrit sans abîmer une de ses lignes ; rien n'a été "
+                "changé : ",
+                "Il log non può essere riscritto senza rovinare una delle sue righe; non è "
+                "stato cambiato niente: ",
+                "The log cannot be rewritten without damaging one of its lines; nothing was "
+                "changed: "};
+    case TextId::UnsafeLineByteOrderMark:
+        return {"Ligne %1 : marque UTF-8 (BOM) d'un autre programme en tête du fichier : %2",
+                "Riga %1: marcatore UTF-8 (BOM) di un altro programma all'inizio del file: %2",
+                "Line %1: UTF-8 mark (BOM) of another program at the start of the file: %2"};
+    case TextId::UnsafeLineUtf8:
+        return {"Ligne %1 : texte UTF-8 d'un autre programme, le log est en Windows-1252 : %2",
+                "Riga %1: testo UTF-8 di un altro programma, il log è in Windows-1252: %2",
+                "Line %1: UTF-8 text from another program, the log is Windows-1252: %2"};
+    case TextId::UnsafeLineTooLong:
+        return {"Ligne %1 : plus de 127 caractères, sa fin serait coupée : %2",
+                "Riga %1: più di 127 caratteri, la fine sarebbe tagliata: %2",
+                "Line %1: more than 127 characters, its end would be cut: %2"};
+    case TextId::FileNotRegular:
+        return {"ce n'est pas un fichier ordinaire", "non è un file normale", "not a regular file"};
+    case TextId::FileTooLarge:
+        return {"plus de %1 Mo, la taille permise", "più di %1 MB, la dimensione consentita",
+                "more than %1 MB, the size allowed"};
+    case TextId::SiteListNoServer:
+        return {"Aucun serveur de la liste des sites n'est réglé (« Serveur Liste Sites » dans "
+                "ZUZ.ini) ; la liste reste telle qu'elle était",
+                "Nessun server dell'elenco dei siti è impostato («Serveur Liste Sites» in "
+                "ZUZ.ini); l'elenco resta com'era",
+                "No server of the site list is set (\"Serveur Liste Sites\" in ZUZ.ini); the "
+                "list stays as it was"};
+    case TextId::SiteListBadAddress:
+        return {"L'adresse du serveur de la liste des sites est invalide ; la liste reste telle "
+                "qu'elle était : %1",
+                "L'indirizzo del server dell'elenco dei siti non è valido; l'elenco resta "
+                "com'era: %1",
+                "The address of the site list's server is malformed; the list stays as it "
+                "was: %1"};
+    case TextId::SiteListServerError:
+        return {"Le serveur de la liste des sites a répondu par l'erreur %1 ; la liste reste "
+                "telle qu'elle était",
+                "Il server dell'elenco dei siti ha risposto con l'errore %1; l'elenco resta "
+                "com'era",
+                "The site list's server answered with error %1; the list stays as it was"};
+    case TextId::SiteListCut:
+        return {"Le téléchargement de la liste des sites s'est interrompu avant la fin (%1) ; la "
+                "liste reste telle qu'elle était",
+                "Lo scaricamento dell'elenco dei siti si è interrotto prima della fine (%1); "
+                "l'elenco resta com'era",
+                "The download of the site list stopped before its end (%1); the list stays as "
+                "it was"};
+    case TextId::SiteListTimedOut:
+        return {"Le serveur de la liste des sites n'a pas tout envoyé en %1 s ; la liste reste "
+                "telle qu'elle était",
+                "Il server dell'elenco dei siti non ha inviato tutto in %1 s; l'elenco resta "
+                "com'era",
+                "The site list's server did not send it all within %1 s; the list stays as it "
+                "was"};
+    case TextId::SiteListTooLarge:
+        return {"La réponse du serveur dépasse %1 Mo, ce n'est pas une liste des sites ; la liste "
+                "reste telle qu'elle était",
+                "La risposta del server supera %1 MB, non è un elenco dei siti; l'elenco resta "
+                "com'era",
+                "The server's answer exceeds %1 MB, it is no site list; the list stays as it "
+                "was"};
+    case TextId::SiteListNotAList:
+        return {"La réponse du serveur n'est pas une liste des sites (%1) ; la liste reste telle "
+                "qu'elle était",
+                "La risposta del server non è un elenco dei siti (%1); l'elenco resta com'era",
+                "The server's answer is no site list (%1); the list stays as it was"};
+    case TextId::SiteListNoRevision:
+        return {"ligne 1 : pas de révision « Rev »", "riga 1: nessuna revisione «Rev»",
+                "line 1: no \"Rev\" revision"};
+    case TextId::SiteListNoTitles:
+        return {"ligne 2 : pas de ligne de titres", "riga 2: nessuna riga di titoli",
+                "line 2: no titles line"};
+    case TextId::SiteListBadRow:
+        return {"ligne %1 : pas une ligne de site", "riga %1: non è una riga di sito",
+                "line %1: not a site line"};
+    case TextId::SiteListNoSite:
+        return {"aucun site", "nessun sito", "no site"};
+    case TextId::SiteListShrinks:
+        return {"La nouvelle liste ne compte que %1 sites, l'actuelle en compte %2. Installer "
+                "quand même la nouvelle liste ?",
+                "Il nuovo elenco conta solo %1 siti, quello attuale %2. Installare comunque il "
+                "nuovo elenco?",
+                "The new list holds only %1 sites, the current one %2. Install the new list all "
+                "the same?"};
+    case TextId::SiteListShrinkRefused:
+        return {"La nouvelle liste ne compte que %1 sites, l'actuelle en compte %2 : elle n'a pas "
+                "été installée, la liste reste telle qu'elle était",
+                "Il nuovo elenco conta solo %1 siti, quello attuale %2: non è stato installato, "
+                "l'elenco resta com'era",
+                "The new list holds only %1 sites, the current one %2: it was not installed, the "
+                "list stays as it was"};
+    case TextId::CliRepeatedOption:
+        return {"Option donnée deux fois (voir --help) : ",
+                "Opzione data due volte (vedere "
+                "--help): ",
+                "Option given twice (see --help): "};
+    case TextId::CliPositiveNumberExpected:
+        return {"Un nombre entier positif est attendu après : ",
+                "Serve un numero intero positivo dopo: ",
+                "A positive whole number is expected "
+                "after: "};
+    case TextId::CliClusterSilent:
+        return {"Le cluster n'a rien envoyé depuis %1 s, fin de l'attente : %2",
+                "Il cluster non ha inviato niente da %1 s, fine dell'attesa: %2",
+                "The cluster has sent nothing for %1 s, no more waiting: %2"};
+    case TextId::UnexpectedError:
+        return {"Erreur inattendue, l'opération est abandonnée : %1",
+                "Errore inatteso, l'operazione è abbandonata: %1",
+                "Unexpected error, the operation is abandoned: %1"};
     }
     return {};
 }

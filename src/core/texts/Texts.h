@@ -339,6 +339,32 @@ enum class TextId {
     AlreadyContactedSameBandAndMode,
     // The prefixes of a chart beyond the largest, summed in one bar.
     ChartsOtherPrefixes,
+    // Hostile files and servers: refusals of a log, a site list, a command line.
+    LogUnlockable,
+    LogReadOnly,
+    LogUnsafeLine,
+    UnsafeLineByteOrderMark,
+    UnsafeLineUtf8,
+    UnsafeLineTooLong,
+    FileNotRegular,
+    FileTooLarge,
+    SiteListNoServer,
+    SiteListBadAddress,
+    SiteListServerError,
+    SiteListCut,
+    SiteListTimedOut,
+    SiteListTooLarge,
+    SiteListNotAList,
+    SiteListNoRevision,
+    SiteListNoTitles,
+    SiteListBadRow,
+    SiteListNoSite,
+    SiteListShrinks,
+    SiteListShrinkRefused,
+    CliRepeatedOption,
+    CliPositiveNumberExpected,
+    CliClusterSilent,
+    UnexpectedError,
 };
 
 // The text of `id` in `language`, UTF-8.

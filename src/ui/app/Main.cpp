@@ -578,6 +578,7 @@ void Main::Mise_A_Jour_Liste_Sites()
                                     std::string(text(TextId::DownloadingSiteList, language())));
     update.setProgress([&](long long received) { return progress.show(received); });
     update.setDownloadEnded([&] { progress.close(); });
+    update.setAskBeforeShrinking(true);
     update.run();
 }
 

@@ -59,13 +59,18 @@ void LogDocument::load()
 {
     const LogFile log = file();
     m_watcher->watch(log.path());
-    auto read = log.readLogLines();
-    if (!read) {
-        m_context.prompt.inform(fileFailureMessage(TextId::LogUnreadable, log.path(), read.error(),
-                                                   m_state.language()));
-        read = LogLines();
+    auto content = log.readContent();
+    if (!content) {
+        m_context.prompt.inform(fileFailureMessage(TextId::LogUnreadable, log.path(),
+                                                   content.error(), m_state.language()));
+        content = std::string();
     }
-    m_model->setLogLines(std::move(*read));
+    // A log the tools would refuse to rewrite says so once, as they would say it.
+    auto unsafe = LogFile::unsafeLineMessage(*content, log.path(), m_state.language());
+    if (unsafe && *unsafe != m_unsafeLineTold)
+        m_context.prompt.inform(*unsafe);
+    m_unsafeLineTold = std::move(unsafe).value_or(std::string());
+    m_model->setLogLines(LogLines(std::move(*content)));
     select(selectedRow());
     emit linesChanged();
 }

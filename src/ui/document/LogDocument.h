@@ -73,6 +73,7 @@ private:
     // The line selected and its row: identical lines may stand in several rows.
     std::string m_selected;
     int m_selectedRow = -1;
+    std::string m_unsafeLineTold; // the last unsafe-line message of the log, told once
 };
 
 } // namespace zuz

@@ -113,16 +113,6 @@ void Main::connectControls()
     connect(m_ui.Mnu_Anglais, &QAction::triggered, this, &Main::Legendes_Anglais);
     for (QAction* languageEntry : {m_ui.Mnu_Francais, m_ui.Mnu_Italien, m_ui.Mnu_Anglais})
         connect(languageEntry, &QAction::triggered, this, &Main::Historique_Versions);
-    connect(m_ui.Mnu_Date_Auto_Oui, &QAction::triggered, m_state,
-            [this] { m_state->setRealTimeMode(true); });
-    connect(m_ui.Mnu_Date_Auto_Non, &QAction::triggered, m_state,
-            [this] { m_state->setRealTimeMode(false); });
-    connect(m_ui.Mnu_Sep_Oui, &QAction::triggered, this, [this] { setSeparators(true); });
-    connect(m_ui.Mnu_Sep_Non, &QAction::triggered, this, [this] { setSeparators(false); });
-    connect(m_ui.Mnu_MAJ_Auto, &QAction::triggered, this,
-            [this] { setAutomaticSiteListUpdate(true); });
-    connect(m_ui.Mnu_MAJ_Manu, &QAction::triggered, this,
-            [this] { setAutomaticSiteListUpdate(false); });
     connect(m_ui.Mnu_MAJ_Liste_Sites, &QAction::triggered, this, &Main::Mise_A_Jour_Liste_Sites);
     connect(m_ui.Mnu_Rev_Site, &QAction::triggered, this, &Main::showSiteListRevision);
     connect(m_ui.Mnu_Radio, &QAction::triggered, this, &Main::openRadioSetup);
@@ -173,16 +163,33 @@ void Main::connectTools()
     connect(m_ui.Detail_du_Site, &QPushButton::clicked, this, &Main::openSiteDetail);
 }
 
-// The help at the radio: the earlier contacts beside the entry, the site list while a
-// reference is typed, Ctrl+Enter and the save without question.
-void Main::connectEntryHelp()
+// The options of two values, each a pair of menu entries bound to what it sets.
+void Main::bindOptions()
 {
-    m_saveConfirmation = new MenuOption(
+    const auto option = [this](QAction* on, QAction* off, MenuOption::Read read,
+                               MenuOption::Write write) {
+        return new MenuOption(on, off, std::move(read), std::move(write), this);
+    };
+    m_separators = option(
+        m_ui.Mnu_Sep_Oui, m_ui.Mnu_Sep_Non,
+        [this] { return m_settings.flag(setting::Separator, stationCallsign()); },
+        [this](bool on) {
+            m_settings.setFlag(setting::Separator, stationCallsign(), on);
+            m_state->setSeparators(on);
+        });
+    m_automaticUpdate = option(
+        m_ui.Mnu_MAJ_Auto, m_ui.Mnu_MAJ_Manu,
+        [this] { return m_settings.automaticSiteListUpdate(stationCallsign()); },
+        [this](bool on) { m_settings.setAutomaticSiteListUpdate(stationCallsign(), on); });
+    // The entry mode is no setting: each start is in real time.
+    m_realTime = option(
+        m_ui.Mnu_Date_Auto_Oui, m_ui.Mnu_Date_Auto_Non, [this] { return realTimeMode(); },
+        [this](bool on) { m_state->setRealTimeMode(on); });
+    m_saveConfirmation = option(
         m_ui.Mnu_Confirmer_Oui, m_ui.Mnu_Confirmer_Non,
         [this] { return m_settings.yes(setting::ConfirmSave, stationCallsign()); },
-        [this](bool asks) { m_settings.setYes(setting::ConfirmSave, stationCallsign(), asks); },
-        this);
-    m_siteAlertBanner = new MenuOption(
+        [this](bool asks) { m_settings.setYes(setting::ConfirmSave, stationCallsign(), asks); });
+    m_siteAlertBanner = option(
         m_ui.Mnu_Alerte_Bandeau, m_ui.Mnu_Alerte_Fenetre,
         [this] {
             return entry::alertFormOf(m_settings.text(setting::SiteAlertForm, stationCallsign())) ==
@@ -192,8 +199,23 @@ void Main::connectEntryHelp()
             m_settings.setText(
                 setting::SiteAlertForm, stationCallsign(),
                 entry::storedWord(banner ? entry::AlertForm::Banner : entry::AlertForm::Window));
-        },
-        this);
+        });
+}
+
+// The station's own options, ticked as its settings say.
+void Main::loadStationOptions()
+{
+    for (MenuOption* option :
+         {m_separators, m_automaticUpdate, m_saveConfirmation, m_siteAlertBanner})
+        option->load();
+    m_state->setSeparators(m_separators->isOn());
+}
+
+// The help at the radio: the earlier contacts beside the entry, the site list while a
+// reference is typed, Ctrl+Enter and the save without question.
+void Main::connectEntryHelp()
+{
+    bindOptions();
     m_referenceHelp = new ReferenceHelp(m_ui.Ref_A, m_ui.Num_A, m_ui.siteNamePreview,
                                         m_context.programDirectory, this);
     WorkedBeforePanel* panel = m_ui.workedBeforePanel;
@@ -214,20 +236,15 @@ void Main::start()
     m_ui.I_Station->setText(codec::fromFileBytes(station::displayForm(stationCallsign())));
     applyStoredLanguage();
     m_settings.setText(setting::ProgramDirectory, m_context.programDirectory.string());
-    const bool separators = m_settings.flag(setting::Separator, stationCallsign());
-    (separators ? m_ui.Mnu_Sep_Oui : m_ui.Mnu_Sep_Non)->setChecked(true);
-    m_state->setSeparators(separators);
-    m_saveConfirmation->load();
-    m_siteAlertBanner->load();
+    loadStationOptions();
 
     if (stationCallsign() == Settings::NoStation) {
         askForFirstStation();
         applyStoredLanguage();
     }
 
-    const bool automaticUpdate = m_settings.automaticSiteListUpdate(stationCallsign());
-    (automaticUpdate ? m_ui.Mnu_MAJ_Auto : m_ui.Mnu_MAJ_Manu)->setChecked(true);
-    if (automaticUpdate)
+    m_automaticUpdate->load();
+    if (m_automaticUpdate->isOn())
         Mise_A_Jour_Liste_Sites();
 
     updateClock();
@@ -335,23 +352,9 @@ void Main::updateClock()
 
 void Main::showEntryMode()
 {
-    const bool realTime = realTimeMode();
-    (realTime ? m_ui.Mnu_Date_Auto_Oui : m_ui.Mnu_Date_Auto_Non)->setChecked(true);
-    const TextId caption = realTime ? TextId::RealTimeEntry : TextId::DeferredEntry;
+    m_realTime->load();
+    const TextId caption = realTimeMode() ? TextId::RealTimeEntry : TextId::DeferredEntry;
     m_ui.Label13->setText(toQString(text(caption, language())));
-}
-
-void Main::setSeparators(bool on)
-{
-    (on ? m_ui.Mnu_Sep_Oui : m_ui.Mnu_Sep_Non)->setChecked(true);
-    m_state->setSeparators(on);
-    m_settings.setFlag(setting::Separator, stationCallsign(), on);
-}
-
-void Main::setAutomaticSiteListUpdate(bool automatic)
-{
-    (automatic ? m_ui.Mnu_MAJ_Auto : m_ui.Mnu_MAJ_Manu)->setChecked(true);
-    m_settings.setAutomaticSiteListUpdate(stationCallsign(), automatic);
 }
 
 void Main::selectStoredBandAndMode()
@@ -563,8 +566,7 @@ void Main::adoptStation(const QString& storedCallsign)
     m_ui.I_Station->setText(codec::fromFileBytes(station::displayForm(stored)));
     // The station's own options, and its log from the newest contact.
     m_document->setStation(codec::toFileBytes(storedCallsign));
-    m_saveConfirmation->load();
-    m_siteAlertBanner->load();
+    loadStationOptions();
     selectLastLine();
     Efface_QSO();
 }

@@ -106,8 +106,8 @@ private:
     void updateClock();
     // Ticks the entry mode's menu entry and shows its caption in the language.
     void showEntryMode();
-    void setSeparators(bool on);
-    void setAutomaticSiteListUpdate(bool automatic);
+    void bindOptions();
+    void loadStationOptions();
     void selectStoredBandAndMode();
     void restoreLayout();
     void saveLayout();
@@ -162,6 +162,9 @@ private:
     LogTools* m_logTools = nullptr;
     RadioFollower* m_radio = nullptr;
     EntryFocus* m_focus = nullptr;
+    MenuOption* m_separators = nullptr;
+    MenuOption* m_automaticUpdate = nullptr;
+    MenuOption* m_realTime = nullptr;
     MenuOption* m_saveConfirmation = nullptr;
     MenuOption* m_siteAlertBanner = nullptr;
     ReferenceHelp* m_referenceHelp = nullptr;

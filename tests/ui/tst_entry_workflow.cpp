@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(f.main->focusWidget(), f.find("Ref_A"));
     }
 
-    void numberWarnsOfLettersButTakesThem()
+    void numberWarnsOfLettersAndRefusesThem()
     {
         EntryFixture f;
         QVERIFY(f.enter("Ind_A", "F4ABC"));

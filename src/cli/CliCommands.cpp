@@ -23,6 +23,13 @@ Result refuse(CliContext& cli, TextId id, std::string_view detail)
     return Result::Failed;
 }
 
+// A wrong operand: said as `refuse` says it, with the exit status of a wrong command line.
+Result refuseUsage(CliContext& cli, TextId id, std::string_view detail)
+{
+    cli.wrongUsage = true;
+    return refuse(cli, id, detail);
+}
+
 // The program's own export, or with --standard the standard one, of every contact or of
 // those --since a date and/or of one --reference.
 Result exportAdif(CliContext& cli, const std::vector<std::string>& operands)
@@ -48,6 +55,8 @@ Result exportAdif(CliContext& cli, const std::vector<std::string>& operands)
     }
     if (!standard)
         return refuse(cli, TextId::CliUnexpectedArgument, operands.front());
+    if (const auto refusal = selection.refusal())
+        return refuseUsage(cli, *refusal, {});
     return cli.tools.exportStandardAdif(selection);
 }
 

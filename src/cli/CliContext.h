@@ -24,6 +24,9 @@ struct CliContext {
     std::string callsign;
     Language language;
     std::ostream& out;
+    // Set by a command that found its operands wrong: the exit status is then 2, as for a
+    // wrong command line.
+    bool wrongUsage = false;
 };
 
 } // namespace zuz

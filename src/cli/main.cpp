@@ -90,5 +90,7 @@ int main(int argc, char* argv[])
     LogMaintenance tools(prompt, clock, directory, callsign, language);
     CliContext cli{tools, prompt, clock, settings, directory, callsign, language, std::cout};
     const auto result = command->run(cli, arguments.operands);
+    if (cli.wrongUsage)
+        return WrongUsage;
     return result == LogMaintenance::Result::Done ? Success : Failure;
 }

@@ -217,9 +217,16 @@ private slots:
             << QStringList{"--standard", "--reference", "ONFF-0123"} << 1
             << "Aucun QSO ne répond à la sélection ; aucun fichier n'a été écrit\n"
             << 0;
-        QTest::newRow("wrong date") << QStringList{"--standard", "--since", "2016-01-02"} << 1
+        QTest::newRow("wrong date") << QStringList{"--standard", "--since", "2016-01-02"} << 2
                                     << "La date doit être au format JJ/MM/AA\n"
                                     << 0;
+        QTest::newRow("impossible date")
+            << QStringList{"--standard", "--since", "31/02/24"} << 2
+            << "Cette date n'existe pas : vérifiez le jour et le mois\n"
+            << 0;
+        QTest::newRow("wrong reference") << QStringList{"--standard", "--reference", "FFF"} << 2
+                                         << "La référence doit être de la forme FFF-0025\n"
+                                         << 0;
         QTest::newRow("selection without --standard")
             << QStringList{"--since", "02/01/16"} << 1
             << "Argument en trop (voir --help) : --since\n"

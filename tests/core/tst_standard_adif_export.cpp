@@ -166,6 +166,15 @@ private slots:
                                            << "" << int(Selection::Fault::Since);
         QTest::newRow("four-digit year") << "01/01/2016"
                                          << "" << int(Selection::Fault::Since);
+        QTest::newRow("31 February") << "31/02/24"
+                                     << "" << int(Selection::Fault::ImpossibleSince);
+        QTest::newRow("29 February of a common year")
+            << "29/02/23"
+            << "" << int(Selection::Fault::ImpossibleSince);
+        QTest::newRow("day 00") << "00/01/24"
+                                << "" << int(Selection::Fault::ImpossibleSince);
+        QTest::newRow("month 13") << "15/13/24"
+                                  << "" << int(Selection::Fault::ImpossibleSince);
         QTest::newRow("reference without number") << ""
                                                   << "FFF" << int(Selection::Fault::Reference);
         QTest::newRow("reference of another award") << ""

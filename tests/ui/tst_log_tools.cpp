@@ -90,21 +90,34 @@ private slots:
     }
 
     // The menu asks which contacts go into the upload, as typed in its two fields, and
-    // writes them; Escape in the dialog writes nothing.
+    // writes them. A field that is not well formed is refused while the dialog stays open on
+    // it with its text; Escape then writes nothing.
     void exportStandardAdif_writesTheSelectedContacts_data()
     {
         QTest::addColumn<QString>("since");
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("refusedField"); // empty when the dialog closes
         QTest::newRow("one day on") << "02/01/16"
                                     << "fff-25"
-                                    << "Fichier ADIF standard écrit : %1 (1 QSO)";
+                                    << "Fichier ADIF standard écrit : %1 (1 QSO)"
+                                    << "";
         QTest::newRow("everything") << ""
                                     << ""
-                                    << "Fichier ADIF standard écrit : %1 (2 QSO)";
+                                    << "Fichier ADIF standard écrit : %1 (2 QSO)"
+                                    << "";
         QTest::newRow("wrong date") << "2/1/16"
                                     << ""
-                                    << "La date doit être au format JJ/MM/AA";
+                                    << "La date doit être au format JJ/MM/AA"
+                                    << "Depuis";
+        QTest::newRow("impossible date") << "31/02/24"
+                                         << ""
+                                         << "Cette date n'existe pas : vérifiez le jour et le mois"
+                                         << "Depuis";
+        QTest::newRow("wrong reference") << "02/01/16"
+                                         << "fff"
+                                         << "La référence doit être de la forme FFF-0025"
+                                         << "Reference";
     }
 
     void exportStandardAdif_writesTheSelectedContacts()
@@ -112,8 +125,11 @@ private slots:
         QFETCH(QString, since);
         QFETCH(QString, reference);
         QFETCH(QString, message);
+        QFETCH(QString, refusedField);
         Fixture f;
         bool typed = false;
+        QString keptOpenOn;
+        QString keptText;
         QTimer::singleShot(0, [&] {
             auto* dialog = QApplication::activeModalWidget();
             if (!dialog || !keyboard::waitActive(dialog))
@@ -122,11 +138,20 @@ private slots:
             auto* referenceField = dialog->findChild<QLineEdit*>("Reference");
             typed = keyboard::type(sinceField, since) && keyboard::press(sinceField, Qt::Key_Tab) &&
                     keyboard::type(referenceField, reference) && keyboard::press(referenceField);
+            if (typed && dialog->isVisible()) {
+                auto* focus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                keptOpenOn = focus ? focus->objectName() : QString();
+                keptText = focus ? focus->text() : QString();
+                typed = keyboard::press(focus, Qt::Key_Escape);
+            }
             if (!typed)
                 dialog->close();
         });
         f.main->findChild<QAction*>("Mnu_Export_ADIF_Standard")->trigger();
         QVERIFY(typed);
+        QCOMPARE(keptOpenOn, refusedField);
+        if (!refusedField.isEmpty())
+            QCOMPARE(keptText, refusedField == "Depuis" ? since : reference.toUpper());
         const auto file = f.context.programDirectory / "F4ABC_ZUZ_ADIF3_03_04_2016.adi";
         const bool written = message.contains("%1");
         QCOMPARE(

@@ -6,6 +6,7 @@
 #include "common/Windows1252.h"
 #include "help/VersionHistory.h"
 #include "log/DateTimeKey.h"
+#include "log/LogDate.h"
 #include "log/QsoRecord.h"
 #include "log/Reference.h"
 
@@ -105,11 +106,35 @@ bool StandardAdifExport::Selection::selects(std::string_view logLine) const
 
 std::optional<StandardAdifExport::Selection::Fault> StandardAdifExport::Selection::fault() const
 {
-    if (since && (since->size() != 8 || qsoDate(*since).empty()))
-        return Fault::Since;
+    if (since) {
+        switch (checkLogDate(*since)) {
+        case LogDate::Valid:
+            break;
+        case LogDate::Malformed:
+            return Fault::Since;
+        case LogDate::Impossible:
+            return Fault::ImpossibleSince;
+        }
+    }
     if (reference && !Reference::isAwardReference(*reference))
         return Fault::Reference;
     return std::nullopt;
+}
+
+std::optional<TextId> StandardAdifExport::Selection::refusal() const
+{
+    const auto found = fault();
+    if (!found)
+        return std::nullopt;
+    switch (*found) {
+    case Fault::Since:
+        return TextId::UploadDateRefused;
+    case Fault::ImpossibleSince:
+        return TextId::DateImpossible;
+    case Fault::Reference:
+        return TextId::UploadReferenceRefused;
+    }
+    return TextId::UploadDateRefused;
 }
 
 std::string StandardAdifExport::fileName(std::string_view callsign, const DateTime& localDate)

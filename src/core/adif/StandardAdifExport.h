@@ -3,6 +3,7 @@
 #include "common/FileError.h"
 #include "log/LogFile.h"
 #include "services/Clock.h"
+#include "texts/Texts.h"
 
 #include <filesystem>
 #include <optional>
@@ -26,9 +27,12 @@ public:
         // True when the log line is selected. A line whose date cannot be read is left
         // out of a selection by date.
         bool selects(std::string_view logLine) const;
-        // nullopt when every field given is well formed; else the field at fault.
-        enum class Fault { Since, Reference };
+        // nullopt when every field given is well formed; else the field at fault. A date
+        // of the right form that names no day (31/02/24) is at fault of its own.
+        enum class Fault { Since, ImpossibleSince, Reference };
         std::optional<Fault> fault() const;
+        // The message that refuses the selection; nullopt when it is well formed.
+        std::optional<TextId> refusal() const;
     };
 
     enum class Outcome { Done, LogMissing, LogUnreadable, Unwritable, NothingSelected };

@@ -89,10 +89,8 @@ LogMaintenance::Result LogMaintenance::exportAdif()
 LogMaintenance::Result
 LogMaintenance::exportStandardAdif(const StandardAdifExport::Selection& selection)
 {
-    if (const auto fault = selection.fault()) {
-        tell(*fault == StandardAdifExport::Selection::Fault::Since
-                 ? TextId::UploadDateRefused
-                 : TextId::UploadReferenceRefused);
+    if (const auto refusal = selection.refusal()) {
+        tell(*refusal);
         return Result::Failed;
     }
     if (!logExists())

@@ -844,6 +844,11 @@ Translations translations(TextId id)
         return {"Oui", "Si", "Yes"};
     case TextId::Mnu_Confirmer_Non:
         return {"Non", "No", "No"};
+    // Exchange without surprises.
+    case TextId::DateImpossible:
+        return {"Cette date n'existe pas : vérifiez le jour et le mois",
+                "Questa data non esiste: controllare il giorno e il mese",
+                "This date does not exist: check the day and the month"};
     }
     return {};
 }

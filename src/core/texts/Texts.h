@@ -326,6 +326,8 @@ enum class TextId {
     Mnu_Confirmer,
     Mnu_Confirmer_Oui,
     Mnu_Confirmer_Non,
+    // Exchange without surprises: an impossible date.
+    DateImpossible,
 };
 
 // The text of `id` in `language`, UTF-8.

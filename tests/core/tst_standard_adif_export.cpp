@@ -30,7 +30,13 @@ const test::LogLineBuilder Contact =
 const Lines Contacts{
     Contact.callsign("F5XYZ/P").date("07/03/09").mode("SSB").band("14 Mhz").qslReceived(),
     Contact.callsign("DL1ABC").date("31/12/99").mode("CW").band("7.0 Mhz").qslSent(),
-    Contact.callsign("ON4XYZ").reference("ONFF-0123").date("01/01/16").mode("TTY").band("432 Mhz"),
+    // An older log's three-digit number, and a report the import did not know.
+    Contact.callsign("ON4XYZ")
+        .reference("ONFF-123")
+        .date("01/01/16")
+        .mode("TTY")
+        .band("432 Mhz")
+        .reports("XX", "55"),
     Contact.callsign("F1FT4").reference("3D2FF-0001").date("02/01/50").mode("FT4").band("10 Mhz"),
     Contact
         .callsign("\xC9"
@@ -100,6 +106,23 @@ private slots:
                 line.replace(63, 16, "R\xC9SERVE DE FIDJI");
         }
         QCOMPARE(test::readBytes(log.path()), test::joinedWithCrLf(expected));
+    }
+
+    // The award's form of the reference; a report the log does not know is left out, as
+    // the unknown mode is.
+    void record_writesTheFourDigitReferenceAndOnlyKnownValues()
+    {
+        const std::string record = StandardAdifExport::record(Contact.callsign("VK2XYZ")
+                                                                  .reference("VKFF-113")
+                                                                  .date("01/01/16")
+                                                                  .mode("XXX")
+                                                                  .band("14 Mhz")
+                                                                  .reports("XX", "XX")
+                                                                  .line(),
+                                                              "F4ABC");
+        QVERIFY(record.find("<SIG_INFO:9>VKFF-0113 ") != std::string::npos);
+        QCOMPARE(record.find("<MODE"), std::string::npos);
+        QCOMPARE(record.find("<RST_"), std::string::npos);
     }
 
     void selection_data()

@@ -74,6 +74,14 @@ std::pair<std::string_view, std::string_view> adifMode(std::string_view mode)
     return {mode, {}};
 }
 
+// A report as ADIF takes it: the import's mark of a report it was not given ("XX") is
+// left out, as no report was made.
+std::string report(std::string_view logLine, QsoRecord::Column column)
+{
+    std::string written = value(logLine, column);
+    return written == "XX" ? std::string() : written;
+}
+
 std::string_view qsl(std::string_view logLine, std::size_t column)
 {
     return logLine.size() >= column && logLine[column - 1] == '*' ? "Y" : "N";
@@ -175,12 +183,13 @@ std::string StandardAdifExport::record(std::string_view logLine, std::string_vie
     addField(out, "BAND", AdifBands::adifBand(value(logLine, R::Band)));
     addField(out, "MODE", mode);
     addField(out, "SUBMODE", submode);
-    addField(out, "RST_SENT", value(logLine, R::RstSent));
-    addField(out, "RST_RCVD", value(logLine, R::RstReceived));
+    addField(out, "RST_SENT", report(logLine, R::RstSent));
+    addField(out, "RST_RCVD", report(logLine, R::RstReceived));
     addField(out, "QSL_SENT", qsl(logLine, R::QslSentColumn));
     addField(out, "QSL_RCVD", qsl(logLine, R::QslReceivedColumn));
     addField(out, "SIG", AwardName);
-    addField(out, "SIG_INFO", value(logLine, R::ReferenceField));
+    // The award's lists know a site by its four-digit number: "VKFF-113" is "VKFF-0113".
+    addField(out, "SIG_INFO", Reference::NormaliseReference(value(logLine, R::ReferenceField)));
     addField(out, "STATION_CALLSIGN", windows1252::toUtf8(station));
     out += "<EOR>";
     out += Eol;

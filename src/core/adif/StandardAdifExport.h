@@ -14,8 +14,9 @@ namespace zuz {
 
 // The log as ADIF 3.1 as other loggers and the award's log checking read it: a header
 // naming the program and the moment of the export, then one record per contact with the
-// award in SIG ("ZUZ") and the site's reference in SIG_INFO. Values are UTF-8, their
-// lengths counted in bytes. (The program's own export keeps its older layout, with the
+// award in SIG ("ZUZ") and the site's reference in SIG_INFO, in its four-digit form. Values
+// are UTF-8, their lengths counted in bytes; unknown values (mode "XXX", report "XX") are
+// left out. (The program's own export keeps its older layout, with the
 // reference in SIG and the name in SIG_INFO, which its users' files rely on.)
 class StandardAdifExport {
 public:

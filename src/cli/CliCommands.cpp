@@ -60,10 +60,17 @@ Result exportAdif(CliContext& cli, const std::vector<std::string>& operands)
     return cli.tools.exportStandardAdif(selection);
 }
 
+// The closing counts go to the standard output too, for a script: added, already in the
+// log, refused, tab-separated.
 Result importAdif(CliContext& cli, const std::vector<std::string>& operands)
 {
     cli.prompt.setChosenFile(std::filesystem::absolute(operands.front()));
-    return cli.tools.importAdif();
+    const Result result = cli.tools.importAdif();
+    if (result == Result::Done) {
+        const auto& counts = cli.tools.lastImport();
+        cli.out << counts.imported << '\t' << counts.duplicates << '\t' << counts.refused << '\n';
+    }
+    return result;
 }
 
 Result sort(CliContext& cli, const std::vector<std::string>&)

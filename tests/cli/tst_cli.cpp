@@ -143,38 +143,49 @@ private slots:
             }
             test::writeLines(f.folder / LogFile::fileName(station.toStdString()), lines);
         }
-        const std::filesystem::path adif = f.folder / "one.adi";
-        test::writeBytes(adif, "<CALL:4>NEW1 <QSO_DATE:8>20200101 <TIME_ON:4>1200 <BAND:3>20m "
-                               "<MODE:3>SSB <SIG:8>FFF-0025 <EOR>\n");
+        // Each import brings a contact of its own, so that none is a copy of another.
+        const auto adifOf = [&](const QString& callsign) {
+            const std::filesystem::path adif = f.folder / (callsign.toStdString() + ".adi");
+            test::writeBytes(adif, "<CALL:" + QByteArray::number(callsign.size()) + ">" +
+                                       callsign.toLatin1() +
+                                       " <QSO_DATE:8>20200101 <TIME_ON:4>1200 <BAND:3>20m "
+                                       "<MODE:3>SSB <SIG:8>FFF-0025 <EOR>\n");
+            return QString::fromStdString(adif.string());
+        };
 
-        QMap<QString, int> imported;
+        QMap<QString, QStringList> imported;
         for (int round = 0; round < 10; ++round) {
             QObject owner;
             QList<QProcess*> processes;
-            for (const QString& station : stations)
+            QStringList newCallsigns;
+            for (const QString& station : stations) {
+                newCallsigns << "NEW" + QString::number(round) + "P" +
+                                    QString::number(processes.size());
                 processes << f.start({"--dir", QString::fromStdString(f.folder.string()),
                                       "--station", station, "import-adif",
-                                      QString::fromStdString(adif.string())},
+                                      adifOf(newCallsigns.last())},
                                      &owner);
+            }
             for (int i = 0; i < processes.size(); ++i) {
                 QVERIFY(processes[i]->waitForFinished(60000));
                 const QString err = QString::fromUtf8(processes[i]->readAllStandardError());
                 if (processes[i]->exitCode() == 0)
-                    ++imported[stations[i]];
+                    imported[stations[i]] << newCallsigns[i];
                 else // the only failure allowed: the other program held the log too long
                     QVERIFY2(err.contains("Le log est utilisé par un autre programme"),
                              qPrintable(err));
             }
         }
-        QVERIFY(imported.value("F1AAA") + imported.value("F2BBB") > 0);
+        QVERIFY(imported.value("F1AAA").size() + imported.value("F2BBB").size() > 0);
         for (const QString& station : QStringList{"F1AAA", "F2BBB"}) {
             const QStringList callsigns =
                 callsignsOf(f.folder / LogFile::fileName(station.toStdString()));
             for (const QString& callsign :
                  original.filter(QRegularExpression("^" + station.left(2))))
                 QVERIFY2(callsigns.contains(callsign), qPrintable(station + " lost " + callsign));
-            QCOMPARE(callsigns.count("NEW1"), imported.value(station));
-            QCOMPARE(callsigns.size(), 3000 + imported.value(station));
+            for (const QString& callsign : imported.value(station))
+                QVERIFY2(callsigns.contains(callsign), qPrintable(station + " lost " + callsign));
+            QCOMPARE(callsigns.size(), 3000 + imported.value(station).size());
         }
         const auto leftovers = QDir(QString::fromStdString(f.folder.string()))
                                    .entryList({"*.tmp-*"}, QDir::Files | QDir::Hidden);
@@ -254,6 +265,28 @@ private slots:
             QCOMPARE(test::readBytes(file).count("<EOR>"), records);
     }
 
+    // The closing count goes to stderr in the station's language and, as three numbers
+    // (added, already in the log, refused), to stdout; the same file again adds nothing.
+    void importAdif_twice_addsNothingTheSecondTime()
+    {
+        Fixture f;
+        const QString file =
+            QString::fromStdString((ImportCases / "standard_references" / "input.adi").string());
+        const Run first = f.run(f.withStation({"import-adif", file}));
+        QCOMPARE(first.exitCode, 0);
+        QVERIFY(first.err.endsWith(
+            "Importation terminée : 2 QSO ajouté(s), 0 déjà dans le log, 1 refusé(s)\n"));
+        QCOMPARE(first.out, QStringLiteral("2\t0\t1\n"));
+        const QByteArray once = test::readBytes(f.log);
+
+        const Run second = f.run(f.withStation({"import-adif", file}));
+        QCOMPARE(second.exitCode, 0);
+        QVERIFY(second.err.endsWith(
+            "Importation terminée : 0 QSO ajouté(s), 2 déjà dans le log, 1 refusé(s)\n"));
+        QCOMPARE(second.out, QStringLiteral("0\t2\t1\n"));
+        QCOMPARE(test::readBytes(f.log), once);
+    }
+
     void importAdif_answersYesAndReportsRefusals()
     {
         Fixture f;
@@ -262,7 +295,9 @@ private slots:
                                 (ImportCases / "standard_references" / "input.adi").string())}));
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.err.contains("Continuer ? Oui\n"));
-        QVERIFY(run.err.endsWith("1 QSO non importé(s), référence(s) invalide(s)\n"));
+        QVERIFY(run.err.endsWith("1 QSO non importé(s), référence(s) invalide(s)\n"
+                                 "Importation terminée : 2 QSO ajouté(s), 0 déjà dans le log, 1 "
+                                 "refusé(s)\n"));
         QCOMPARE(test::readBytes(f.log).count("\r\n"), 4);
     }
 
@@ -276,7 +311,9 @@ private slots:
         QVERIFY(run.err.endsWith("Date absente, remplacée par 01/01/2000 (2 QSO concernés)\n"
                                  "Heure absente, remplacée par 00:00 (2 QSO concernés)\n"
                                  "Indicatif absent, remplacé par FXXXX (2 QSO concernés)\n"
-                                 "Bande absente, remplacée par 1.8 Mhz (2 QSO concernés)\n"));
+                                 "Bande absente, remplacée par 1.8 Mhz (2 QSO concernés)\n"
+                                 "Importation terminée : 2 QSO ajouté(s), 0 déjà dans le log, 0 "
+                                 "refusé(s)\n"));
     }
 
     void refreshNames_fillsTheNames()

@@ -161,26 +161,35 @@ private slots:
         QTest::addColumn<QString>("one");
         QTest::addColumn<QString>("many");
         QTest::addColumn<QString>("refusals");
+        QTest::addColumn<QString>("summary");
         QTest::newRow("French") << Language::Francais << " (1 QSO concerné)"
                                 << " (10000 QSO concernés)"
-                                << "1 QSO non importé(s), référence(s) invalide(s)";
+                                << "1 QSO non importé(s), référence(s) invalide(s)"
+                                << "Importation terminée : 10000 QSO ajouté(s), 0 déjà dans le "
+                                   "log, 1 refusé(s)";
         QTest::newRow("Italian") << Language::Italien << " (1 QSO interessato)"
                                  << " (10000 QSO interessati)"
-                                 << "1 QSO non importato(i), referenza(e) non valida(e)";
+                                 << "1 QSO non importato(i), referenza(e) non valida(e)"
+                                 << "Importazione terminata: 10000 QSO aggiunto(i), 0 già nel "
+                                    "log, 1 rifiutato(i)";
         QTest::newRow("English") << Language::Anglais << " (1 QSO concerned)"
                                  << " (10000 QSOs concerned)"
-                                 << "1 QSO Not imported, reference(s) invalid(s)";
+                                 << "1 QSO Not imported, reference(s) invalid(s)"
+                                 << "Import finished: 10000 QSO(s) added, 0 already in the log, "
+                                    "1 refused";
     }
 
     // One record lacks every reported field, all 10,000 lack the band, one is refused: each
     // message comes once, after the log has changed, with the number of contacts it
-    // concerns, however many records lacked the field.
+    // concerns, however many records lacked the field; the closing count comes last. The
+    // 9,999 records alike took a default, so none is taken for a copy of another.
     void importAdif_reportsDefaultsOnceThenRefusals()
     {
         QFETCH(Language, language);
         QFETCH(QString, one);
         QFETCH(QString, many);
         QFETCH(QString, refusals);
+        QFETCH(QString, summary);
         Fixture f(language);
         f.log.CreateLogFile();
         const auto file = f.folder / "input.adi";
@@ -197,7 +206,7 @@ private slots:
                  (QStringList{LogChanged, "Date absente, remplacée par 01/01/2000" + one,
                               "Heure absente, remplacée par 00:00" + one,
                               "Indicatif absent, remplacé par FXXXX" + one,
-                              "Bande absente, remplacée par 1.8 Mhz" + many, refusals}));
+                              "Bande absente, remplacée par 1.8 Mhz" + many, refusals, summary}));
         QCOMPARE(f.log.readLines()->size(), std::size_t(10000));
     }
 

@@ -108,6 +108,26 @@ private slots:
         QCOMPARE(test::readBytes(log.path()), test::joinedWithCrLf(expected));
     }
 
+    // The file the program wrote, imported again into the log it came from, adds nothing.
+    void exportThenImportIntoTheSameLog_addsNothing()
+    {
+        QTemporaryDir dir;
+        const std::filesystem::path folder = dir.path().toStdString();
+        std::filesystem::copy(Data / "adif_import" / SiteList::FileName, folder);
+        const LogFile log(folder, "F4ABC");
+        test::writeLines(log.path(), LogSort::sortedLines(Contacts));
+        const QByteArray before = test::readBytes(log.path());
+        const auto target = folder / "standard.adi";
+        StandardAdifExport::exportLog(log, target, "F4ABC", CreatedAt, Selection{});
+
+        const auto report = AdifImport::importFile(target, log, SiteList(folder), {});
+
+        QCOMPARE(report.outcome, AdifImport::Outcome::Done);
+        QCOMPARE(int(report.imported), 0);
+        QCOMPARE(report.duplicates, Contacts.size());
+        QCOMPARE(test::readBytes(log.path()), before);
+    }
+
     // The award's form of the reference; a report the log does not know is left out, as
     // the unknown mode is.
     void record_writesTheFourDigitReferenceAndOnlyKnownValues()

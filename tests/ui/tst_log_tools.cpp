@@ -169,11 +169,36 @@ private slots:
 
         f.tools->importAdif();
 
-        QCOMPARE(f.prompt.shown.size(), 1); // the warning, nothing else
+        // The warning, then the closing count.
+        QCOMPARE(f.prompt.shown.mid(1),
+                 QStringList{"Importation terminée : 2 QSO ajouté(s), 0 déjà dans le log, 0 "
+                             "refusé(s)"});
         QCOMPARE(f.list()->rowCount(), 4);
         QVERIFY(f.row(0).contains("F4AAA"));
         QVERIFY(f.lastRowSelected());
         QVERIFY(f.callsignField().isEmpty());
+    }
+
+    // The same file imported again adds nothing and says so.
+    void importAdif_sameFileTwice_addsNothingTheSecondTime()
+    {
+        Fixture f;
+        const QString file =
+            QString::fromStdString((ImportCases / "dates_and_times" / "input.adi").string());
+        f.prompt.answers << true << true;
+        f.prompt.files << file << file;
+        f.tools->importAdif();
+        const QByteArray once = test::readBytes(f.logPath("F4ABC"));
+        f.prompt.shown.clear();
+
+        f.tools->importAdif();
+
+        QCOMPARE(f.prompt.shown.mid(1),
+                 QStringList{"Importation terminée : 0 QSO ajouté(s), 2 déjà dans le log, 0 "
+                             "refusé(s)"});
+        QCOMPARE(test::readBytes(f.logPath("F4ABC")), once);
+        QCOMPARE(f.list()->rowCount(), 4);
+        QVERIFY(f.prompt.unexpected.isEmpty());
     }
 
     // Two records lack every reported field: each message comes once, with the count, over
@@ -197,8 +222,9 @@ private slots:
                      "Heure absente, remplacée par 00:00 (2 QSO concernés)",
                      "Indicatif absent, remplacé par FXXXX (2 QSO concernés)",
                      "Bande absente, remplacée par 1.8 Mhz (2 QSO concernés)",
+                     "Importation terminée : 2 QSO ajouté(s), 0 déjà dans le log, 0 refusé(s)",
                  }));
-        QCOMPARE(rowsWhileShown, QList<int>(4, 4));
+        QCOMPARE(rowsWhileShown, QList<int>(5, 4));
     }
 
     void importAdif_notWanted_changesNothing()

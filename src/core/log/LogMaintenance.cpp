@@ -151,6 +151,10 @@ LogMaintenance::Result LogMaintenance::importFile(const std::filesystem::path& f
             m_prompt.inform(
                 fill(text(TextId::AdifRefused, m_language), {std::to_string(report.refused)}));
         }
+        m_prompt.inform(fill(text(TextId::AdifImportSummary, m_language),
+                             {std::to_string(report.imported), std::to_string(report.duplicates),
+                              std::to_string(report.refused)}));
+        m_lastImport = report;
         return Result::Done;
     case AdifImport::Outcome::FileUnreadable:
         tell(TextId::AdifUnreadable, file, report.fileError);

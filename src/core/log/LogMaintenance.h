@@ -45,8 +45,11 @@ public:
     // and tells its name and how many contacts went into it.
     Result exportStandardAdif(const StandardAdifExport::Selection& selection);
     // Warns where the reference must be, asks for the file, imports it, sorts the log and
-    // tells how many contacts took each default and how many records were refused.
+    // tells how many contacts took each default, how many records were refused, then how
+    // many contacts were added, were already in the log and were refused.
     Result importAdif();
+    // The counts of the last import that reached the log; all zero before one.
+    const AdifImport::Report& lastImport() const { return m_lastImport; }
     // Fills the blank site names from the site list and says it is done.
     Result RefreshSiteNames();
 
@@ -65,6 +68,7 @@ private:
     Language m_language;
     std::function<void()> m_logChanged;
     AdifImport::Progress m_progress;
+    AdifImport::Report m_lastImport;
 };
 
 } // namespace zuz

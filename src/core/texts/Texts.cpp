@@ -849,6 +849,11 @@ Translations translations(TextId id)
         return {"Cette date n'existe pas : vérifiez le jour et le mois",
                 "Questa data non esiste: controllare il giorno e il mese",
                 "This date does not exist: check the day and the month"};
+    // Added, already in the log, refused.
+    case TextId::AdifImportSummary:
+        return {"Importation terminée : %1 QSO ajouté(s), %2 déjà dans le log, %3 refusé(s)",
+                "Importazione terminata: %1 QSO aggiunto(i), %2 già nel log, %3 rifiutato(i)",
+                "Import finished: %1 QSO(s) added, %2 already in the log, %3 refused"};
     }
     return {};
 }

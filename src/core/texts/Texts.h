@@ -326,8 +326,9 @@ enum class TextId {
     Mnu_Confirmer,
     Mnu_Confirmer_Oui,
     Mnu_Confirmer_Non,
-    // Exchange without surprises: an impossible date.
+    // Exchange without surprises: an impossible date, the import's closing count.
     DateImpossible,
+    AdifImportSummary,
 };
 
 // The text of `id` in `language`, UTF-8.

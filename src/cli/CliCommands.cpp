@@ -31,17 +31,22 @@ Result refuseUsage(CliContext& cli, TextId id, std::string_view detail)
 }
 
 // The program's own export, or with --standard the standard one, of every contact or of
-// those --since a date and/or of one --reference.
+// those --since a date and/or of one --reference. An existing file is kept, and the
+// command fails, unless --replace is given.
 Result exportAdif(CliContext& cli, const std::vector<std::string>& operands)
 {
-    if (operands.empty())
-        return cli.tools.exportAdif();
     StandardAdifExport::Selection selection;
     bool standard = false;
+    bool replace = false;
+    std::optional<std::string> firstSelection;
     for (std::size_t i = 0; i < operands.size(); ++i) {
         const std::string& option = operands[i];
         if (option == "--standard") {
             standard = true;
+            continue;
+        }
+        if (option == "--replace") {
+            replace = true;
             continue;
         }
         auto* value = option == "--since"       ? &selection.since
@@ -51,10 +56,15 @@ Result exportAdif(CliContext& cli, const std::vector<std::string>& operands)
             return refuse(cli, TextId::CliUnexpectedArgument, option);
         if (i + 1 == operands.size())
             return refuse(cli, TextId::CliMissingValue, option);
+        firstSelection = firstSelection.value_or(option);
         *value = operands[++i];
     }
+    cli.tools.setExistingFile(replace ? LogMaintenance::ExistingFile::Replace
+                                      : LogMaintenance::ExistingFile::Keep);
+    if (!standard && firstSelection)
+        return refuse(cli, TextId::CliUnexpectedArgument, *firstSelection);
     if (!standard)
-        return refuse(cli, TextId::CliUnexpectedArgument, operands.front());
+        return cli.tools.exportAdif();
     if (const auto refusal = selection.refusal())
         return refuseUsage(cli, *refusal, {});
     return cli.tools.exportStandardAdif(selection);
@@ -99,7 +109,7 @@ const std::vector<CliCommands::Command>& CliCommands::all()
 {
     static const std::vector<Command> commands{
         {"export-adif", TextId::CliStandardExportOperand, TextId::CliExportSummary, exportAdif,
-         OperandCount{0, 5}},
+         OperandCount{0, 6}},
         {"import-adif", TextId::CliFileOperand, TextId::CliImportSummary, importAdif},
         {"sort", std::nullopt, TextId::CliSortSummary, sort},
         {"refresh-names", std::nullopt, TextId::CliRefreshSummary, refreshNames},

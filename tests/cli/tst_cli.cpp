@@ -211,40 +211,43 @@ private slots:
         QVERIFY(std::filesystem::exists(f.folder / name.toStdString()));
     }
 
-    // The standard export of an upload: the contacts of one site from a date.
+    // The standard export of an upload: the contacts of one site from a date, in a file
+    // whose name says what it holds. Operands that are not well formed are a wrong command
+    // line.
     void exportAdif_standard_selectsTheUpload_data()
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("selection"); // in the file's name
         const QString written = "Fichier ADIF standard écrit : %1 (%2 QSO)\n";
-        QTest::newRow("whole log") << QStringList{"--standard"} << 0 << written << 2;
-        QTest::newRow("since a date")
-            << QStringList{"--standard", "--since", "02/01/16"} << 0 << written << 1;
+        QTest::newRow("whole log") << QStringList{"--standard"} << 0 << written << 2 << "";
+        QTest::newRow("since a date") << QStringList{"--standard", "--since", "02/01/16"} << 0
+                                      << written << 1 << "_since_02_01_2016";
         QTest::newRow("one site") << QStringList{"--reference", "FFF-25", "--standard"} << 0
-                                  << written << 2;
+                                  << written << 2 << "_FFF-0025";
         QTest::newRow("nothing selected")
             << QStringList{"--standard", "--reference", "ONFF-0123"} << 1
             << "Aucun QSO ne répond à la sélection ; aucun fichier n'a été écrit\n"
-            << 0;
+            << 0 << "_ONFF-0123";
         QTest::newRow("wrong date") << QStringList{"--standard", "--since", "2016-01-02"} << 2
                                     << "La date doit être au format JJ/MM/AA\n"
-                                    << 0;
+                                    << 0 << "";
         QTest::newRow("impossible date")
             << QStringList{"--standard", "--since", "31/02/24"} << 2
             << "Cette date n'existe pas : vérifiez le jour et le mois\n"
-            << 0;
+            << 0 << "";
         QTest::newRow("wrong reference") << QStringList{"--standard", "--reference", "FFF"} << 2
                                          << "La référence doit être de la forme FFF-0025\n"
-                                         << 0;
+                                         << 0 << "";
         QTest::newRow("selection without --standard")
-            << QStringList{"--since", "02/01/16"} << 1
+            << QStringList{"--replace", "--since", "02/01/16"} << 1
             << "Argument en trop (voir --help) : --since\n"
-            << 0;
+            << 0 << "";
         QTest::newRow("value missing") << QStringList{"--standard", "--reference"} << 1
                                        << "Il manque une valeur après : --reference\n"
-                                       << 0;
+                                       << 0 << "";
     }
 
     void exportAdif_standard_selectsTheUpload()
@@ -253,16 +256,57 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, message);
         QFETCH(int, records);
+        QFETCH(QString, selection);
         Fixture f;
         const Run run = f.run(f.withStation(QStringList{"export-adif"} + options));
         const auto file =
-            f.folder / ("F4ABC_ZUZ_ADIF3_" +
-                        QDate::currentDate().toString("dd_MM_yyyy").toStdString() + ".adi");
+            f.folder /
+            ("F4ABC_ZUZ_ADIF3_" + QDate::currentDate().toString("dd_MM_yyyy") + selection + ".adi")
+                .toStdString();
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.err, message.arg(QString::fromStdString(file.string())).arg(records));
         QCOMPARE(std::filesystem::exists(file), records > 0);
         if (records > 0)
             QCOMPARE(test::readBytes(file).count("<EOR>"), records);
+    }
+
+    // A second export of the same file the same day keeps the first, says so and fails,
+    // unless --replace is given.
+    void exportAdif_existingFile_isKeptUnlessReplace_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown"); // the file as the messages name it
+        const QString today = QDate::currentDate().toString("dd_MM_yyyy");
+        QTest::newRow("ADIF export") << QStringList{} << "F4ABC_ZUZ_" + today + ".adi"
+                                     << "F4ABC_ZUZ_" + today + ".adi";
+        QTest::newRow("standard export") << QStringList{"--standard", "--reference", "FFF-0025"}
+                                         << "F4ABC_ZUZ_ADIF3_" + today + "_FFF-0025.adi"
+                                         << "%1";
+    }
+
+    void exportAdif_existingFile_isKeptUnlessReplace()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        Fixture f;
+        const auto file = f.folder / name.toStdString();
+        test::writeBytes(file, "an earlier export\r\n");
+        const QString path = QString::fromStdString(file.string());
+
+        const Run kept = f.run(f.withStation(QStringList{"export-adif"} + options));
+        QCOMPARE(kept.exitCode, 1);
+        QCOMPARE(kept.err,
+                 "Le fichier existe déjà ; rien n'a été écrit (--replace le remplace) : " +
+                     shown.arg(path) + "\n");
+        QCOMPARE(test::readBytes(file), QByteArray("an earlier export\r\n"));
+
+        const Run replaced =
+            f.run(f.withStation(QStringList{"export-adif", "--replace"} + options));
+        QCOMPARE(replaced.exitCode, 0);
+        QVERIFY(test::readBytes(file).contains("<SIG:8>FFF-0025") ||
+                test::readBytes(file).contains("<SIG_INFO:8>FFF-0025"));
     }
 
     // The closing count goes to stderr in the station's language and, as three numbers

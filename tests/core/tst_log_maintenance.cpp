@@ -19,6 +19,9 @@
 using namespace zuz;
 using Result = LogMaintenance::Result;
 
+Q_DECLARE_METATYPE(zuz::LogMaintenance::ExistingFile)
+Q_DECLARE_METATYPE(zuz::LogMaintenance::Result)
+
 namespace {
 
 const std::filesystem::path ImportCases = std::filesystem::path(ZUZ_TEST_DATA_DIR) / "adif_import";
@@ -125,6 +128,60 @@ private slots:
             QStringList{"The ADIF file could not be written; nothing was saved: " +
                         QString::fromStdString((f.folder / "F4ABC_ZUZ_03_04_2016.adi").string()) +
                         "\nCause: cannot be written (Is a directory)"});
+    }
+
+    // An export never replaces a file without consent: the window asks, No by default; a
+    // script keeps the file and fails unless told to replace it.
+    void exports_ofAnExistingFile_data()
+    {
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<LogMaintenance::ExistingFile>("existingFile");
+        QTest::addColumn<int>("answer"); // -1: no question
+        QTest::addColumn<Result>("result");
+        QTest::addColumn<QString>("message"); // %1 is the file as the export names it
+        using Existing = LogMaintenance::ExistingFile;
+        const QString question = "Le fichier %1 existe déjà. Le remplacer ?";
+        const QString kept =
+            "Le fichier existe déjà ; rien n'a été écrit (--replace le remplace) : %1";
+        for (const bool standard : {false, true}) {
+            const char* kind = standard ? "standard, " : "ADIF, ";
+            QTest::addRow("%sasked, No", kind)
+                << standard << Existing::Ask << 0 << Result::Cancelled << question;
+            QTest::addRow("%sasked, Yes", kind)
+                << standard << Existing::Ask << 1 << Result::Done << question;
+            QTest::addRow("%skept", kind)
+                << standard << Existing::Keep << -1 << Result::Failed << kept;
+            QTest::addRow("%sreplaced", kind)
+                << standard << Existing::Replace << -1 << Result::Done << QString();
+        }
+    }
+
+    void exports_ofAnExistingFile()
+    {
+        QFETCH(bool, standard);
+        QFETCH(LogMaintenance::ExistingFile, existingFile);
+        QFETCH(int, answer);
+        QFETCH(Result, result);
+        QFETCH(QString, message);
+        Fixture f;
+        test::writeLines(f.log.path(), {Contact.callsign("F1AAA").date("01/01/16")});
+        const std::string name =
+            standard ? "F4ABC_ZUZ_ADIF3_03_04_2016.adi" : "F4ABC_ZUZ_03_04_2016.adi";
+        const auto file = f.folder / name;
+        test::writeBytes(file, "an earlier export\r\n");
+        f.tools.setExistingFile(existingFile);
+        if (answer >= 0)
+            f.prompt.answers << (answer == 1);
+
+        QCOMPARE(standard ? f.tools.exportStandardAdif({}) : f.tools.exportAdif(), result);
+
+        const QString shown = QString::fromStdString(standard ? file.string() : name);
+        if (!message.isEmpty())
+            QCOMPARE(f.prompt.shown.value(0), message.arg(shown));
+        QCOMPARE(f.prompt.defaultAnswers,
+                 answer >= 0 ? QList{UserPrompt::Answer::No} : QList<UserPrompt::Answer>{});
+        QCOMPARE(test::readBytes(file) == "an earlier export\r\n", result != Result::Done);
+        QVERIFY(f.prompt.unexpected.isEmpty());
     }
 
     void importAdif_warnsFirst()

@@ -145,6 +145,45 @@ private slots:
         QCOMPARE(record.find("<RST_"), std::string::npos);
     }
 
+    // A selection's file says what it holds, so it never takes the whole log's name.
+    void fileName_data()
+    {
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("whole log") << ""
+                                   << ""
+                                   << "F4ABC_ZUZ_ADIF3_06_12_2026.adi";
+        QTest::newRow("one site") << ""
+                                  << "FFF-25"
+                                  << "F4ABC_ZUZ_ADIF3_06_12_2026_FFF-0025.adi";
+        QTest::newRow("since a day") << "02/01/16"
+                                     << ""
+                                     << "F4ABC_ZUZ_ADIF3_06_12_2026_since_02_01_2016.adi";
+        QTest::newRow("since a day of the 1900s")
+            << "31/12/99"
+            << ""
+            << "F4ABC_ZUZ_ADIF3_06_12_2026_since_31_12_1999.adi";
+        QTest::newRow("both") << "02/01/16"
+                              << "ONFF-0123"
+                              << "F4ABC_ZUZ_ADIF3_06_12_2026_ONFF-0123_since_02_01_2016.adi";
+    }
+
+    void fileName()
+    {
+        QFETCH(QString, since);
+        QFETCH(QString, reference);
+        QFETCH(QString, name);
+        Selection selection;
+        if (!since.isEmpty())
+            selection.since = since.toStdString();
+        if (!reference.isEmpty())
+            selection.reference = reference.toStdString();
+        QCOMPARE(QString::fromStdString(StandardAdifExport::fileName(
+                     "F4ABC", DateTime{2026, 12, 6, 10, 0, 0}, selection)),
+                 name);
+    }
+
     void selection_data()
     {
         QTest::addColumn<QString>("since");

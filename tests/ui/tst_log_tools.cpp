@@ -10,6 +10,7 @@
 #include "log/ListLine.h"
 #include "sites/SiteList.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
@@ -98,26 +99,33 @@ private slots:
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("refusedField"); // empty when the dialog closes
-        QTest::newRow("one day on") << "02/01/16"
-                                    << "fff-25"
-                                    << "Fichier ADIF standard écrit : %1 (1 QSO)"
-                                    << "";
+        QTest::addColumn<QString>("file");         // the file written
+        QTest::newRow("one site from a day on")
+            << "02/01/16"
+            << "fff-25"
+            << "Fichier ADIF standard écrit : %1 (1 QSO)"
+            << ""
+            << "F4ABC_ZUZ_ADIF3_03_04_2016_FFF-0025_since_02_01_2016.adi";
         QTest::newRow("everything") << ""
                                     << ""
                                     << "Fichier ADIF standard écrit : %1 (2 QSO)"
-                                    << "";
+                                    << ""
+                                    << "F4ABC_ZUZ_ADIF3_03_04_2016.adi";
         QTest::newRow("wrong date") << "2/1/16"
                                     << ""
                                     << "La date doit être au format JJ/MM/AA"
-                                    << "Depuis";
+                                    << "Depuis"
+                                    << "";
         QTest::newRow("impossible date") << "31/02/24"
                                          << ""
                                          << "Cette date n'existe pas : vérifiez le jour et le mois"
-                                         << "Depuis";
+                                         << "Depuis"
+                                         << "";
         QTest::newRow("wrong reference") << "02/01/16"
                                          << "fff"
                                          << "La référence doit être de la forme FFF-0025"
-                                         << "Reference";
+                                         << "Reference"
+                                         << "";
     }
 
     void exportStandardAdif_writesTheSelectedContacts()
@@ -126,6 +134,7 @@ private slots:
         QFETCH(QString, reference);
         QFETCH(QString, message);
         QFETCH(QString, refusedField);
+        QFETCH(QString, file);
         Fixture f;
         bool typed = false;
         QString keptOpenOn;
@@ -152,12 +161,55 @@ private slots:
         QCOMPARE(keptOpenOn, refusedField);
         if (!refusedField.isEmpty())
             QCOMPARE(keptText, refusedField == "Depuis" ? since : reference.toUpper());
-        const auto file = f.context.programDirectory / "F4ABC_ZUZ_ADIF3_03_04_2016.adi";
-        const bool written = message.contains("%1");
-        QCOMPARE(
-            f.prompt.shown,
-            QStringList{written ? message.arg(QString::fromStdString(file.string())) : message});
-        QCOMPARE(std::filesystem::exists(file), written);
+        const auto written = f.context.programDirectory / file.toStdString();
+        QCOMPARE(f.prompt.shown,
+                 QStringList{file.isEmpty()
+                                 ? message
+                                 : message.arg(QString::fromStdString(written.string()))});
+        const auto adiFiles =
+            QDir(QString::fromStdString(f.context.programDirectory.string())).entryList({"*.adi"});
+        QCOMPARE(adiFiles, file.isEmpty() ? QStringList{} : QStringList{file});
+    }
+
+    // An export whose file exists asks before replacing it, No by default; the old export
+    // keeps its name, so a second one the same day asks, and so does the same selection.
+    void export_ofAnExistingFile_asksFirst_data()
+    {
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("ADIF export, kept") << false << false;
+        QTest::newRow("ADIF export, replaced") << false << true;
+        QTest::newRow("standard export, kept") << true << false;
+        QTest::newRow("standard export, replaced") << true << true;
+    }
+
+    void export_ofAnExistingFile_asksFirst()
+    {
+        QFETCH(bool, standard);
+        QFETCH(bool, replace);
+        Fixture f;
+        const QString name =
+            standard ? "F4ABC_ZUZ_ADIF3_03_04_2016.adi" : "F4ABC_ZUZ_03_04_2016.adi";
+        const auto file = f.context.programDirectory / name.toStdString();
+        test::writeBytes(file, "an earlier export\r\n");
+        const QString shown = standard ? QString::fromStdString(file.string()) : name;
+        f.prompt.answers << replace;
+        if (standard) {
+            QTimer::singleShot(0, [] {
+                if (auto* dialog = QApplication::activeModalWidget();
+                    dialog && keyboard::waitActive(dialog))
+                    QVERIFY(keyboard::press(QApplication::focusWidget()));
+            });
+        }
+
+        f.main->findChild<QAction*>(standard ? "Mnu_Export_ADIF_Standard" : "Mnu_Export_ADIF")
+            ->trigger();
+
+        QCOMPARE(f.prompt.shown.value(0), "Le fichier " + shown + " existe déjà. Le remplacer ?");
+        QCOMPARE(f.prompt.defaultAnswers, QList{UserPrompt::Answer::No});
+        QCOMPARE(f.prompt.shown.size(), replace ? 2 : 1);
+        QCOMPARE(test::readBytes(file) == "an earlier export\r\n", !replace);
+        QVERIFY(f.prompt.unexpected.isEmpty());
     }
 
     void importAdif_showsTheSortedLogAndResetsTheEntry()

@@ -145,12 +145,22 @@ std::optional<TextId> StandardAdifExport::Selection::refusal() const
     return TextId::UploadDateRefused;
 }
 
-std::string StandardAdifExport::fileName(std::string_view callsign, const DateTime& localDate)
+std::string StandardAdifExport::fileName(std::string_view callsign, const DateTime& localDate,
+                                         const Selection& selection)
 {
     char date[32];
     std::snprintf(date, sizeof date, "%02d_%02d_%04d", localDate.day, localDate.month,
                   localDate.year);
-    return std::string(callsign) + "_ZUZ_ADIF3_" + date + ".adi";
+    std::string name = std::string(callsign) + "_ZUZ_ADIF3_" + date;
+    if (selection.reference)
+        name += "_" + Reference::NormaliseReference(*selection.reference);
+    if (selection.since) {
+        // DD/MM/YY as the selection reads it, the century included.
+        const std::string day = qsoDate(*selection.since);
+        if (day.size() == 8)
+            name += "_since_" + day.substr(6, 2) + "_" + day.substr(4, 2) + "_" + day.substr(0, 4);
+    }
+    return name + ".adi";
 }
 
 std::string StandardAdifExport::header(const DateTime& utcNow)

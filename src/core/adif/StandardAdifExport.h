@@ -43,8 +43,11 @@ public:
         std::optional<FileError> fileError;
     };
 
-    // "<callsign>_ZUZ_ADIF3_dd_mm_yyyy.adi" for the given local date.
-    static std::string fileName(std::string_view callsign, const DateTime& localDate);
+    // "<callsign>_ZUZ_ADIF3_dd_mm_yyyy.adi" for the given local date; a selection adds what
+    // it holds, so that it never takes the name of the whole log's file: the reference in
+    // its four-digit form ("_FFF-0025"), the first day ("_since_dd_mm_yyyy").
+    static std::string fileName(std::string_view callsign, const DateTime& localDate,
+                                const Selection& selection);
 
     // The header, created at `utcNow`, ending with "<EOH>" and CR LF.
     static std::string header(const DateTime& utcNow);

@@ -713,9 +713,9 @@ Translations translations(TextId id)
         return {"Référence (vide pour toutes)", "Riferimento (vuoto per tutti)",
                 "Reference (empty for all)"};
     case TextId::CliStandardExportOperand:
-        return {"[--standard [--since JJ/MM/AA] [--reference REF]]",
-                "[--standard [--since GG/MM/AA] [--reference REF]]",
-                "[--standard [--since DD/MM/YY] [--reference REF]]"};
+        return {"[--replace] [--standard [--since JJ/MM/AA] [--reference REF]]",
+                "[--replace] [--standard [--since GG/MM/AA] [--reference REF]]",
+                "[--replace] [--standard [--since DD/MM/YY] [--reference REF]]"};
     case TextId::ChartsNotSaved:
         return {"L'image n'a pas pu être enregistrée : ", "Impossibile salvare l'immagine: ",
                 "The picture could not be saved: "};
@@ -854,6 +854,13 @@ Translations translations(TextId id)
         return {"Importation terminée : %1 QSO ajouté(s), %2 déjà dans le log, %3 refusé(s)",
                 "Importazione terminata: %1 QSO aggiunto(i), %2 già nel log, %3 rifiutato(i)",
                 "Import finished: %1 QSO(s) added, %2 already in the log, %3 refused"};
+    case TextId::ExportReplaceQuestion:
+        return {"Le fichier %1 existe déjà. Le remplacer ?", "Il file %1 esiste già. Sostituirlo?",
+                "The file %1 already exists. Replace it?"};
+    case TextId::ExportNotReplaced:
+        return {"Le fichier existe déjà ; rien n'a été écrit (--replace le remplace) : %1",
+                "Il file esiste già; niente è stato scritto (--replace lo sostituisce): %1",
+                "The file already exists; nothing was written (--replace replaces it): %1"};
     }
     return {};
 }

@@ -326,9 +326,12 @@ enum class TextId {
     Mnu_Confirmer,
     Mnu_Confirmer_Oui,
     Mnu_Confirmer_Non,
-    // Exchange without surprises: an impossible date, the import's closing count.
+    // Exchange without surprises: an impossible date, the import's closing count, an
+    // export that would replace a file.
     DateImpossible,
     AdifImportSummary,
+    ExportReplaceQuestion,
+    ExportNotReplaced,
 };
 
 // The text of `id` in `language`, UTF-8.

@@ -48,6 +48,7 @@ struct Workload {
     std::unique_ptr<SampleLog> log;
     std::string generated;
     std::string otherContacts;
+    int sevenMhz = 0; // contacts of the band "7 Mhz"
     std::filesystem::path importFolder;
     std::filesystem::path adif;
     std::string adifContent;
@@ -107,6 +108,8 @@ Workload::Workload(const std::filesystem::path& folder, int contacts)
     generated = std::move(*textfile::readAll(log->logPath));
     blankNames = withBlankNames(generated);
     otherContacts = withOtherMinutes(generated);
+    for (const auto line : textfile::splitLineViews(generated))
+        sevenMhz += QsoRecord::field(line, QsoRecord::Band).starts_with("7 Mhz") ? 1 : 0;
 }
 
 // Puts `content` back as the log of `folder`, outside the timed region.
@@ -222,21 +225,21 @@ void ImportAdif(benchmark::State& state)
 }
 
 // Imports the exported log into the log of the import folder after putting
-// `content` back as that log; `added` contacts must come in and the rest be
-// found in the log.
-void importInto(benchmark::State& state, const std::string& content, int added)
+// `content` back as that log; `found` records must be found in the log and the
+// others added.
+void importInto(benchmark::State& state, const std::string& content, int found)
 {
     const Workload& w = Workloads.at(state);
     const LogFile log = logOf(w.importFolder, ImportingStation);
     const SiteList noSites(w.importFolder);
-    const int already = w.log->contacts - added;
     LogListModel model;
     for (auto _ : state) {
         if (!restore(state, log, content))
             break;
         const auto report = AdifImport::importFile(w.adif, log, noSites, {});
-        if (report.outcome != AdifImport::Outcome::Done || int(report.imported) != added ||
-            int(report.duplicates) != already || !reloadAsTheWindowDoes(log, model)) {
+        if (report.outcome != AdifImport::Outcome::Done || int(report.duplicates) != found ||
+            int(report.imported + report.duplicates) != w.log->contacts ||
+            !reloadAsTheWindowDoes(log, model)) {
             state.SkipWithError("the import failed");
             break;
         }
@@ -248,15 +251,17 @@ void importInto(benchmark::State& state, const std::string& content, int added)
 void ImportAdifIntoLog(benchmark::State& state)
 {
     const Workload& w = Workloads.at(state);
-    importInto(state, w.otherContacts, w.log->contacts);
+    importInto(state, w.otherContacts, 0);
 }
 
 // The same file imported into the log it came from: every record is found there
-// and none is added.
+// and none is added, but those of the band "7 Mhz", which the older export cannot
+// name: the import gives them its default band, and a record that took a default
+// is always added.
 void ImportAdifAgain(benchmark::State& state)
 {
     const Workload& w = Workloads.at(state);
-    importInto(state, w.generated, 0);
+    importInto(state, w.generated, w.log->contacts - w.sevenMhz);
 }
 
 // Where the time goes.

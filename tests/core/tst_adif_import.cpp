@@ -10,6 +10,7 @@
 #include "common/TextFile.h"
 #include "log/LogFile.h"
 #include "log/LogSort.h"
+#include "log/LoggedContacts.h"
 #include "log/QsoRecord.h"
 #include "log/Reference.h"
 #include "sites/SiteList.h"
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 using namespace zuz;
@@ -201,6 +204,33 @@ private slots:
         QCOMPARE(int(report.imported), imported);
         QCOMPARE(int(report.duplicates), duplicates);
         QCOMPARE(f.log.readLines()->size(), std::size_t(1 + imported));
+    }
+
+    // The look-up keeps telling contacts apart as it grows: 20,000 contacts that differ in
+    // one field or another, every one found again with its callsign in small letters and
+    // its reference in the four-digit form.
+    void loggedContacts_findEachContactAgainAsTheyGrow()
+    {
+        const auto contact = [](int i, bool small, bool fourDigits) {
+            std::string callsign = "F" + std::to_string(i / 100) + "AB";
+            if (small)
+                std::transform(callsign.begin(), callsign.end(), callsign.begin(),
+                               [](char c) { return char(std::tolower(c)); });
+            const std::string reference = "FFF-" + std::to_string(i % 100);
+            return Contact.callsign(callsign)
+                .reference(fourDigits ? Reference::NormaliseReference(reference) : reference)
+                .date("01/01/16")
+                .time(i % 2 ? "10:15" : "10:16")
+                .mode(i % 4 < 2 ? "SSB" : "CW")
+                .band(i % 8 < 4 ? "14 Mhz" : "7.0 Mhz")
+                .line();
+        };
+        LoggedContacts logged;
+        for (int i = 0; i < 20000; ++i)
+            QVERIFY(logged.add(contact(i, false, false)));
+        for (int i = 0; i < 20000; ++i)
+            QVERIFY(!logged.add(contact(i, true, true)));
+        QCOMPARE(logged.size(), std::size_t(20000));
     }
 
     void importFile_withoutRecords_leavesTheLog_data()

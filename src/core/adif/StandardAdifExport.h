@@ -16,8 +16,8 @@ namespace zuz {
 // naming the program and the moment of the export, then one record per contact with the
 // award in SIG ("ZUZ") and the site's reference in SIG_INFO, in its four-digit form. Values
 // are UTF-8, their lengths counted in bytes; unknown values (mode "XXX", report "XX") are
-// left out. (The program's own export keeps its older layout, with the
-// reference in SIG and the name in SIG_INFO, which its users' files rely on.)
+// left out. (The program's own export keeps its older layout, with the reference in SIG
+// and the name in SIG_INFO, which its users' files rely on.)
 class StandardAdifExport {
 public:
     // The contacts to write: all of them, or those from a date on and/or of one site.

@@ -1,7 +1,8 @@
 // Times of the log tools on large logs, each against a plain read of the file
 // it works on: the sort, the ADIF export and the refresh of site names against
 // the log, the whole ADIF import (read, convert, add, sort, reload) against the
-// ADIF file. Run by hand: build/default/bench/zuz_bench_maintenance
+// ADIF file, into an empty log and into a log of as many contacts, new or the
+// same. Run by hand: build/default/bench/zuz_bench_maintenance
 
 #include "BenchmarkRun.h"
 
@@ -11,6 +12,7 @@
 #include "document/LogListModel.h"
 #include "log/LogFile.h"
 #include "log/LogSort.h"
+#include "log/LoggedContacts.h"
 #include "log/QsoRecord.h"
 #include "log/SiteNameRefresh.h"
 #include "sites/SiteList.h"
@@ -31,18 +33,22 @@ namespace zuz::bench {
 namespace {
 
 constexpr const char* ImportingStation = "F4NEW";
-const std::vector<std::string> Operations{"PlainRead",        "SortLog",       "ExportAdif",
-                                          "RefreshSiteNames", "PlainReadAdif", "ImportAdif"};
-const std::vector<std::string> Details{"SortSortedLog", "SortReversedLog", "ReplaceLogOnly",
-                                       "WriteAdifOnly", "ConvertAdifOnly"};
+const std::vector<std::string> Operations{"PlainRead",         "SortLog",        "ExportAdif",
+                                          "RefreshSiteNames",  "PlainReadAdif",  "ImportAdif",
+                                          "ImportAdifIntoLog", "ImportAdifAgain"};
+const std::vector<std::string> Details{"SortSortedLog",     "SortReversedLog", "ReplaceLogOnly",
+                                       "WriteAdifOnly",     "ConvertAdifOnly", "KeyContactsOnly",
+                                       "ConvertIntoLogOnly"};
 
 // What the tools work on for one size: the generated log, that log exported as
-// ADIF (in its own folder with an empty log to import into), and the log with
-// every site name blank (in its own folder), so that the refresh looks up every
-// line.
+// ADIF (in its own folder with an empty log to import into), the log with every
+// site name blank (in its own folder), so that the refresh looks up every line,
+// and a log of as many other contacts, each a minute away from one of the file.
 struct Workload {
     std::unique_ptr<SampleLog> log;
     std::string generated;
+    std::string otherContacts;
+    int sevenMhz = 0; // contacts of the band "7 Mhz"
     std::filesystem::path importFolder;
     std::filesystem::path adif;
     std::string adifContent;
@@ -71,6 +77,21 @@ std::string withBlankNames(const std::string& content)
     return blank;
 }
 
+// Every contact moved by one minute within its hour (:00 and :01 swap, :02 and
+// :03...): the same number of contacts, none of them in the generated log, which
+// has one every 47 minutes, and still in date order.
+std::string withOtherMinutes(const std::string& content)
+{
+    std::string other;
+    for (const auto line : textfile::splitLineViews(content)) {
+        std::string moved(line);
+        moved[QsoRecord::Time.start + 3] ^= 1; // the last digit of the minutes
+        other += moved;
+        other += textfile::LineEnd;
+    }
+    return other;
+}
+
 Workload::Workload(const std::filesystem::path& folder, int contacts)
     : log(std::make_unique<SampleLog>(folder / "log", contacts))
     , importFolder(folder / "import")
@@ -86,6 +107,9 @@ Workload::Workload(const std::filesystem::path& folder, int contacts)
     adifContent = std::move(*textfile::readAll(adif));
     generated = std::move(*textfile::readAll(log->logPath));
     blankNames = withBlankNames(generated);
+    otherContacts = withOtherMinutes(generated);
+    for (const auto line : textfile::splitLineViews(generated))
+        sevenMhz += QsoRecord::field(line, QsoRecord::Band).starts_with("7 Mhz") ? 1 : 0;
 }
 
 // Puts `content` back as the log of `folder`, outside the timed region.
@@ -200,6 +224,46 @@ void ImportAdif(benchmark::State& state)
     }
 }
 
+// Imports the exported log into the log of the import folder after putting
+// `content` back as that log; `found` records must be found in the log and the
+// others added.
+void importInto(benchmark::State& state, const std::string& content, int found)
+{
+    const Workload& w = Workloads.at(state);
+    const LogFile log = logOf(w.importFolder, ImportingStation);
+    const SiteList noSites(w.importFolder);
+    LogListModel model;
+    for (auto _ : state) {
+        if (!restore(state, log, content))
+            break;
+        const auto report = AdifImport::importFile(w.adif, log, noSites, {});
+        if (report.outcome != AdifImport::Outcome::Done || int(report.duplicates) != found ||
+            int(report.imported + report.duplicates) != w.log->contacts ||
+            !reloadAsTheWindowDoes(log, model)) {
+            state.SkipWithError("the import failed");
+            break;
+        }
+    }
+}
+
+// Mnu_Import_ADIF of the exported log into a log of as many other contacts:
+// every record is looked up among them and added.
+void ImportAdifIntoLog(benchmark::State& state)
+{
+    const Workload& w = Workloads.at(state);
+    importInto(state, w.otherContacts, 0);
+}
+
+// The same file imported into the log it came from: every record is found there
+// and none is added, but those of the band "7 Mhz", which the older export cannot
+// name: the import gives them its default band, and a record that took a default
+// is always added.
+void ImportAdifAgain(benchmark::State& state)
+{
+    const Workload& w = Workloads.at(state);
+    importInto(state, w.generated, w.log->contacts - w.sevenMhz);
+}
+
 // Where the time goes.
 
 // The same log sorted once more: nothing changes, so nothing is written.
@@ -270,7 +334,42 @@ void ConvertAdifOnly(benchmark::State& state)
     const Workload& w = Workloads.at(state);
     const SiteList noSites(w.importFolder);
     for (auto _ : state) {
-        auto conversion = AdifImport::convertText(w.adifContent, noSites, {});
+        LoggedContacts logged;
+        auto conversion = AdifImport::convertText(w.adifContent, noSites, {}, logged);
+        benchmark::DoNotOptimize(conversion.text.data());
+    }
+}
+
+// The duplicate look-up's own work in an import into a full log: every line of
+// the log keyed into the set, then every converted record.
+void KeyContactsOnly(benchmark::State& state)
+{
+    const Workload& w = Workloads.at(state);
+    const auto logLines = textfile::splitLineViews(w.otherContacts);
+    const auto records = textfile::splitLineViews(w.generated);
+    for (auto _ : state) {
+        LoggedContacts logged;
+        logged.reserve(logLines.size());
+        for (const auto line : logLines)
+            logged.add(line);
+        for (const auto line : records)
+            logged.add(line);
+        benchmark::DoNotOptimize(logged.size());
+    }
+}
+
+// The conversion against the keys of a full log, the keying included.
+void ConvertIntoLogOnly(benchmark::State& state)
+{
+    const Workload& w = Workloads.at(state);
+    const SiteList noSites(w.importFolder);
+    const auto logLines = textfile::splitLineViews(w.otherContacts);
+    for (auto _ : state) {
+        LoggedContacts logged;
+        logged.reserve(logLines.size());
+        for (const auto line : logLines)
+            logged.add(line);
+        auto conversion = AdifImport::convertText(w.adifContent, noSites, {}, logged);
         benchmark::DoNotOptimize(conversion.text.data());
     }
 }
@@ -282,11 +381,15 @@ BENCHMARK(ExportAdif)->Apply(atEveryLogSize);
 BENCHMARK(RefreshSiteNames)->Apply(atEveryLogSize);
 BENCHMARK(PlainReadAdif)->Apply(atEveryLogSize);
 BENCHMARK(ImportAdif)->Apply(atEveryLogSize);
+BENCHMARK(ImportAdifIntoLog)->Apply(atEveryLogSize);
+BENCHMARK(ImportAdifAgain)->Apply(atEveryLogSize);
 BENCHMARK(SortSortedLog)->Apply(atEveryLogSize);
 BENCHMARK(SortReversedLog)->Apply(atEveryLogSize);
 BENCHMARK(ReplaceLogOnly)->Apply(atEveryLogSize);
 BENCHMARK(WriteAdifOnly)->Apply(atEveryLogSize);
 BENCHMARK(ConvertAdifOnly)->Apply(atEveryLogSize);
+BENCHMARK(KeyContactsOnly)->Apply(atEveryLogSize);
+BENCHMARK(ConvertIntoLogOnly)->Apply(atEveryLogSize);
 
 // Prints, for 100,000 contacts, each tool against its target.
 void checkTargets(const RatioReporter& reporter)

@@ -18,17 +18,22 @@ using Result = LogMaintenance::Result;
 constexpr std::size_t HelpColumn = 24;
 
 // The program's own export, or with --standard the standard one, of every contact or of
-// those --since a date and/or of one --reference.
+// those --since a date and/or of one --reference. An existing file is kept, and the
+// command fails, unless --replace is given.
 Result exportAdif(CliContext& cli, const std::vector<std::string>& operands)
 {
-    if (operands.empty())
-        return cli.tools.exportAdif();
     StandardAdifExport::Selection selection;
     bool standard = false;
+    bool replace = false;
+    std::optional<std::string> firstSelection;
     for (std::size_t i = 0; i < operands.size(); ++i) {
         const std::string& option = operands[i];
         if (option == "--standard") {
             standard = true;
+            continue;
+        }
+        if (option == "--replace") {
+            replace = true;
             continue;
         }
         auto* value = option == "--since"       ? &selection.since
@@ -40,19 +45,33 @@ Result exportAdif(CliContext& cli, const std::vector<std::string>& operands)
             return refuseUsage(cli, TextId::CliMissingValue, option);
         if (value->has_value())
             return refuseUsage(cli, TextId::CliRepeatedOption, option);
+        firstSelection = firstSelection.value_or(option);
         *value = operands[++i];
     }
+    cli.tools.setExistingFile(replace ? LogMaintenance::ExistingFile::Replace
+                                      : LogMaintenance::ExistingFile::Keep);
+    if (!standard && firstSelection)
+        return refuseUsage(cli, TextId::CliUnexpectedArgument, *firstSelection);
     if (!standard)
-        return refuseUsage(cli, TextId::CliUnexpectedArgument, operands.front());
+        return cli.tools.exportAdif();
+    if (const auto refusal = selection.refusal())
+        return refuseUsage(cli, *refusal, {});
     return cli.tools.exportStandardAdif(selection);
 }
 
+// The closing counts go to the standard output too, for a script: added, already in the
+// log, refused, tab-separated.
 Result importAdif(CliContext& cli, const std::vector<std::string>& operands)
 {
     if (operands.front().empty())
         return refuseUsage(cli, TextId::CliMissingValue, "import-adif");
     cli.prompt.setChosenFile(std::filesystem::absolute(operands.front()));
-    return cli.tools.importAdif();
+    const Result result = cli.tools.importAdif();
+    if (result == Result::Done) {
+        const auto& counts = cli.tools.lastImport();
+        cli.out << counts.imported << '\t' << counts.duplicates << '\t' << counts.refused << '\n';
+    }
+    return result;
 }
 
 Result sort(CliContext& cli, const std::vector<std::string>&)
@@ -83,7 +102,7 @@ const std::vector<CliCommands::Command>& CliCommands::all()
 {
     static const std::vector<Command> commands{
         {"export-adif", TextId::CliStandardExportOperand, TextId::CliExportSummary, exportAdif,
-         OperandCount{0, 5}},
+         OperandCount{0, 6}},
         {"import-adif", TextId::CliFileOperand, TextId::CliImportSummary, importAdif},
         {"sort", std::nullopt, TextId::CliSortSummary, sort},
         {"refresh-names", std::nullopt, TextId::CliRefreshSummary, refreshNames},

@@ -150,38 +150,49 @@ private slots:
             }
             test::writeLines(f.folder / LogFile::fileName(station.toStdString()), lines);
         }
-        const std::filesystem::path adif = f.folder / "one.adi";
-        test::writeBytes(adif, "<CALL:4>NEW1 <QSO_DATE:8>20200101 <TIME_ON:4>1200 <BAND:3>20m "
-                               "<MODE:3>SSB <SIG:8>FFF-0025 <EOR>\n");
+        // Each import brings a contact of its own, so that none is a copy of another.
+        const auto adifOf = [&](const QString& callsign) {
+            const std::filesystem::path adif = f.folder / (callsign.toStdString() + ".adi");
+            test::writeBytes(adif, "<CALL:" + QByteArray::number(callsign.size()) + ">" +
+                                       callsign.toLatin1() +
+                                       " <QSO_DATE:8>20200101 <TIME_ON:4>1200 <BAND:3>20m "
+                                       "<MODE:3>SSB <SIG:8>FFF-0025 <EOR>\n");
+            return QString::fromStdString(adif.string());
+        };
 
-        QMap<QString, int> imported;
+        QMap<QString, QStringList> imported;
         for (int round = 0; round < 10; ++round) {
             QObject owner;
             QList<QProcess*> processes;
-            for (const QString& station : stations)
+            QStringList newCallsigns;
+            for (const QString& station : stations) {
+                newCallsigns << "NEW" + QString::number(round) + "P" +
+                                    QString::number(processes.size());
                 processes << f.start({"--dir", QString::fromStdString(f.folder.string()),
                                       "--station", station, "import-adif",
-                                      QString::fromStdString(adif.string())},
+                                      adifOf(newCallsigns.last())},
                                      &owner);
+            }
             for (int i = 0; i < processes.size(); ++i) {
                 QVERIFY(processes[i]->waitForFinished(60000));
                 const QString err = QString::fromUtf8(processes[i]->readAllStandardError());
                 if (processes[i]->exitCode() == 0)
-                    ++imported[stations[i]];
+                    imported[stations[i]] << newCallsigns[i];
                 else // the only failure allowed: the other program held the log too long
                     QVERIFY2(err.contains("Le log est utilisé par un autre programme"),
                              qPrintable(err));
             }
         }
-        QVERIFY(imported.value("F1AAA") + imported.value("F2BBB") > 0);
+        QVERIFY(imported.value("F1AAA").size() + imported.value("F2BBB").size() > 0);
         for (const QString& station : QStringList{"F1AAA", "F2BBB"}) {
             const QStringList callsigns =
                 callsignsOf(f.folder / LogFile::fileName(station.toStdString()));
             for (const QString& callsign :
                  original.filter(QRegularExpression("^" + station.left(2))))
                 QVERIFY2(callsigns.contains(callsign), qPrintable(station + " lost " + callsign));
-            QCOMPARE(callsigns.count("NEW1"), imported.value(station));
-            QCOMPARE(callsigns.size(), 3000 + imported.value(station));
+            for (const QString& callsign : imported.value(station))
+                QVERIFY2(callsigns.contains(callsign), qPrintable(station + " lost " + callsign));
+            QCOMPARE(callsigns.size(), 3000 + imported.value(station).size());
         }
         const auto leftovers = QDir(QString::fromStdString(f.folder.string()))
                                    .entryList({"*.tmp-*"}, QDir::Files | QDir::Hidden);
@@ -207,33 +218,43 @@ private slots:
         QVERIFY(std::filesystem::exists(f.folder / name.toStdString()));
     }
 
-    // The standard export of an upload: the contacts of one site from a date.
+    // The standard export of an upload: the contacts of one site from a date, in a file
+    // whose name says what it holds. Operands that are not well formed are a wrong command
+    // line.
     void exportAdif_standard_selectsTheUpload_data()
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("selection"); // in the file's name
         const QString written = "Fichier ADIF standard écrit : %1 (%2 QSO)\n";
-        QTest::newRow("whole log") << QStringList{"--standard"} << 0 << written << 2;
-        QTest::newRow("since a date")
-            << QStringList{"--standard", "--since", "02/01/16"} << 0 << written << 1;
+        QTest::newRow("whole log") << QStringList{"--standard"} << 0 << written << 2 << "";
+        QTest::newRow("since a date") << QStringList{"--standard", "--since", "02/01/16"} << 0
+                                      << written << 1 << "_since_02_01_2016";
         QTest::newRow("one site") << QStringList{"--reference", "FFF-25", "--standard"} << 0
-                                  << written << 2;
+                                  << written << 2 << "_FFF-0025";
         QTest::newRow("nothing selected")
             << QStringList{"--standard", "--reference", "ONFF-0123"} << 1
             << "Aucun QSO ne répond à la sélection ; aucun fichier n'a été écrit\n"
-            << 0;
-        QTest::newRow("wrong date") << QStringList{"--standard", "--since", "2016-01-02"} << 1
+            << 0 << "_ONFF-0123";
+        QTest::newRow("wrong date") << QStringList{"--standard", "--since", "2016-01-02"} << 2
                                     << "La date doit être au format JJ/MM/AA\n"
-                                    << 0;
+                                    << 0 << "";
+        QTest::newRow("impossible date")
+            << QStringList{"--standard", "--since", "31/02/24"} << 2
+            << "Cette date n'existe pas : vérifiez le jour et le mois\n"
+            << 0 << "";
+        QTest::newRow("wrong reference") << QStringList{"--standard", "--reference", "FFF"} << 2
+                                         << "La référence doit être de la forme FFF-0025\n"
+                                         << 0 << "";
         QTest::newRow("selection without --standard")
-            << QStringList{"--since", "02/01/16"} << 2
+            << QStringList{"--replace", "--since", "02/01/16"} << 2
             << "Argument en trop (voir --help) : --since\n"
-            << 0;
+            << 0 << "";
         QTest::newRow("value missing") << QStringList{"--standard", "--reference"} << 2
                                        << "Il manque une valeur après : --reference\n"
-                                       << 0;
+                                       << 0 << "";
     }
 
     void exportAdif_standard_selectsTheUpload()
@@ -242,16 +263,79 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, message);
         QFETCH(int, records);
+        QFETCH(QString, selection);
         Fixture f;
         const Run run = f.run(f.withStation(QStringList{"export-adif"} + options));
         const auto file =
-            f.folder / ("F4ABC_ZUZ_ADIF3_" +
-                        QDate::currentDate().toString("dd_MM_yyyy").toStdString() + ".adi");
+            f.folder /
+            ("F4ABC_ZUZ_ADIF3_" + QDate::currentDate().toString("dd_MM_yyyy") + selection + ".adi")
+                .toStdString();
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.err, message.arg(QString::fromStdString(file.string())).arg(records));
         QCOMPARE(std::filesystem::exists(file), records > 0);
         if (records > 0)
             QCOMPARE(test::readBytes(file).count("<EOR>"), records);
+    }
+
+    // A second export of the same file the same day keeps the first, says so and fails,
+    // unless --replace is given.
+    void exportAdif_existingFile_isKeptUnlessReplace_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown"); // the file as the messages name it
+        const QString today = QDate::currentDate().toString("dd_MM_yyyy");
+        QTest::newRow("ADIF export") << QStringList{} << "F4ABC_ZUZ_" + today + ".adi"
+                                     << "F4ABC_ZUZ_" + today + ".adi";
+        QTest::newRow("standard export") << QStringList{"--standard", "--reference", "FFF-0025"}
+                                         << "F4ABC_ZUZ_ADIF3_" + today + "_FFF-0025.adi"
+                                         << "%1";
+    }
+
+    void exportAdif_existingFile_isKeptUnlessReplace()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        Fixture f;
+        const auto file = f.folder / name.toStdString();
+        test::writeBytes(file, "an earlier export\r\n");
+        const QString path = QString::fromStdString(file.string());
+
+        const Run kept = f.run(f.withStation(QStringList{"export-adif"} + options));
+        QCOMPARE(kept.exitCode, 1);
+        QCOMPARE(kept.err,
+                 "Le fichier existe déjà ; rien n'a été écrit (--replace le remplace) : " +
+                     shown.arg(path) + "\n");
+        QCOMPARE(test::readBytes(file), QByteArray("an earlier export\r\n"));
+
+        const Run replaced =
+            f.run(f.withStation(QStringList{"export-adif", "--replace"} + options));
+        QCOMPARE(replaced.exitCode, 0);
+        QVERIFY(test::readBytes(file).contains("<SIG:8>FFF-0025") ||
+                test::readBytes(file).contains("<SIG_INFO:8>FFF-0025"));
+    }
+
+    // The closing count goes to stderr in the station's language and, as three numbers
+    // (added, already in the log, refused), to stdout; the same file again adds nothing.
+    void importAdif_twice_addsNothingTheSecondTime()
+    {
+        Fixture f;
+        const QString file =
+            QString::fromStdString((ImportCases / "standard_references" / "input.adi").string());
+        const Run first = f.run(f.withStation({"import-adif", file}));
+        QCOMPARE(first.exitCode, 0);
+        QVERIFY(first.err.endsWith(
+            "Importation terminée : 2 QSO ajouté(s), 0 déjà dans le log, 1 refusé(s)\n"));
+        QCOMPARE(first.out, QStringLiteral("2\t0\t1\n"));
+        const QByteArray once = test::readBytes(f.log);
+
+        const Run second = f.run(f.withStation({"import-adif", file}));
+        QCOMPARE(second.exitCode, 0);
+        QVERIFY(second.err.endsWith(
+            "Importation terminée : 0 QSO ajouté(s), 2 déjà dans le log, 1 refusé(s)\n"));
+        QCOMPARE(second.out, QStringLiteral("0\t2\t1\n"));
+        QCOMPARE(test::readBytes(f.log), once);
     }
 
     void importAdif_answersYesAndReportsRefusals()
@@ -262,7 +346,9 @@ private slots:
                                 (ImportCases / "standard_references" / "input.adi").string())}));
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.err.contains("Continuer ? Oui\n"));
-        QVERIFY(run.err.endsWith("1 QSO non importé(s), référence(s) invalide(s)\n"));
+        QVERIFY(run.err.endsWith("1 QSO non importé(s), référence(s) invalide(s)\n"
+                                 "Importation terminée : 2 QSO ajouté(s), 0 déjà dans le log, 1 "
+                                 "refusé(s)\n"));
         QCOMPARE(test::readBytes(f.log).count("\r\n"), 4);
     }
 
@@ -276,7 +362,9 @@ private slots:
         QVERIFY(run.err.endsWith("Date absente, remplacée par 01/01/2000 (2 QSO concernés)\n"
                                  "Heure absente, remplacée par 00:00 (2 QSO concernés)\n"
                                  "Indicatif absent, remplacé par FXXXX (2 QSO concernés)\n"
-                                 "Bande absente, remplacée par 1.8 Mhz (2 QSO concernés)\n"));
+                                 "Bande absente, remplacée par 1.8 Mhz (2 QSO concernés)\n"
+                                 "Importation terminée : 2 QSO ajouté(s), 0 déjà dans le log, 0 "
+                                 "refusé(s)\n"));
     }
 
     void refreshNames_fillsTheNames()

@@ -10,6 +10,7 @@
 #include "common/TextFile.h"
 #include "log/LogFile.h"
 #include "log/LogSort.h"
+#include "log/LoggedContacts.h"
 #include "log/QsoRecord.h"
 #include "log/Reference.h"
 #include "sites/SiteList.h"
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 using namespace zuz;
@@ -142,6 +145,94 @@ private slots:
                      test::joinedWithCrLf({sorted[1]}));
     }
 
+    // A record is the contact of a log line when callsign, site (four-digit form), date,
+    // minute, band and mode agree, letter case aside: it is counted and not added; so is a
+    // record repeated in the file. Anything else that differs makes another contact.
+    void importFile_addsEachContactOnce_data()
+    {
+        QTest::addColumn<QByteArray>("record"); // imported twice in one file
+        QTest::addColumn<int>("imported");
+        QTest::addColumn<int>("duplicates");
+        const QByteArray logged = "<CALL:5>F5XYZ <QSO_DATE:8>20160312 <TIME_ON:4>1834 "
+                                  "<BAND:3>20M <MODE:2>CW <SIG:8>FFF-0025 ";
+        QTest::newRow("the logged contact") << logged + "<EOR>" << 0 << 2;
+        QTest::newRow("seconds, reports, QSL and name aside")
+            << QByteArray("<call:5>f5xyz <qso_date:8>20160312 <time_on:6>183459 <freq:6>14.020 "
+                          "<mode:2>cw <rst_sent:3>559 <qsl_rcvd:1>Y <sig:6>FFF-25 "
+                          "<sig_info:5>ETANG <eor>")
+            << 0 << 2;
+        QTest::newRow("three-digit reference")
+            << QByteArray(logged).replace("<SIG:8>FFF-0025", "<SIG:7>FFF-025") + "<EOR>" << 0 << 2;
+        QTest::newRow("another callsign")
+            << QByteArray(logged).replace("F5XYZ", "F5XYA") + "<EOR>" << 1 << 1;
+        QTest::newRow("another site")
+            << QByteArray(logged).replace("FFF-0025", "FFF-0026") + "<EOR>" << 1 << 1;
+        QTest::newRow("another day")
+            << QByteArray(logged).replace("20160312", "20160313") + "<EOR>" << 1 << 1;
+        QTest::newRow("another minute")
+            << QByteArray(logged).replace("1834", "1835") + "<EOR>" << 1 << 1;
+        QTest::newRow("another band")
+            << QByteArray(logged).replace("20M", "40M") + "<EOR>" << 1 << 1;
+        QTest::newRow("another mode")
+            << QByteArray(logged).replace("<MODE:2>CW", "<MODE:3>SSB") + "<EOR>" << 1 << 1;
+        // A default may stand for any value: such records are all kept.
+        QTest::newRow("no date") << QByteArray(logged).replace("<QSO_DATE:8>20160312", "") + "<EOR>"
+                                 << 2 << 0;
+        QTest::newRow("no callsign")
+            << QByteArray(logged).replace("<CALL:5>F5XYZ", "") + "<EOR>" << 2 << 0;
+    }
+
+    void importFile_addsEachContactOnce()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(int, imported);
+        QFETCH(int, duplicates);
+        Folder f;
+        const std::string logged = Contact.callsign("F5XYZ")
+                                       .reference("FFF-0025")
+                                       .date("12/03/16")
+                                       .time("18:34")
+                                       .mode("CW")
+                                       .band("14 Mhz");
+        test::writeLines(f.log.path(), {logged});
+
+        const auto report =
+            f.import(f.write("twice.adi", "<EOH>\r\n" + record + "\r\n" + record + "\r\n"));
+
+        QCOMPARE(report.outcome, AdifImport::Outcome::Done);
+        QCOMPARE(int(report.records), 2);
+        QCOMPARE(int(report.imported), imported);
+        QCOMPARE(int(report.duplicates), duplicates);
+        QCOMPARE(f.log.readLines()->size(), std::size_t(1 + imported));
+    }
+
+    // The look-up keeps telling contacts apart as it grows: 20,000 contacts that differ in
+    // one field or another, every one found again with its callsign in small letters and
+    // its reference in the four-digit form.
+    void loggedContacts_findEachContactAgainAsTheyGrow()
+    {
+        const auto contact = [](int i, bool small, bool fourDigits) {
+            std::string callsign = "F" + std::to_string(i / 100) + "AB";
+            if (small)
+                std::transform(callsign.begin(), callsign.end(), callsign.begin(),
+                               [](char c) { return char(std::tolower(c)); });
+            const std::string reference = "FFF-" + std::to_string(i % 100);
+            return Contact.callsign(callsign)
+                .reference(fourDigits ? Reference::NormaliseReference(reference) : reference)
+                .date("01/01/16")
+                .time(i % 2 ? "10:15" : "10:16")
+                .mode(i % 4 < 2 ? "SSB" : "CW")
+                .band(i % 8 < 4 ? "14 Mhz" : "7.0 Mhz")
+                .line();
+        };
+        LoggedContacts logged;
+        for (int i = 0; i < 20000; ++i)
+            QVERIFY(logged.add(contact(i, false, false)));
+        for (int i = 0; i < 20000; ++i)
+            QVERIFY(!logged.add(contact(i, true, true)));
+        QCOMPARE(logged.size(), std::size_t(20000));
+    }
+
     void importFile_withoutRecords_leavesTheLog_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -249,8 +340,9 @@ private slots:
         const QByteArray whole = test::readBytes(Cases / "utf8_bom" / "input.adi") +
                                  test::readBytes(Cases / "no_length_specifier" / "input.adi");
         for (qsizetype size = 0; size <= whole.size(); ++size) {
+            LoggedContacts logged;
             const auto conversion =
-                AdifImport::convertText(whole.left(size).toStdString(), f.sites, {});
+                AdifImport::convertText(whole.left(size).toStdString(), f.sites, {}, logged);
             for (const auto& line : textfile::splitLines(conversion.text))
                 QCOMPARE(line.size(), QsoRecord::LineWidth);
         }

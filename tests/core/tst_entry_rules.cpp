@@ -3,6 +3,7 @@
 
 #include "entry/EntryRules.h"
 #include "entry/SiteAlert.h"
+#include "log/LogDate.h"
 #include "texts/Texts.h"
 
 #include <QTest>
@@ -13,6 +14,7 @@ using FieldTexts = QMap<int, QString>; // a field (as int) and its text
 
 Q_DECLARE_METATYPE(zuz::entry::Field)
 Q_DECLARE_METATYPE(zuz::Language)
+Q_DECLARE_METATYPE(zuz::LogDate)
 
 namespace {
 
@@ -85,6 +87,17 @@ private slots:
                                      << "Le format de la date doit etre JJ/MM/AA";
         QTest::newRow("date ok") << Field::Date_A << "31/12/99"
                                  << "";
+        // The form is right, the day does not exist: not the format's message.
+        QTest::newRow("date 31/02/24") << Field::Date_A << "31/02/24"
+                                       << "Cette date n'existe pas : vérifiez le jour et le mois";
+        QTest::newRow("date 29/02/23") << Field::Date_A << "29/02/23"
+                                       << "Cette date n'existe pas : vérifiez le jour et le mois";
+        QTest::newRow("date 00/01/24") << Field::Date_A << "00/01/24"
+                                       << "Cette date n'existe pas : vérifiez le jour et le mois";
+        QTest::newRow("date 15/13/24") << Field::Date_A << "15/13/24"
+                                       << "Cette date n'existe pas : vérifiez le jour et le mois";
+        QTest::newRow("date 15/13/2024") << Field::Date_A << "15/13/2024"
+                                         << "Le format de la date doit etre JJ/MM/AA";
         QTest::newRow("time empty") << Field::Heure_A << ""
                                     << "Entrez une Heure";
         QTest::newRow("time 31:12") << Field::Heure_A << "31:12"
@@ -135,6 +148,9 @@ private slots:
         QTest::addColumn<int>("field");          // -1: every field passes
         QTest::addColumn<QString>("message");
         QTest::newRow("all valid") << FieldTexts{} << -1 << "";
+        QTest::newRow("impossible date")
+            << FieldTexts{{int(Field::Date_A), "31/04/16"}} << int(Field::Date_A)
+            << "Cette date n'existe pas : vérifiez le jour et le mois";
         QTest::newRow("date typed with doubled separators")
             << FieldTexts{{int(Field::Date_A), "5//4//24"}} << int(Field::Date_A)
             << "Le format de la date doit etre JJ/MM/AA";
@@ -183,8 +199,14 @@ private slots:
             << Field::Num_A << "" << Language::Italien << "Immettere un rapporto";
         QTest::newRow("number length, English")
             << Field::Num_A << "1" << Language::Anglais << "4 characters for the number";
-        QTest::newRow("date format, English") << Field::Date_A << "01/13/16" << Language::Anglais
+        QTest::newRow("date format, English") << Field::Date_A << "1/13/16" << Language::Anglais
                                               << "The date format should be DD / MM / AA";
+        QTest::newRow("impossible date, English")
+            << Field::Date_A << "01/13/16" << Language::Anglais
+            << "This date does not exist: check the day and the month";
+        QTest::newRow("impossible date, Italian")
+            << Field::Date_A << "29/02/23" << Language::Italien
+            << "Questa data non esiste: controllare il giorno e il mese";
         QTest::newRow("R of RST, Italian")
             << Field::RST_A << "9" << Language::Italien << "R (di RST) : solo valori tra 0 e 5)";
         QTest::newRow("site name, Italian") << Field::Rem_A << QString(61, 'X') << Language::Italien
@@ -260,37 +282,43 @@ private slots:
         QCOMPARE(entry::storedWord(entry::AlertForm::Banner), std::string_view("Bandeau"));
     }
 
+    // Controle_Date gives 0 for a valid date, 1 otherwise; the check behind it tells a
+    // date of the wrong form from one of the right form that names no day.
     void controleDate_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("result");
-        QTest::newRow("valid") << "12/03/16" << 0;
-        QTest::newRow("29 February of a leap year") << "29/02/24" << 0;
-        QTest::newRow("29 February 2000") << "29/02/00" << 0;
-        QTest::newRow("last day of 1999") << "31/12/99" << 0;
-        QTest::newRow("30 April") << "30/04/16" << 0;
-        QTest::newRow("31 February") << "31/02/24" << 1;
-        QTest::newRow("29 February of a common year") << "29/02/23" << 1;
-        QTest::newRow("29 February 1951") << "29/02/51" << 1;
-        QTest::newRow("30 February 2000") << "30/02/00" << 1;
-        QTest::newRow("31 April") << "31/04/16" << 1;
-        QTest::newRow("31 November") << "31/11/16" << 1;
-        QTest::newRow("day 00") << "00/01/16" << 1;
-        QTest::newRow("month 00") << "01/00/16" << 1;
-        QTest::newRow("all zeros") << "00/00/00" << 1;
-        QTest::newRow("day 32") << "32/01/16" << 1;
-        QTest::newRow("month 13") << "01/13/16" << 1;
-        QTest::newRow("short day") << "1/1/16" << 1;
-        QTest::newRow("four-digit year") << "01/01/2016" << 1;
-        QTest::newRow("dashes") << "01-01-16" << 1;
-        QTest::newRow("letter") << "0A/01/16" << 1;
+        QTest::addColumn<LogDate>("check");
+        QTest::newRow("valid") << "12/03/16" << LogDate::Valid;
+        QTest::newRow("29 February of a leap year") << "29/02/24" << LogDate::Valid;
+        QTest::newRow("29 February 2000") << "29/02/00" << LogDate::Valid;
+        QTest::newRow("last day of 1999") << "31/12/99" << LogDate::Valid;
+        QTest::newRow("30 April") << "30/04/16" << LogDate::Valid;
+        QTest::newRow("31 February") << "31/02/24" << LogDate::Impossible;
+        QTest::newRow("29 February of a common year") << "29/02/23" << LogDate::Impossible;
+        QTest::newRow("29 February 1951") << "29/02/51" << LogDate::Impossible;
+        QTest::newRow("30 February 2000") << "30/02/00" << LogDate::Impossible;
+        QTest::newRow("31 April") << "31/04/16" << LogDate::Impossible;
+        QTest::newRow("31 November") << "31/11/16" << LogDate::Impossible;
+        QTest::newRow("day 00") << "00/01/24" << LogDate::Impossible;
+        QTest::newRow("month 00") << "01/00/16" << LogDate::Impossible;
+        QTest::newRow("all zeros") << "00/00/00" << LogDate::Impossible;
+        QTest::newRow("day 32") << "32/01/16" << LogDate::Impossible;
+        QTest::newRow("month 13") << "15/13/24" << LogDate::Impossible;
+        QTest::newRow("short day") << "1/1/16" << LogDate::Malformed;
+        QTest::newRow("four-digit year") << "01/01/2016" << LogDate::Malformed;
+        QTest::newRow("dashes") << "01-01-16" << LogDate::Malformed;
+        QTest::newRow("letter") << "0A/01/16" << LogDate::Malformed;
+        QTest::newRow("letter in an impossible date") << "31/02/2A" << LogDate::Malformed;
+        QTest::newRow("blank") << " 1/01/16" << LogDate::Malformed;
+        QTest::newRow("empty") << "" << LogDate::Malformed;
     }
 
     void controleDate()
     {
         QFETCH(QString, text);
-        QFETCH(int, result);
-        QCOMPARE(entry::Controle_Date(text.toStdString()), result);
+        QFETCH(LogDate, check);
+        QCOMPARE(checkLogDate(text.toStdString()), check);
+        QCOMPARE(entry::Controle_Date(text.toStdString()), check == LogDate::Valid ? 0 : 1);
     }
 
     void controleHeure_data()

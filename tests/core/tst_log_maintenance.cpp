@@ -19,6 +19,9 @@
 using namespace zuz;
 using Result = LogMaintenance::Result;
 
+Q_DECLARE_METATYPE(zuz::LogMaintenance::ExistingFile)
+Q_DECLARE_METATYPE(zuz::LogMaintenance::Result)
+
 namespace {
 
 const std::filesystem::path ImportCases = std::filesystem::path(ZUZ_TEST_DATA_DIR) / "adif_import";
@@ -127,6 +130,60 @@ private slots:
                         "\nCause: cannot be written (Is a directory)"});
     }
 
+    // An export never replaces a file without consent: the window asks, No by default; a
+    // script keeps the file and fails unless told to replace it.
+    void exports_ofAnExistingFile_data()
+    {
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<LogMaintenance::ExistingFile>("existingFile");
+        QTest::addColumn<int>("answer"); // -1: no question
+        QTest::addColumn<Result>("result");
+        QTest::addColumn<QString>("message"); // %1 is the file as the export names it
+        using Existing = LogMaintenance::ExistingFile;
+        const QString question = "Le fichier %1 existe déjà. Le remplacer ?";
+        const QString kept =
+            "Le fichier existe déjà ; rien n'a été écrit (--replace le remplace) : %1";
+        for (const bool standard : {false, true}) {
+            const char* kind = standard ? "standard, " : "ADIF, ";
+            QTest::addRow("%sasked, No", kind)
+                << standard << Existing::Ask << 0 << Result::Cancelled << question;
+            QTest::addRow("%sasked, Yes", kind)
+                << standard << Existing::Ask << 1 << Result::Done << question;
+            QTest::addRow("%skept", kind)
+                << standard << Existing::Keep << -1 << Result::Failed << kept;
+            QTest::addRow("%sreplaced", kind)
+                << standard << Existing::Replace << -1 << Result::Done << QString();
+        }
+    }
+
+    void exports_ofAnExistingFile()
+    {
+        QFETCH(bool, standard);
+        QFETCH(LogMaintenance::ExistingFile, existingFile);
+        QFETCH(int, answer);
+        QFETCH(Result, result);
+        QFETCH(QString, message);
+        Fixture f;
+        test::writeLines(f.log.path(), {Contact.callsign("F1AAA").date("01/01/16")});
+        const std::string name =
+            standard ? "F4ABC_ZUZ_ADIF3_03_04_2016.adi" : "F4ABC_ZUZ_03_04_2016.adi";
+        const auto file = f.folder / name;
+        test::writeBytes(file, "an earlier export\r\n");
+        f.tools.setExistingFile(existingFile);
+        if (answer >= 0)
+            f.prompt.answers << (answer == 1);
+
+        QCOMPARE(standard ? f.tools.exportStandardAdif({}) : f.tools.exportAdif(), result);
+
+        const QString shown = QString::fromStdString(standard ? file.string() : name);
+        if (!message.isEmpty())
+            QCOMPARE(f.prompt.shown.value(0), message.arg(shown));
+        QCOMPARE(f.prompt.defaultAnswers,
+                 answer >= 0 ? QList{UserPrompt::Answer::No} : QList<UserPrompt::Answer>{});
+        QCOMPARE(test::readBytes(file) == "an earlier export\r\n", result != Result::Done);
+        QVERIFY(f.prompt.unexpected.isEmpty());
+    }
+
     void importAdif_warnsFirst()
     {
         Fixture f;
@@ -163,26 +220,35 @@ private slots:
         QTest::addColumn<QString>("one");
         QTest::addColumn<QString>("many");
         QTest::addColumn<QString>("refusals");
+        QTest::addColumn<QString>("summary");
         QTest::newRow("French") << Language::Francais << " (1 QSO concerné)"
                                 << " (10000 QSO concernés)"
-                                << "1 QSO non importé(s), référence(s) invalide(s)";
+                                << "1 QSO non importé(s), référence(s) invalide(s)"
+                                << "Importation terminée : 10000 QSO ajouté(s), 0 déjà dans le "
+                                   "log, 1 refusé(s)";
         QTest::newRow("Italian") << Language::Italien << " (1 QSO interessato)"
                                  << " (10000 QSO interessati)"
-                                 << "1 QSO non importato(i), referenza(e) non valida(e)";
+                                 << "1 QSO non importato(i), referenza(e) non valida(e)"
+                                 << "Importazione terminata: 10000 QSO aggiunto(i), 0 già nel "
+                                    "log, 1 rifiutato(i)";
         QTest::newRow("English") << Language::Anglais << " (1 QSO concerned)"
                                  << " (10000 QSOs concerned)"
-                                 << "1 QSO Not imported, reference(s) invalid(s)";
+                                 << "1 QSO Not imported, reference(s) invalid(s)"
+                                 << "Import finished: 10000 QSO(s) added, 0 already in the log, "
+                                    "1 refused";
     }
 
     // One record lacks every reported field, all 10,000 lack the band, one is refused: each
     // message comes once, after the log has changed, with the number of contacts it
-    // concerns, however many records lacked the field.
+    // concerns, however many records lacked the field; the closing count comes last. The
+    // 9,999 records alike took a default, so none is taken for a copy of another.
     void importAdif_reportsDefaultsOnceThenRefusals()
     {
         QFETCH(Language, language);
         QFETCH(QString, one);
         QFETCH(QString, many);
         QFETCH(QString, refusals);
+        QFETCH(QString, summary);
         Fixture f(language);
         f.log.CreateLogFile();
         const auto file = f.folder / "input.adi";
@@ -199,7 +265,7 @@ private slots:
                  (QStringList{LogChanged, "Date absente, remplacée par 01/01/2000" + one,
                               "Heure absente, remplacée par 00:00" + one,
                               "Indicatif absent, remplacé par FXXXX" + one,
-                              "Bande absente, remplacée par 1.8 Mhz" + many, refusals}));
+                              "Bande absente, remplacée par 1.8 Mhz" + many, refusals, summary}));
         QCOMPARE(f.log.readLines()->size(), std::size_t(10000));
     }
 

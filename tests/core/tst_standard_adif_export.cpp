@@ -30,7 +30,13 @@ const test::LogLineBuilder Contact =
 const Lines Contacts{
     Contact.callsign("F5XYZ/P").date("07/03/09").mode("SSB").band("14 Mhz").qslReceived(),
     Contact.callsign("DL1ABC").date("31/12/99").mode("CW").band("7.0 Mhz").qslSent(),
-    Contact.callsign("ON4XYZ").reference("ONFF-0123").date("01/01/16").mode("TTY").band("432 Mhz"),
+    // An older log's three-digit number, and a report the import did not know.
+    Contact.callsign("ON4XYZ")
+        .reference("ONFF-123")
+        .date("01/01/16")
+        .mode("TTY")
+        .band("432 Mhz")
+        .reports("XX", "55"),
     Contact.callsign("F1FT4").reference("3D2FF-0001").date("02/01/50").mode("FT4").band("10 Mhz"),
     Contact
         .callsign("\xC9"
@@ -102,6 +108,82 @@ private slots:
         QCOMPARE(test::readBytes(log.path()), test::joinedWithCrLf(expected));
     }
 
+    // The file the program wrote, imported again into the log it came from, adds nothing.
+    void exportThenImportIntoTheSameLog_addsNothing()
+    {
+        QTemporaryDir dir;
+        const std::filesystem::path folder = dir.path().toStdString();
+        std::filesystem::copy(Data / "adif_import" / SiteList::FileName, folder);
+        const LogFile log(folder, "F4ABC");
+        test::writeLines(log.path(), LogSort::sortedLines(Contacts));
+        const QByteArray before = test::readBytes(log.path());
+        const auto target = folder / "standard.adi";
+        StandardAdifExport::exportLog(log, target, "F4ABC", CreatedAt, Selection{});
+
+        const auto report = AdifImport::importFile(target, log, SiteList(folder), {});
+
+        QCOMPARE(report.outcome, AdifImport::Outcome::Done);
+        QCOMPARE(int(report.imported), 0);
+        QCOMPARE(report.duplicates, Contacts.size());
+        QCOMPARE(test::readBytes(log.path()), before);
+    }
+
+    // The award's form of the reference; a report the log does not know is left out, as
+    // the unknown mode is.
+    void record_writesTheFourDigitReferenceAndOnlyKnownValues()
+    {
+        const std::string record = StandardAdifExport::record(Contact.callsign("VK2XYZ")
+                                                                  .reference("VKFF-113")
+                                                                  .date("01/01/16")
+                                                                  .mode("XXX")
+                                                                  .band("14 Mhz")
+                                                                  .reports("XX", "XX")
+                                                                  .line(),
+                                                              "F4ABC");
+        QVERIFY(record.find("<SIG_INFO:9>VKFF-0113 ") != std::string::npos);
+        QCOMPARE(record.find("<MODE"), std::string::npos);
+        QCOMPARE(record.find("<RST_"), std::string::npos);
+    }
+
+    // A selection's file says what it holds, so it never takes the whole log's name.
+    void fileName_data()
+    {
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("whole log") << ""
+                                   << ""
+                                   << "F4ABC_ZUZ_ADIF3_06_12_2026.adi";
+        QTest::newRow("one site") << ""
+                                  << "FFF-25"
+                                  << "F4ABC_ZUZ_ADIF3_06_12_2026_FFF-0025.adi";
+        QTest::newRow("since a day") << "02/01/16"
+                                     << ""
+                                     << "F4ABC_ZUZ_ADIF3_06_12_2026_since_02_01_2016.adi";
+        QTest::newRow("since a day of the 1900s")
+            << "31/12/99"
+            << ""
+            << "F4ABC_ZUZ_ADIF3_06_12_2026_since_31_12_1999.adi";
+        QTest::newRow("both") << "02/01/16"
+                              << "ONFF-0123"
+                              << "F4ABC_ZUZ_ADIF3_06_12_2026_ONFF-0123_since_02_01_2016.adi";
+    }
+
+    void fileName()
+    {
+        QFETCH(QString, since);
+        QFETCH(QString, reference);
+        QFETCH(QString, name);
+        Selection selection;
+        if (!since.isEmpty())
+            selection.since = since.toStdString();
+        if (!reference.isEmpty())
+            selection.reference = reference.toStdString();
+        QCOMPARE(QString::fromStdString(StandardAdifExport::fileName(
+                     "F4ABC", DateTime{2026, 12, 6, 10, 0, 0}, selection)),
+                 name);
+    }
+
     void selection_data()
     {
         QTest::addColumn<QString>("since");
@@ -166,6 +248,15 @@ private slots:
                                            << "" << int(Selection::Fault::Since);
         QTest::newRow("four-digit year") << "01/01/2016"
                                          << "" << int(Selection::Fault::Since);
+        QTest::newRow("31 February") << "31/02/24"
+                                     << "" << int(Selection::Fault::ImpossibleSince);
+        QTest::newRow("29 February of a common year")
+            << "29/02/23"
+            << "" << int(Selection::Fault::ImpossibleSince);
+        QTest::newRow("day 00") << "00/01/24"
+                                << "" << int(Selection::Fault::ImpossibleSince);
+        QTest::newRow("month 13") << "15/13/24"
+                                  << "" << int(Selection::Fault::ImpossibleSince);
         QTest::newRow("reference without number") << ""
                                                   << "FFF" << int(Selection::Fault::Reference);
         QTest::newRow("reference of another award") << ""

@@ -216,7 +216,8 @@ private slots:
         QVERIFY(f.press("Date_A", Qt::Key_A, Qt::ControlModifier));
         QVERIFY(keyboard::type(f.find("Date_A"), "31/04/24"));
         test::mouse::click(f.find("Valide_A"), f.find("Valide_A")->rect().center());
-        QCOMPARE(f.prompt.shown, QStringList{"Le format de la date doit etre JJ/MM/AA"});
+        QCOMPARE(f.prompt.shown,
+                 QStringList{"Cette date n'existe pas : vérifiez le jour et le mois"});
         QCOMPARE(f.logLines(), log);
         QVERIFY(keyboard::focusIsOn(f.find("Date_A")));
 
@@ -300,7 +301,8 @@ private slots:
         QTest::addColumn<QByteArray>("focus");
         QTest::newRow("the field itself")
             << QByteArray("Date_A") << "32/01/16"
-            << QStringList{"Le format de la date doit etre JJ/MM/AA"} << QByteArray("Date_A");
+            << QStringList{"Cette date n'existe pas : vérifiez le jour et le mois"}
+            << QByteArray("Date_A");
         QTest::newRow("a later field") << QByteArray("Date_A") << "01/06/16"
                                        << QStringList{"Entrez une Heure"} << QByteArray("Heure_A");
         QTest::newRow("before the reference")

@@ -206,6 +206,39 @@ private slots:
         QCOMPARE(QsoRecord::fromLine(lines[1]).date, std::string("01/06/16"));
     }
 
+    // A date of the right form that names no day has a message of its own, in deferred
+    // entry and in modification, in the language of the moment; the field keeps the focus
+    // and its text, and nothing is written.
+    void impossibleDate_isToldApartFromAWrongForm()
+    {
+        const Lines log = {Contact.callsign("F1AAA").reference("IFF-0001").date("01/01/16")};
+        EntryFixture f(log);
+        f.find<QAction>("Mnu_Date_Auto_Non")->trigger();
+        QVERIFY(f.enter("Ind_A", "F5XYZ"));
+        QVERIFY(f.enter("Ref_A", "FFF"));
+        QVERIFY(f.enter("Num_A", "0025"));
+        QVERIFY(f.enter("Date_A", "31/02/24"));
+        QVERIFY(f.enter("Date_A", "1/02/24"));
+        QCOMPARE(f.prompt.shown,
+                 (QStringList{"Cette date n'existe pas : vérifiez le jour et le mois",
+                              "Le format de la date doit etre JJ/MM/AA"}));
+        QVERIFY(keyboard::focusIsOn(f.find("Date_A")));
+        QCOMPARE(f.text("Date_A"), QStringLiteral("1/02/24"));
+
+        f.prompt.shown.clear();
+        f.find<QAction>("Mnu_Anglais")->trigger();
+        f.doubleClickRow(0);
+        for (const char* name : {"Ind_A", "Ref_A", "Num_A"})
+            QVERIFY(f.press(name));
+        QVERIFY(f.enter("Date_A", "29/02/23"));
+        QCOMPARE(f.prompt.shown,
+                 QStringList{"This date does not exist: check the day and the month"});
+        QVERIFY(keyboard::focusIsOn(f.find("Date_A")));
+        QCOMPARE(f.text("Date_A"), QStringLiteral("29/02/23"));
+        QCOMPARE(f.waitingFields(), QStringList{"Date_A"});
+        QCOMPARE(f.logLines(), log);
+    }
+
     void alreadyContactedSite_isToldAndMarked()
     {
         EntryFixture f({Contact.callsign("F1AAA").reference("FFF-25").date("12/03/16")});

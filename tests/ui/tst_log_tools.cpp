@@ -10,6 +10,7 @@
 #include "log/ListLine.h"
 #include "sites/SiteList.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
@@ -90,21 +91,41 @@ private slots:
     }
 
     // The menu asks which contacts go into the upload, as typed in its two fields, and
-    // writes them; Escape in the dialog writes nothing.
+    // writes them. A field that is not well formed is refused while the dialog stays open on
+    // it with its text; Escape then writes nothing.
     void exportStandardAdif_writesTheSelectedContacts_data()
     {
         QTest::addColumn<QString>("since");
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("message");
-        QTest::newRow("one day on") << "02/01/16"
-                                    << "fff-25"
-                                    << "Fichier ADIF standard écrit : %1 (1 QSO)";
+        QTest::addColumn<QString>("refusedField"); // empty when the dialog closes
+        QTest::addColumn<QString>("file");         // the file written
+        QTest::newRow("one site from a day on")
+            << "02/01/16"
+            << "fff-25"
+            << "Fichier ADIF standard écrit : %1 (1 QSO)"
+            << ""
+            << "F4ABC_ZUZ_ADIF3_03_04_2016_FFF-0025_since_02_01_2016.adi";
         QTest::newRow("everything") << ""
                                     << ""
-                                    << "Fichier ADIF standard écrit : %1 (2 QSO)";
+                                    << "Fichier ADIF standard écrit : %1 (2 QSO)"
+                                    << ""
+                                    << "F4ABC_ZUZ_ADIF3_03_04_2016.adi";
         QTest::newRow("wrong date") << "2/1/16"
                                     << ""
-                                    << "La date doit être au format JJ/MM/AA";
+                                    << "La date doit être au format JJ/MM/AA"
+                                    << "Depuis"
+                                    << "";
+        QTest::newRow("impossible date") << "31/02/24"
+                                         << ""
+                                         << "Cette date n'existe pas : vérifiez le jour et le mois"
+                                         << "Depuis"
+                                         << "";
+        QTest::newRow("wrong reference") << "02/01/16"
+                                         << "fff"
+                                         << "La référence doit être de la forme FFF-0025"
+                                         << "Reference"
+                                         << "";
     }
 
     void exportStandardAdif_writesTheSelectedContacts()
@@ -112,8 +133,12 @@ private slots:
         QFETCH(QString, since);
         QFETCH(QString, reference);
         QFETCH(QString, message);
+        QFETCH(QString, refusedField);
+        QFETCH(QString, file);
         Fixture f;
         bool typed = false;
+        QString keptOpenOn;
+        QString keptText;
         QTimer::singleShot(0, [&] {
             auto* dialog = QApplication::activeModalWidget();
             if (!dialog || !keyboard::waitActive(dialog))
@@ -122,17 +147,69 @@ private slots:
             auto* referenceField = dialog->findChild<QLineEdit*>("Reference");
             typed = keyboard::type(sinceField, since) && keyboard::press(sinceField, Qt::Key_Tab) &&
                     keyboard::type(referenceField, reference) && keyboard::press(referenceField);
+            if (typed && dialog->isVisible()) {
+                auto* focus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                keptOpenOn = focus ? focus->objectName() : QString();
+                keptText = focus ? focus->text() : QString();
+                typed = keyboard::press(focus, Qt::Key_Escape);
+            }
             if (!typed)
                 dialog->close();
         });
         f.main->findChild<QAction*>("Mnu_Export_ADIF_Standard")->trigger();
         QVERIFY(typed);
-        const auto file = f.context.programDirectory / "F4ABC_ZUZ_ADIF3_03_04_2016.adi";
-        const bool written = message.contains("%1");
-        QCOMPARE(
-            f.prompt.shown,
-            QStringList{written ? message.arg(QString::fromStdString(file.string())) : message});
-        QCOMPARE(std::filesystem::exists(file), written);
+        QCOMPARE(keptOpenOn, refusedField);
+        if (!refusedField.isEmpty())
+            QCOMPARE(keptText, refusedField == "Depuis" ? since : reference.toUpper());
+        const auto written = f.context.programDirectory / file.toStdString();
+        QCOMPARE(f.prompt.shown,
+                 QStringList{file.isEmpty()
+                                 ? message
+                                 : message.arg(QString::fromStdString(written.string()))});
+        const auto adiFiles =
+            QDir(QString::fromStdString(f.context.programDirectory.string())).entryList({"*.adi"});
+        QCOMPARE(adiFiles, file.isEmpty() ? QStringList{} : QStringList{file});
+    }
+
+    // An export whose file exists asks before replacing it, No by default; the old export
+    // keeps its name, so a second one the same day asks, and so does the same selection.
+    void export_ofAnExistingFile_asksFirst_data()
+    {
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("ADIF export, kept") << false << false;
+        QTest::newRow("ADIF export, replaced") << false << true;
+        QTest::newRow("standard export, kept") << true << false;
+        QTest::newRow("standard export, replaced") << true << true;
+    }
+
+    void export_ofAnExistingFile_asksFirst()
+    {
+        QFETCH(bool, standard);
+        QFETCH(bool, replace);
+        Fixture f;
+        const QString name =
+            standard ? "F4ABC_ZUZ_ADIF3_03_04_2016.adi" : "F4ABC_ZUZ_03_04_2016.adi";
+        const auto file = f.context.programDirectory / name.toStdString();
+        test::writeBytes(file, "an earlier export\r\n");
+        const QString shown = standard ? QString::fromStdString(file.string()) : name;
+        f.prompt.answers << replace;
+        if (standard) {
+            QTimer::singleShot(0, [] {
+                if (auto* dialog = QApplication::activeModalWidget();
+                    dialog && keyboard::waitActive(dialog))
+                    QVERIFY(keyboard::press(QApplication::focusWidget()));
+            });
+        }
+
+        f.main->findChild<QAction*>(standard ? "Mnu_Export_ADIF_Standard" : "Mnu_Export_ADIF")
+            ->trigger();
+
+        QCOMPARE(f.prompt.shown.value(0), "Le fichier " + shown + " existe déjà. Le remplacer ?");
+        QCOMPARE(f.prompt.defaultAnswers, QList{UserPrompt::Answer::No});
+        QCOMPARE(f.prompt.shown.size(), replace ? 2 : 1);
+        QCOMPARE(test::readBytes(file) == "an earlier export\r\n", !replace);
+        QVERIFY(f.prompt.unexpected.isEmpty());
     }
 
     void importAdif_showsTheSortedLogAndResetsTheEntry()
@@ -144,11 +221,36 @@ private slots:
 
         f.tools->importAdif();
 
-        QCOMPARE(f.prompt.shown.size(), 1); // the warning, nothing else
+        // The warning, then the closing count.
+        QCOMPARE(f.prompt.shown.mid(1),
+                 QStringList{"Importation terminée : 2 QSO ajouté(s), 0 déjà dans le log, 0 "
+                             "refusé(s)"});
         QCOMPARE(f.list()->rowCount(), 4);
         QVERIFY(f.row(0).contains("F4AAA"));
         QVERIFY(f.lastRowSelected());
         QVERIFY(f.callsignField().isEmpty());
+    }
+
+    // The same file imported again adds nothing and says so.
+    void importAdif_sameFileTwice_addsNothingTheSecondTime()
+    {
+        Fixture f;
+        const QString file =
+            QString::fromStdString((ImportCases / "dates_and_times" / "input.adi").string());
+        f.prompt.answers << true << true;
+        f.prompt.files << file << file;
+        f.tools->importAdif();
+        const QByteArray once = test::readBytes(f.logPath("F4ABC"));
+        f.prompt.shown.clear();
+
+        f.tools->importAdif();
+
+        QCOMPARE(f.prompt.shown.mid(1),
+                 QStringList{"Importation terminée : 0 QSO ajouté(s), 2 déjà dans le log, 0 "
+                             "refusé(s)"});
+        QCOMPARE(test::readBytes(f.logPath("F4ABC")), once);
+        QCOMPARE(f.list()->rowCount(), 4);
+        QVERIFY(f.prompt.unexpected.isEmpty());
     }
 
     // Two records lack every reported field: each message comes once, with the count, over
@@ -172,8 +274,9 @@ private slots:
                      "Heure absente, remplacée par 00:00 (2 QSO concernés)",
                      "Indicatif absent, remplacé par FXXXX (2 QSO concernés)",
                      "Bande absente, remplacée par 1.8 Mhz (2 QSO concernés)",
+                     "Importation terminée : 2 QSO ajouté(s), 0 déjà dans le log, 0 refusé(s)",
                  }));
-        QCOMPARE(rowsWhileShown, QList<int>(4, 4));
+        QCOMPARE(rowsWhileShown, QList<int>(5, 4));
     }
 
     void importAdif_notWanted_changesNothing()

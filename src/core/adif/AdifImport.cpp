@@ -330,6 +330,14 @@ std::optional<Contact> convert(RecordValues& values, std::string& text)
     return contact;
 }
 
+// True when the contact of the line just converted is known already; otherwise it becomes
+// known. A contact that took a default is never known, as the default may stand for
+// different values.
+bool isDuplicate(const Contact& contact, std::string_view line, LoggedContacts& logged)
+{
+    return contact.defaults.empty() && !logged.add(line);
+}
+
 // Passes the progress of the reading on at every hundredth of the text, not at every
 // record: a window redrawn 100,000 times would take longer than the import.
 class ProgressReport {
@@ -380,7 +388,7 @@ void fillSiteNames(std::string& text,
 } // namespace
 
 AdifImport::Conversion AdifImport::convertText(std::string_view text, const SiteList& sites,
-                                               const Progress& progress)
+                                               const Progress& progress, LoggedContacts& logged)
 {
     AdifReader reader(text);
     ProgressReport report(progress, reader.size());
@@ -398,6 +406,9 @@ AdifImport::Conversion AdifImport::convertText(std::string_view text, const Site
         auto contact = convert(values, result.text);
         if (!contact) {
             ++result.refused;
+        } else if (isDuplicate(*contact, std::string_view(result.text).substr(lineStart), logged)) {
+            result.text.resize(lineStart);
+            ++result.duplicates;
         } else {
             ++result.imported;
             for (const TextId message : contact->defaults)
@@ -435,16 +446,21 @@ AdifImport::Report AdifImport::importFile(const std::filesystem::path& file, con
         report.logRefusal = std::move(refusal);
         return report;
     }
-    Conversion conversion = convertText(*text, sites, progress);
+    auto lines = textfile::splitLineViews(logContent);
+    LoggedContacts logged;
+    logged.reserve(lines.size());
+    for (const auto line : lines)
+        logged.add(line);
+    Conversion conversion = convertText(*text, sites, progress, logged);
     report.records = conversion.records;
     report.refused = conversion.refused;
+    report.duplicates = conversion.duplicates;
     if (conversion.cancelled || conversion.records == 0) {
         report.outcome = conversion.cancelled ? Outcome::Cancelled : Outcome::NoRecord;
         return report;
     }
     report.imported = conversion.imported;
     report.defaults = std::move(conversion.defaults);
-    auto lines = textfile::splitLineViews(logContent);
     const auto imported = textfile::splitLineViews(conversion.text);
     lines.insert(lines.end(), imported.begin(), imported.end());
     if (auto change = LogSort::writeSortedLog(log, lines, logContent); change != LogChange::Done) {

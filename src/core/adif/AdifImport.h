@@ -2,6 +2,7 @@
 
 #include "adif/AdifReader.h"
 #include "log/LogFile.h"
+#include "log/LoggedContacts.h"
 #include "sites/SiteList.h"
 #include "texts/Texts.h"
 
@@ -30,6 +31,11 @@ namespace zuz {
 // is replaced by a default and counted; a date is usable as eight digits YYYYMMDD, a time
 // as at least four digits HHMM. A missing site name is looked up in the site list and
 // written in capitals, as every name the program fills in.
+//
+// A record whose contact the log already holds (LoggedContacts), or that an earlier record
+// of the same file gave, is not added again but counted. A record that took a default
+// date, time, callsign or band names no contact for certain: it is always added, so that
+// two contacts are never taken for one.
 class AdifImport {
 public:
     // LogRefused: the log may not be changed or read (LogFile::hold, readRewritable).
@@ -58,6 +64,7 @@ public:
         std::string text;
         std::size_t records = 0;
         std::size_t imported = 0;
+        std::size_t duplicates = 0;
         std::size_t refused = 0;
         DefaultCounts defaults;
         bool cancelled = false;
@@ -71,13 +78,16 @@ public:
         std::optional<LogChange> logRefusal;
         std::size_t records = 0;
         std::size_t imported = 0;
+        std::size_t duplicates = 0; // already in the log, or earlier in the file
         std::size_t refused = 0;
         DefaultCounts defaults;
     };
 
-    // Every record of `text` converted, site names looked up.
+    // Every record of `text` converted, site names looked up; the contacts of `logged` and
+    // those converted before are counted as duplicates, and each contact converted joins
+    // `logged`.
     static Conversion convertText(std::string_view text, const SiteList& sites,
-                                  const Progress& progress);
+                                  const Progress& progress, LoggedContacts& logged);
 
     // Converts the file and puts its contacts into the log, then sorts the log: the sorted
     // whole replaces the log through its temporary file, so the log receives all the

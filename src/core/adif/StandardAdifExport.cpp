@@ -6,6 +6,7 @@
 #include "common/Windows1252.h"
 #include "help/VersionHistory.h"
 #include "log/DateTimeKey.h"
+#include "log/LogDate.h"
 #include "log/QsoRecord.h"
 #include "log/Reference.h"
 
@@ -73,6 +74,14 @@ std::pair<std::string_view, std::string_view> adifMode(std::string_view mode)
     return {mode, {}};
 }
 
+// A report as ADIF takes it: the import's mark of a report it was not given ("XX") is
+// left out, as no report was made.
+std::string report(std::string_view logLine, QsoRecord::Column column)
+{
+    std::string written = value(logLine, column);
+    return written == "XX" ? std::string() : written;
+}
+
 std::string_view qsl(std::string_view logLine, std::size_t column)
 {
     return logLine.size() >= column && logLine[column - 1] == '*' ? "Y" : "N";
@@ -105,19 +114,53 @@ bool StandardAdifExport::Selection::selects(std::string_view logLine) const
 
 std::optional<StandardAdifExport::Selection::Fault> StandardAdifExport::Selection::fault() const
 {
-    if (since && (since->size() != 8 || qsoDate(*since).empty()))
-        return Fault::Since;
+    if (since) {
+        switch (checkLogDate(*since)) {
+        case LogDate::Valid:
+            break;
+        case LogDate::Malformed:
+            return Fault::Since;
+        case LogDate::Impossible:
+            return Fault::ImpossibleSince;
+        }
+    }
     if (reference && !Reference::isAwardReference(*reference))
         return Fault::Reference;
     return std::nullopt;
 }
 
-std::string StandardAdifExport::fileName(std::string_view callsign, const DateTime& localDate)
+std::optional<TextId> StandardAdifExport::Selection::refusal() const
+{
+    const auto found = fault();
+    if (!found)
+        return std::nullopt;
+    switch (*found) {
+    case Fault::Since:
+        return TextId::UploadDateRefused;
+    case Fault::ImpossibleSince:
+        return TextId::DateImpossible;
+    case Fault::Reference:
+        return TextId::UploadReferenceRefused;
+    }
+    return TextId::UploadDateRefused;
+}
+
+std::string StandardAdifExport::fileName(std::string_view callsign, const DateTime& localDate,
+                                         const Selection& selection)
 {
     char date[32];
     std::snprintf(date, sizeof date, "%02d_%02d_%04d", localDate.day, localDate.month,
                   localDate.year);
-    return std::string(callsign) + "_ZUZ_ADIF3_" + date + ".adi";
+    std::string name = std::string(callsign) + "_ZUZ_ADIF3_" + date;
+    if (selection.reference)
+        name += "_" + Reference::NormaliseReference(*selection.reference);
+    if (selection.since) {
+        // DD/MM/YY as the selection reads it, the century included.
+        const std::string day = qsoDate(*selection.since);
+        if (day.size() == 8)
+            name += "_since_" + day.substr(6, 2) + "_" + day.substr(4, 2) + "_" + day.substr(0, 4);
+    }
+    return name + ".adi";
 }
 
 std::string StandardAdifExport::header(const DateTime& utcNow)
@@ -150,12 +193,13 @@ std::string StandardAdifExport::record(std::string_view logLine, std::string_vie
     addField(out, "BAND", AdifBands::adifBand(value(logLine, R::Band)));
     addField(out, "MODE", mode);
     addField(out, "SUBMODE", submode);
-    addField(out, "RST_SENT", value(logLine, R::RstSent));
-    addField(out, "RST_RCVD", value(logLine, R::RstReceived));
+    addField(out, "RST_SENT", report(logLine, R::RstSent));
+    addField(out, "RST_RCVD", report(logLine, R::RstReceived));
     addField(out, "QSL_SENT", qsl(logLine, R::QslSentColumn));
     addField(out, "QSL_RCVD", qsl(logLine, R::QslReceivedColumn));
     addField(out, "SIG", AwardName);
-    addField(out, "SIG_INFO", value(logLine, R::ReferenceField));
+    // The award's lists know a site by its four-digit number: "VKFF-113" is "VKFF-0113".
+    addField(out, "SIG_INFO", Reference::NormaliseReference(value(logLine, R::ReferenceField)));
     addField(out, "STATION_CALLSIGN", windows1252::toUtf8(station));
     out += "<EOR>";
     out += Eol;

@@ -3,6 +3,7 @@
 #include "common/FileError.h"
 #include "log/LogFile.h"
 #include "services/Clock.h"
+#include "texts/Texts.h"
 
 #include <filesystem>
 #include <optional>
@@ -13,9 +14,10 @@ namespace zuz {
 
 // The log as ADIF 3.1 as other loggers and the award's log checking read it: a header
 // naming the program and the moment of the export, then one record per contact with the
-// award in SIG ("ZUZ") and the site's reference in SIG_INFO. Values are UTF-8, their
-// lengths counted in bytes. (The program's own export keeps its older layout, with the
-// reference in SIG and the name in SIG_INFO, which its users' files rely on.)
+// award in SIG ("ZUZ") and the site's reference in SIG_INFO, in its four-digit form. Values
+// are UTF-8, their lengths counted in bytes; unknown values (mode "XXX", report "XX") are
+// left out. (The program's own export keeps its older layout, with the reference in SIG
+// and the name in SIG_INFO, which its users' files rely on.)
 class StandardAdifExport {
 public:
     // The contacts to write: all of them, or those from a date on and/or of one site.
@@ -26,9 +28,12 @@ public:
         // True when the log line is selected. A line whose date cannot be read is left
         // out of a selection by date.
         bool selects(std::string_view logLine) const;
-        // nullopt when every field given is well formed; else the field at fault.
-        enum class Fault { Since, Reference };
+        // nullopt when every field given is well formed; else the field at fault. A date
+        // of the right form that names no day (31/02/24) is at fault of its own.
+        enum class Fault { Since, ImpossibleSince, Reference };
         std::optional<Fault> fault() const;
+        // The message that refuses the selection; nullopt when it is well formed.
+        std::optional<TextId> refusal() const;
     };
 
     enum class Outcome { Done, LogMissing, LogUnreadable, Unwritable, NothingSelected };
@@ -38,8 +43,11 @@ public:
         std::optional<FileError> fileError;
     };
 
-    // "<callsign>_ZUZ_ADIF3_dd_mm_yyyy.adi" for the given local date.
-    static std::string fileName(std::string_view callsign, const DateTime& localDate);
+    // "<callsign>_ZUZ_ADIF3_dd_mm_yyyy.adi" for the given local date; a selection adds what
+    // it holds, so that it never takes the name of the whole log's file: the reference in
+    // its four-digit form ("_FFF-0025"), the first day ("_since_dd_mm_yyyy").
+    static std::string fileName(std::string_view callsign, const DateTime& localDate,
+                                const Selection& selection);
 
     // The header, created at `utcNow`, ending with "<EOH>" and CR LF.
     static std::string header(const DateTime& utcNow);

@@ -1,6 +1,7 @@
 #include "entry/EntryRules.h"
 
 #include "common/FixedColumns.h"
+#include "log/LogDate.h"
 #include "log/Reference.h"
 
 #include <algorithm>
@@ -67,6 +68,23 @@ std::optional<TextId> formatRule(std::string_view text, TextId empty, int check,
     return check == 0 ? std::nullopt : std::optional<TextId>(format);
 }
 
+// A date of the right form that names no day gets a message of its own: the operator
+// mistyped a digit, not the form.
+std::optional<TextId> dateRule(std::string_view text)
+{
+    if (text.empty())
+        return TextId::EmptyDate;
+    switch (checkLogDate(text)) {
+    case LogDate::Valid:
+        return std::nullopt;
+    case LogDate::Malformed:
+        return TextId::DateFormat;
+    case LogDate::Impossible:
+        return TextId::DateImpossible;
+    }
+    return TextId::DateFormat;
+}
+
 bool isUpperCaseField(Field field)
 {
     switch (field) {
@@ -99,45 +117,11 @@ std::string separatorAt(Field field, std::size_t length)
     return {};
 }
 
-// Every year the two digits can stand for (1951 to 2050 by the log's century rule) is a
-// leap year exactly when divisible by 4, 2000 included.
-int daysInMonth(int month, int twoDigitYear)
-{
-    switch (month) {
-    case 2:
-        return twoDigitYear % 4 == 0 ? 29 : 28;
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-        return 30;
-    default:
-        return 31;
-    }
-}
-
-bool dateExists(int day, int month, int twoDigitYear)
-{
-    return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(month, twoDigitYear);
-}
-
 } // namespace
 
 int Controle_Date(std::string_view text)
 {
-    if (text.size() != 8)
-        return 1;
-    int result = 0;
-    for (const std::size_t digit : {0, 1, 3, 4, 6, 7}) {
-        if (!isDigit(text[digit]))
-            result = 1;
-    }
-    if (text[2] != '/' || text[5] != '/')
-        result = 1;
-    if (result == 0 &&
-        !dateExists(twoDigitValue(text, 0), twoDigitValue(text, 3), twoDigitValue(text, 6)))
-        result = 1;
-    return result;
+    return checkLogDate(text) == LogDate::Valid ? 0 : 1;
 }
 
 int Controle_Heure(std::string_view text)
@@ -166,7 +150,7 @@ std::optional<TextId> refusalOnEnter(Field field, std::string_view text)
     case Field::Num_A:
         return numberRule(text);
     case Field::Date_A:
-        return formatRule(text, TextId::EmptyDate, Controle_Date(text), TextId::DateFormat);
+        return dateRule(text);
     case Field::Heure_A:
         return formatRule(text, TextId::EmptyTime, Controle_Heure(text), TextId::TimeFormat);
     case Field::Mode_A:

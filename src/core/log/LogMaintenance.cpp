@@ -9,6 +9,8 @@
 #include "texts/FileErrorText.h"
 #include "texts/Placeholders.h"
 
+#include <system_error>
+
 namespace zuz {
 
 LogMaintenance::LogMaintenance(UserPrompt& prompt, const Clock& clock,
@@ -42,6 +44,29 @@ bool LogMaintenance::logExists()
     return false;
 }
 
+std::optional<LogMaintenance::Result>
+LogMaintenance::refuseToReplace(const std::filesystem::path& target, const std::string& shown)
+{
+    // A folder of that name is no file to replace: the writing says why it fails.
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(target, error);
+    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status))
+        return std::nullopt;
+    switch (m_existingFile) {
+    case ExistingFile::Replace:
+        return std::nullopt;
+    case ExistingFile::Ask:
+        if (m_prompt.confirm(fill(text(TextId::ExportReplaceQuestion, m_language), {shown}),
+                             UserPrompt::Answer::No))
+            return std::nullopt;
+        return Result::Cancelled;
+    case ExistingFile::Keep:
+        m_prompt.inform(fill(text(TextId::ExportNotReplaced, m_language), {shown}));
+        return Result::Failed;
+    }
+    return Result::Failed;
+}
+
 LogMaintenance::Result LogMaintenance::logChanged()
 {
     if (m_logChanged)
@@ -68,6 +93,8 @@ LogMaintenance::Result LogMaintenance::exportAdif()
     const LogFile log(m_directory, m_callsign);
     const std::string fileName = AdifExport::fileName(m_callsign, m_clock.localNow());
     const std::string shownName = windows1252::toUtf8(fileName);
+    if (const auto refused = refuseToReplace(m_directory / fileName, shownName))
+        return *refused;
     const auto exported = AdifExport::exportLog(log, m_directory, fileName, m_callsign, m_language);
     switch (exported.outcome) {
     case AdifExport::Outcome::Done:
@@ -89,23 +116,24 @@ LogMaintenance::Result LogMaintenance::exportAdif()
 LogMaintenance::Result
 LogMaintenance::exportStandardAdif(const StandardAdifExport::Selection& selection)
 {
-    if (const auto fault = selection.fault()) {
-        tell(*fault == StandardAdifExport::Selection::Fault::Since
-                 ? TextId::UploadDateRefused
-                 : TextId::UploadReferenceRefused);
+    if (const auto refusal = selection.refusal()) {
+        tell(*refusal);
         return Result::Failed;
     }
     if (!logExists())
         return Result::Failed;
     const LogFile log(m_directory, m_callsign);
-    const auto target = m_directory / StandardAdifExport::fileName(m_callsign, m_clock.localNow());
+    const auto target =
+        m_directory / StandardAdifExport::fileName(m_callsign, m_clock.localNow(), selection);
+    const std::string shownTarget = windows1252::toUtf8(target.string());
+    if (const auto refused = refuseToReplace(target, shownTarget))
+        return *refused;
     const auto exported =
         StandardAdifExport::exportLog(log, target, m_callsign, m_clock.utcNow(), selection);
     switch (exported.outcome) {
     case StandardAdifExport::Outcome::Done:
-        m_prompt.inform(
-            fill(text(TextId::StandardAdifExported, m_language),
-                 {windows1252::toUtf8(target.string()), std::to_string(exported.written)}));
+        m_prompt.inform(fill(text(TextId::StandardAdifExported, m_language),
+                             {shownTarget, std::to_string(exported.written)}));
         return Result::Done;
     case StandardAdifExport::Outcome::NothingSelected:
         tell(TextId::UploadNothingSelected);
@@ -154,6 +182,10 @@ LogMaintenance::Result LogMaintenance::importFile(const std::filesystem::path& f
             m_prompt.inform(
                 fill(text(TextId::AdifRefused, m_language), {std::to_string(report.refused)}));
         }
+        m_prompt.inform(fill(text(TextId::AdifImportSummary, m_language),
+                             {std::to_string(report.imported), std::to_string(report.duplicates),
+                              std::to_string(report.refused)}));
+        m_lastImport = report;
         return Result::Done;
     case AdifImport::Outcome::FileUnreadable:
         tell(TextId::AdifUnreadable, file, report.fileError);

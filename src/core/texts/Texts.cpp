@@ -715,9 +715,9 @@ Translations translations(TextId id)
         return {"Référence (vide pour toutes)", "Riferimento (vuoto per tutti)",
                 "Reference (empty for all)"};
     case TextId::CliStandardExportOperand:
-        return {"[--standard [--since JJ/MM/AA] [--reference REF]]",
-                "[--standard [--since GG/MM/AA] [--reference REF]]",
-                "[--standard [--since DD/MM/YY] [--reference REF]]"};
+        return {"[--replace] [--standard [--since JJ/MM/AA] [--reference REF]]",
+                "[--replace] [--standard [--since GG/MM/AA] [--reference REF]]",
+                "[--replace] [--standard [--since DD/MM/YY] [--reference REF]]"};
     case TextId::ChartsNotSaved:
         return {"L'image n'a pas pu être enregistrée : ", "Impossibile salvare l'immagine: ",
                 "The picture could not be saved: "};
@@ -1001,6 +1001,23 @@ Translations translations(TextId id)
         return {"Erreur inattendue, l'opération est abandonnée : %1",
                 "Errore inatteso, l'operazione è abbandonata: %1",
                 "Unexpected error, the operation is abandoned: %1"};
+    // Exchange without surprises.
+    case TextId::DateImpossible:
+        return {"Cette date n'existe pas : vérifiez le jour et le mois",
+                "Questa data non esiste: controllare il giorno e il mese",
+                "This date does not exist: check the day and the month"};
+    // Added, already in the log, refused.
+    case TextId::AdifImportSummary:
+        return {"Importation terminée : %1 QSO ajouté(s), %2 déjà dans le log, %3 refusé(s)",
+                "Importazione terminata: %1 QSO aggiunto(i), %2 già nel log, %3 rifiutato(i)",
+                "Import finished: %1 QSO(s) added, %2 already in the log, %3 refused"};
+    case TextId::ExportReplaceQuestion:
+        return {"Le fichier %1 existe déjà. Le remplacer ?", "Il file %1 esiste già. Sostituirlo?",
+                "The file %1 already exists. Replace it?"};
+    case TextId::ExportNotReplaced:
+        return {"Le fichier existe déjà ; rien n'a été écrit (--replace le remplace) : %1",
+                "Il file esiste già; niente è stato scritto (--replace lo sostituisce): %1",
+                "The file already exists; nothing was written (--replace replaces it): %1"};
     }
     return {};
 }

@@ -365,6 +365,12 @@ enum class TextId {
     CliPositiveNumberExpected,
     CliClusterSilent,
     UnexpectedError,
+    // Exchange without surprises: an impossible date, the import's closing count, an
+    // export that would replace a file.
+    DateImpossible,
+    AdifImportSummary,
+    ExportReplaceQuestion,
+    ExportNotReplaced,
 };
 
 // The text of `id` in `language`, UTF-8.

@@ -39,7 +39,8 @@ void LogTools::SortLog()
 
 void LogTools::exportStandardAdif()
 {
-    if (const auto selection = UploadSelectionDialog::ask(m_state.language(), m_window))
+    if (const auto selection =
+            UploadSelectionDialog::ask(m_state.language(), m_context.prompt, m_window))
         tools().exportStandardAdif(*selection);
 }
 

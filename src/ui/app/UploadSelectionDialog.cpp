@@ -22,8 +22,10 @@ std::optional<std::string> fieldValue(const QLineEdit* field)
 
 } // namespace
 
-UploadSelectionDialog::UploadSelectionDialog(Language language, QWidget* parent)
+UploadSelectionDialog::UploadSelectionDialog(Language language, UserPrompt& prompt, QWidget* parent)
     : QDialog(parent)
+    , m_language(language)
+    , m_prompt(prompt)
 {
     setObjectName(QStringLiteral("Selection_Envoi"));
     setWindowTitle(codec::fromUtf8(text(TextId::Mnu_Export_ADIF_Standard, language)));
@@ -46,10 +48,25 @@ StandardAdifExport::Selection UploadSelectionDialog::selection() const
     return {fieldValue(m_since), fieldValue(m_reference)};
 }
 
-std::optional<StandardAdifExport::Selection> UploadSelectionDialog::ask(Language language,
-                                                                        QWidget* parent)
+void UploadSelectionDialog::accept()
 {
-    UploadSelectionDialog dialog(language, parent);
+    const auto chosen = selection();
+    const auto refusal = chosen.refusal();
+    if (!refusal) {
+        QDialog::accept();
+        return;
+    }
+    m_prompt.inform(std::string(text(*refusal, m_language)));
+    QLineEdit* field =
+        chosen.fault() == StandardAdifExport::Selection::Fault::Reference ? m_reference : m_since;
+    field->setFocus();
+    field->selectAll();
+}
+
+std::optional<StandardAdifExport::Selection>
+UploadSelectionDialog::ask(Language language, UserPrompt& prompt, QWidget* parent)
+{
+    UploadSelectionDialog dialog(language, prompt, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selection();

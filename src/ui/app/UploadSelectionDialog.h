@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adif/StandardAdifExport.h"
+#include "services/UserPrompt.h"
 #include "texts/Language.h"
 
 #include <QDialog>
@@ -12,21 +13,27 @@ class QLineEdit;
 namespace zuz {
 
 // Asks which contacts go into a standard ADIF file for an upload: those from a date
-// (DD/MM/YY) and/or of one site; both empty selects the whole log. The fields keep what is
-// typed; the export checks it and says what is wrong.
+// (DD/MM/YY) and/or of one site; both empty selects the whole log. OK on a field that is
+// not well formed says what is wrong and leaves the dialog open on that field, with what
+// was typed.
 class UploadSelectionDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    UploadSelectionDialog(Language language, QWidget* parent);
+    UploadSelectionDialog(Language language, UserPrompt& prompt, QWidget* parent);
 
     // The selection as typed, blanks around each field removed.
     StandardAdifExport::Selection selection() const;
 
     // Shows the dialog; the selection, or nullopt when the operator cancels.
-    static std::optional<StandardAdifExport::Selection> ask(Language language, QWidget* parent);
+    static std::optional<StandardAdifExport::Selection> ask(Language language, UserPrompt& prompt,
+                                                            QWidget* parent);
+
+    void accept() override;
 
 private:
+    Language m_language;
+    UserPrompt& m_prompt;
     QLineEdit* m_since = nullptr;
     QLineEdit* m_reference = nullptr;
 };

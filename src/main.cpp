@@ -5,11 +5,32 @@
 #include "MessageBoxPrompt.h"
 #include "ProgramDirectory.h"
 #include "SystemClock.h"
+#include "help/VersionHistory.h"
 
 #include <QApplication>
 
+#include <algorithm>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+bool asksForVersion(int argc, char* argv[])
+{
+    return std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::string_view(argument) == "--version";
+    });
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    // Answered before any window: scripts and package checks ask it without a display.
+    if (asksForVersion(argc, argv)) {
+        std::cout << "qor_zuz " << zuz::version::ProgramVersion << '\n';
+        return 0;
+    }
     // The embedded web views share the windows' graphics context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

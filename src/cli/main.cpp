@@ -10,6 +10,7 @@
 #include "ProgramDirectory.h"
 #include "StderrPrompt.h"
 #include "SystemClock.h"
+#include "help/VersionHistory.h"
 #include "station/Settings.h"
 #include "station/StationCallsign.h"
 
@@ -62,6 +63,10 @@ int main(int argc, char* argv[])
 
     if (arguments.missingValueOf)
         return wrongUsage(TextId::CliMissingValue, *arguments.missingValueOf, language);
+    if (arguments.version) {
+        std::cout << "qor_zuz_cli " << version::ProgramVersion << '\n';
+        return Success;
+    }
     if (arguments.help || arguments.command.empty()) {
         (arguments.help ? std::cout : std::cerr) << CliCommands::help(language);
         return arguments.help ? Success : WrongUsage;

@@ -8,6 +8,7 @@
 #include "help/VersionHistory.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <algorithm>
 #include <iostream>
@@ -36,6 +37,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZUZ"));
     QApplication::setApplicationName(QStringLiteral("QOR_ZUZ"));
+    // The desktop entry and the installed icon, so that task bars show the program's own.
+    QGuiApplication::setDesktopFileName(QStringLiteral("qor_zuz"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("qor_zuz")));
 
     zuz::MessageBoxPrompt prompt;
     zuz::SystemClock clock;

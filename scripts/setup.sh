@@ -15,6 +15,7 @@ PACKAGES=(
     libbenchmark-dev
     libhamlib-dev libhamlib-utils
     xvfb openbox xdotool imagemagick
+    librsvg2-bin            # draws the PNG icons from the SVG
 )
 
 install_missing_packages() {

@@ -5,16 +5,27 @@
 #include "MessageBoxPrompt.h"
 #include "ProgramDirectory.h"
 #include "SystemClock.h"
+#include "help/VersionHistory.h"
 #include "station/Settings.h"
 #include "texts/Placeholders.h"
 #include "texts/Texts.h"
 
 #include <QApplication>
+#include <QIcon>
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
+#include <string_view>
 
 namespace {
+
+bool asksForVersion(int argc, char* argv[])
+{
+    return std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::string_view(argument) == "--version";
+    });
+}
 
 // Whatever escapes the window is told in the station's language before the program ends;
 // every change of a file is whole or not made, so nothing is half written.
@@ -33,11 +44,19 @@ void tellUnexpected(zuz::UserPrompt& prompt, zuz::SettingsStore& store, const ch
 
 int main(int argc, char* argv[])
 {
+    // Answered before any window: scripts and package checks ask it without a display.
+    if (asksForVersion(argc, argv)) {
+        std::cout << "qor_zuz " << zuz::version::ProgramVersion << '\n';
+        return 0;
+    }
     // The embedded web views share the windows' graphics context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZUZ"));
     QApplication::setApplicationName(QStringLiteral("QOR_ZUZ"));
+    // The desktop entry and the installed icon, so that task bars show the program's own.
+    QGuiApplication::setDesktopFileName(QStringLiteral("qor_zuz"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("qor_zuz")));
 
     zuz::MessageBoxPrompt prompt;
     zuz::SystemClock clock;

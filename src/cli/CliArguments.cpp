@@ -9,6 +9,8 @@ CliArguments CliArguments::parse(const std::vector<std::string_view>& arguments)
         const std::string_view argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             parsed.help = true;
+        } else if (argument == "--version") {
+            parsed.version = true;
         } else if (argument == "--dir" || argument == "--station") {
             if (i + 1 == arguments.size()) {
                 parsed.missingValueOf = std::string(argument);

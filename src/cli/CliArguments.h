@@ -7,12 +7,13 @@
 
 namespace zuz {
 
-// The command line of qor_zuz_cli: options (--dir DIR, --station CALL, --help) anywhere,
-// the command name, then its operands.
+// The command line of qor_zuz_cli: options (--dir DIR, --station CALL, --help, --version)
+// anywhere, the command name, then its operands.
 struct CliArguments {
     std::optional<std::string> directory;
     std::optional<std::string> station;
     bool help = false;
+    bool version = false;
     std::string command;
     std::vector<std::string> operands;
     // The option that lacks its value, when one does.

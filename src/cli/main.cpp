@@ -10,6 +10,7 @@
 #include "ProgramDirectory.h"
 #include "StderrPrompt.h"
 #include "SystemClock.h"
+#include "help/VersionHistory.h"
 #include "station/Settings.h"
 #include "station/StationCallsign.h"
 #include "texts/Placeholders.h"
@@ -83,6 +84,10 @@ int run(int argc, char* argv[])
 
     if (arguments.missingValueOf)
         return wrongUsage(TextId::CliMissingValue, *arguments.missingValueOf, language);
+    if (arguments.version) {
+        std::cout << "qor_zuz_cli " << version::ProgramVersion << '\n';
+        return Success;
+    }
     if (arguments.repeated)
         return wrongUsage(TextId::CliRepeatedOption, *arguments.repeated, language);
     if (arguments.directory && arguments.directory->empty())

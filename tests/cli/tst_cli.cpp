@@ -8,12 +8,14 @@
 #include "Rigctld.h"
 #include "TestFiles.h"
 #include "common/TextFile.h"
+#include "help/ProgramVersion.h"
 #include "log/LogFile.h"
 #include "sites/SiteList.h"
 #include "station/Settings.h"
 #include "web/ServiceAddresses.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -516,9 +518,34 @@ private slots:
         Fixture f;
         const Run run = f.run({"--help"});
         QCOMPARE(run.exitCode, 0);
-        for (const char* command : {"export-adif", "import-adif FICHIER", "sort", "refresh-names",
-                                    "update-sites", "radio [--model N] [--port PORT]"})
+        for (const char* command :
+             {"export-adif", "import-adif FICHIER", "sort", "refresh-names", "update-sites",
+              "radio [--model N] [--port PORT]", "--version             la version du programme"})
             QVERIFY(run.out.contains(command));
+    }
+
+    // The version answers before anything else, with no station stored, wherever it stands.
+    void version_printsTheProgramVersion_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("alone") << QStringList{"--version"};
+        QTest::newRow("after a command") << QStringList{"sort", "--version"};
+        QTest::newRow("with an unknown station") << QStringList{"--station", "F9ZZZ", "--version"};
+    }
+
+    void version_printsTheProgramVersion()
+    {
+        QFETCH(QStringList, arguments);
+        Fixture f;
+        const QByteArray before = test::readBytes(f.log);
+
+        const Run run = f.run(arguments);
+
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QStringLiteral("qor_zuz_cli " ZUZ_PROGRAM_VERSION "\n"));
+        QCOMPARE(run.err, QString());
+        QCOMPARE(test::readBytes(f.log), before);
+        QVERIFY(!QFile::exists(f.settingsFile()));
     }
 
     // The radio of the settings, behind rigctld, needs no station; the options name another.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "help/ProgramVersion.h"
 #include "texts/Language.h"
 
 #include <string>
@@ -7,8 +8,11 @@
 
 namespace zuz::version {
 
+// The program's version, "1.1.2".
+inline constexpr std::string_view ProgramVersion = ZUZ_PROGRAM_VERSION;
+
 // The program revision, with its leading blank as shown and stored.
-inline constexpr std::string_view Revision_Programme = " 1.1.2";
+inline constexpr std::string_view Revision_Programme = " " ZUZ_PROGRAM_VERSION;
 
 // The main window title for a revision.
 std::string windowTitle(std::string_view revision);

@@ -573,6 +573,7 @@ Translations translations(TextId id)
                 "  --station INDICATIF   la station dont le log est traité (par défaut : la "
                 "station enregistrée)\n"
                 "  --help                cette aide\n"
+                "  --version             la version du programme\n"
                 "\n"
                 "Commandes :",
                 "Uso: qor_zuz_cli [--dir CARTELLA] [--station NOMINATIVO] COMANDO [FILE]\n"
@@ -582,6 +583,7 @@ Translations translations(TextId id)
                 "  --station NOMINATIVO   la stazione di cui si tratta il log (predefinita: la "
                 "stazione registrata)\n"
                 "  --help                 questo aiuto\n"
+                "  --version              la versione del programma\n"
                 "\n"
                 "Comandi:",
                 "Usage: qor_zuz_cli [--dir FOLDER] [--station CALLSIGN] COMMAND [FILE]\n"
@@ -590,6 +592,7 @@ Translations translations(TextId id)
                 "  --station CALLSIGN   the station whose log is worked on (default: the stored "
                 "station)\n"
                 "  --help               this help\n"
+                "  --version            the program's version\n"
                 "\n"
                 "Commands:"};
     case TextId::CliExportSummary:

@@ -340,6 +340,16 @@ void ConvertAdifOnly(benchmark::State& state)
     }
 }
 
+// The keys of every contact of a log, as the import builds them.
+template <typename Lines> LoggedContacts keyed(const Lines& logLines)
+{
+    LoggedContacts logged;
+    logged.reserve(logLines.size());
+    for (const auto line : logLines)
+        logged.add(line);
+    return logged;
+}
+
 // The duplicate look-up's own work in an import into a full log: every line of
 // the log keyed into the set, then every converted record.
 void KeyContactsOnly(benchmark::State& state)
@@ -348,10 +358,7 @@ void KeyContactsOnly(benchmark::State& state)
     const auto logLines = textfile::splitLineViews(w.otherContacts);
     const auto records = textfile::splitLineViews(w.generated);
     for (auto _ : state) {
-        LoggedContacts logged;
-        logged.reserve(logLines.size());
-        for (const auto line : logLines)
-            logged.add(line);
+        LoggedContacts logged = keyed(logLines);
         for (const auto line : records)
             logged.add(line);
         benchmark::DoNotOptimize(logged.size());
@@ -365,10 +372,7 @@ void ConvertIntoLogOnly(benchmark::State& state)
     const SiteList noSites(w.importFolder);
     const auto logLines = textfile::splitLineViews(w.otherContacts);
     for (auto _ : state) {
-        LoggedContacts logged;
-        logged.reserve(logLines.size());
-        for (const auto line : logLines)
-            logged.add(line);
+        LoggedContacts logged = keyed(logLines);
         auto conversion = AdifImport::convertText(w.adifContent, noSites, {}, logged);
         benchmark::DoNotOptimize(conversion.text.data());
     }

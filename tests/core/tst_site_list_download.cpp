@@ -4,6 +4,7 @@
 
 #include "FileFaults.h"
 #include "ScriptedPrompt.h"
+#include "SiteListSamples.h"
 #include "TestFiles.h"
 #include "services/SettingsStore.h"
 #include "sites/SiteList.h"
@@ -28,12 +29,9 @@ using Result = SiteListUpdate::Result;
 
 namespace {
 
-const QByteArray Titles = "Reference;Id;Nom;Prefixe;a;b;c;Continent\r\n";
-const QByteArray OldList =
-    "Rev 001 17/10/22;;;;;;;\r\n" + Titles +
-    "FFF-0001;1;Old name;FFF;;;;EU\r\nFFF-0002;2;Another old name;FFF;;;;EU\r\n";
-const QByteArray NewList = "Rev 002 01/02/23;;;;;;;\r\n" + Titles +
-                           "FFF-0001;1;New;FFF;;;;EU\r\nFFF-0002;2;Other;FFF;;;;EU\r\n";
+const QByteArray& Titles = test::SiteListTitles;
+const QByteArray& OldList = test::OldSiteList;
+const QByteArray& NewList = test::NewSiteList;
 const QString Host = QStringLiteral("http://lists.example");
 
 // Bytes of no form, the same at every run.

@@ -3,6 +3,7 @@
 #include "FileFaults.h"
 #include "LocalHttpServer.h"
 #include "MainFixture.h"
+#include "SiteListSamples.h"
 #include "sites/SiteList.h"
 #include "web/ServiceAddresses.h"
 
@@ -16,12 +17,9 @@ using test::MainFixture;
 
 namespace {
 
-const QByteArray Titles = "Reference;Id;Nom;Prefixe;a;b;c;Continent\r\n";
-const QByteArray OldList =
-    "Rev 001 17/10/22;;;;;;;\r\n" + Titles +
-    "FFF-0001;1;Old name;FFF;;;;EU\r\nFFF-0002;2;Another old name;FFF;;;;EU\r\n";
-const QByteArray NewList = "Rev 002 01/02/23;;;;;;;\r\n" + Titles +
-                           "FFF-0001;1;New;FFF;;;;EU\r\nFFF-0002;2;Other;FFF;;;;EU\r\n";
+const QByteArray& Titles = test::SiteListTitles;
+const QByteArray& OldList = test::OldSiteList;
+const QByteArray& NewList = test::NewSiteList;
 
 struct UpdateFixture : MainFixture {
     test::LocalHttpServer server;

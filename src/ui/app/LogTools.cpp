@@ -2,6 +2,7 @@
 
 #include "TextCodec.h"
 #include "UploadSelectionDialog.h"
+#include "document/LogDocument.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -16,9 +17,10 @@ constexpr int ProgressMaximum = 1000;
 
 } // namespace
 
-LogTools::LogTools(AppContext& context, EntryState& state, QWidget* window)
+LogTools::LogTools(AppContext& context, LogDocument& document, EntryState& state, QWidget* window)
     : QObject(window)
     , m_context(context)
+    , m_document(document)
     , m_state(state)
     , m_window(window)
 {
@@ -26,10 +28,7 @@ LogTools::LogTools(AppContext& context, EntryState& state, QWidget* window)
 
 LogMaintenance LogTools::tools()
 {
-    LogMaintenance tools(m_context.prompt, m_context.clock, m_context.programDirectory,
-                         m_state.stationCallsign(), m_state.language());
-    tools.setLogChanged([this] { emit logChanged(); });
-    return tools;
+    return m_document.maintenance();
 }
 
 void LogTools::SortLog()

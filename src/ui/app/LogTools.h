@@ -13,6 +13,8 @@ class QWidget;
 
 namespace zuz {
 
+class LogDocument;
+
 // The log tools of the main window's menus: sort, ADIF export and import, and the
 // refresh of site names, each with the reload of the list that follows it.
 class LogTools final : public QObject {
@@ -20,7 +22,8 @@ class LogTools final : public QObject {
 
 public:
     // `window` is the parent of the import's progress window.
-    LogTools(AppContext& context, EntryState& state, QWidget* window);
+    // The tools work on `document`'s log, which reads it again after each change.
+    LogTools(AppContext& context, LogDocument& document, EntryState& state, QWidget* window);
 
     // Mnu_Tri_Du_Log: sorts the log, shows it and selects its last contact.
     void SortLog();
@@ -36,19 +39,17 @@ public:
     void RefreshSiteNames();
 
 signals:
-    // The log changed on disk: the list shows it afresh and selects its last contact.
-    void logChanged();
     // The entry goes back to its start state.
     void entryReset();
 
 private:
-    // The tools for the station and language of the moment, reloading the list after a
-    // change of the log.
+    // The tools for the station and language of the moment.
     LogMaintenance tools();
     // The import's progress window, with its cancel button.
     std::unique_ptr<QProgressDialog> makeProgressWindow() const;
 
     AppContext& m_context;
+    LogDocument& m_document;
     EntryState& m_state;
     QWidget* m_window;
 };

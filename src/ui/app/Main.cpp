@@ -83,7 +83,7 @@ Main::Main(AppContext& context, QWidget* parent)
     m_model = m_document->model();
     m_ui.Liste_WCA->setModel(m_model);
     m_entry = new EntryChain(m_ui, *m_state, context, this);
-    m_logTools = new LogTools(context, *m_state, this);
+    m_logTools = new LogTools(context, *m_document, *m_state, this);
     m_radio = new RadioFollower(*this, *m_entry, *m_state, context.settings);
     connect(m_document, &LogDocument::changedElsewhere, this, &Main::reloadFromDisk);
     connect(m_document, &LogDocument::linesChanged, this,
@@ -143,10 +143,8 @@ void Main::connectControls()
 
 void Main::connectTools()
 {
-    connect(m_logTools, &LogTools::logChanged, this, [this] {
-        LoadLog();
-        selectLastLine();
-    });
+    // After a sort, an import or a refresh of names, the newest contact is shown.
+    connect(m_document, &LogDocument::maintained, this, &Main::selectLastLine);
     connect(m_logTools, &LogTools::entryReset, this, &Main::Efface_QSO);
     connect(m_ui.Mnu_Tri_Du_Log, &QAction::triggered, m_logTools, &LogTools::SortLog);
     connect(m_ui.Mnu_Export_ADIF, &QAction::triggered, m_logTools, &LogTools::exportAdif);

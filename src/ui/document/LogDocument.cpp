@@ -98,6 +98,17 @@ int LogDocument::selectedRow() const
     return m_model->rowOf(m_selected);
 }
 
+LogMaintenance LogDocument::maintenance()
+{
+    LogMaintenance tools(m_context.prompt, m_context.clock, m_context.programDirectory, station(),
+                         m_state.language());
+    tools.setLogChanged([this] {
+        load();
+        emit maintained();
+    });
+    return tools;
+}
+
 bool LogDocument::append(const std::string& line)
 {
     return changed(file().AppendLogLine(line));

@@ -2,6 +2,7 @@
 
 #include "log/LogFile.h"
 #include "log/LogLines.h"
+#include "log/LogMaintenance.h"
 
 #include <QObject>
 
@@ -55,7 +56,15 @@ public:
     bool replace(const std::string& line, const std::string& old);
     bool remove(const std::string& old);
 
+    // The log's tools (sort, import, name refresh, exports) for its station and the
+    // operator's language; a change they make reads the log again and says so with
+    // `maintained`.
+    LogMaintenance maintenance();
+
 signals:
+    // A tool of maintenance changed the log (sorted, imported, names refreshed); the lines
+    // are read again by then.
+    void maintained();
     // The lines were read again: after a change made here or elsewhere, or a new station.
     void linesChanged();
     // Another program changed the log; the lines are read again by then.

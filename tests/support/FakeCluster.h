@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <chrono>
 
 namespace zuz::test {
 
@@ -101,9 +104,15 @@ private:
             socket->write(chunk);
             socket->flush();
         }
+        // Closed at once, a socket that still holds bytes of the client unread (its answer
+        // to the telnet request, on its way) is reset rather than closed, and a reset throws
+        // away what the client had not read yet: the end of the script. The cluster lets
+        // the answer come in first.
         if (closeAfterScript)
-            socket->disconnectFromHost();
+            QTimer::singleShot(CloseDelay, socket, [socket] { socket->disconnectFromHost(); });
     }
+
+    static constexpr std::chrono::milliseconds CloseDelay{200};
 
     QTcpServer m_server;
     QPointer<QTcpSocket> m_open;

@@ -17,7 +17,7 @@ class LogDocument;
 class TextLinesModel;
 
 // The ZUZ prefixes the log holds, each once and in order, with the text the site list
-// gives for each; built from the log and the site list when the window opens.
+// gives for each; built from the log and the site list, again at each change of the log.
 class Liste_Prefixes final : public QWidget {
     Q_OBJECT
 

@@ -17,7 +17,7 @@ namespace zuz {
 class LogDocument;
 
 // The award score of one ZUZ prefix: the sites of it contacted and those confirmed by a
-// received QSL card, counted from the log afresh at each request.
+// received QSL card, counted from the log at each request and again at each change of it.
 class Score_ZUZ final : public QWidget {
     Q_OBJECT
 
@@ -27,8 +27,6 @@ public:
 
     // Scores the prefix typed in Pref_X.
     void Calculer_Score();
-    // The counts of the prefix last asked for, from the log as it is now.
-    void showScore();
 
 protected:
     // A LanguageChange sets the captions again, in the language the window was opened in:
@@ -40,6 +38,8 @@ private:
     void retranslate();
     // The captions of the two counts: those of the prefix last scored, if any.
     void showCountCaptions();
+    // The counts of the prefix last asked for, from the log as it is now.
+    void showScore();
 
     AppContext& m_context;
     Language m_language;

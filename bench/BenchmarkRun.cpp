@@ -1,6 +1,6 @@
 #include "BenchmarkRun.h"
 
-#include "RealSizeSiteList.h"
+#include "support/RealSizeSiteList.h"
 
 #include <algorithm>
 #include <fstream>

@@ -2,9 +2,9 @@
 
 #include "RatioReporter.h"
 #include "SampleLog.h"
-#include "document/LogListModel.h"
-#include "log/LogFile.h"
-#include "sites/SiteList.h"
+#include "core/log/LogFile.h"
+#include "core/sites/SiteList.h"
+#include "ui/document/LogListModel.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>

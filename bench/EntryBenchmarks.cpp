@@ -4,11 +4,11 @@
 
 #include "BenchmarkRun.h"
 
-#include "log/LogFile.h"
-#include "log/QsoRecord.h"
-#include "log/Reference.h"
-#include "log/WorkedBefore.h"
-#include "log/WorkedBeforeText.h"
+#include "core/log/LogFile.h"
+#include "core/log/QsoRecord.h"
+#include "core/log/Reference.h"
+#include "core/log/WorkedBefore.h"
+#include "core/log/WorkedBeforeText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 
 #include "BenchmarkRun.h"
 
-#include "common/TextFile.h"
-#include "document/LogListModel.h"
-#include "log/LogFile.h"
+#include "core/common/TextFile.h"
+#include "core/log/LogFile.h"
+#include "ui/document/LogListModel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,16 +6,16 @@
 
 #include "BenchmarkRun.h"
 
-#include "adif/AdifExport.h"
-#include "adif/AdifImport.h"
-#include "common/TextFile.h"
-#include "document/LogListModel.h"
-#include "log/LogFile.h"
-#include "log/LogSort.h"
-#include "log/LoggedContacts.h"
-#include "log/QsoRecord.h"
-#include "log/SiteNameRefresh.h"
-#include "sites/SiteList.h"
+#include "core/adif/AdifExport.h"
+#include "core/adif/AdifImport.h"
+#include "core/common/TextFile.h"
+#include "core/log/LogFile.h"
+#include "core/log/LogSort.h"
+#include "core/log/LoggedContacts.h"
+#include "core/log/QsoRecord.h"
+#include "core/log/SiteNameRefresh.h"
+#include "core/sites/SiteList.h"
+#include "ui/document/LogListModel.h"
 
 #include <unistd.h>
 

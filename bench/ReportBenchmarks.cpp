@@ -6,16 +6,16 @@
 
 #include "BenchmarkRun.h"
 
-#include "TextLinesModel.h"
-#include "WindowFixture.h"
-#include "document/LogListModel.h"
-#include "log/LogFile.h"
-#include "reports/AwardProgress.h"
-#include "reports/ContactedSites.h"
-#include "reports/PrefixList.h"
-#include "reports/ProgressCharts.h"
-#include "search/QsoSearch.h"
-#include "sites/SiteList.h"
+#include "core/log/LogFile.h"
+#include "core/reports/AwardProgress.h"
+#include "core/reports/ContactedSites.h"
+#include "core/reports/PrefixList.h"
+#include "core/search/QsoSearch.h"
+#include "core/sites/SiteList.h"
+#include "support/WindowFixture.h"
+#include "ui/common/TextLinesModel.h"
+#include "ui/document/LogListModel.h"
+#include "ui/reports/ProgressCharts.h"
 
 #include <QApplication>
 

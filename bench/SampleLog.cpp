@@ -1,7 +1,7 @@
 #include "SampleLog.h"
 
-#include "log/LogFile.h"
-#include "log/QsoRecord.h"
+#include "core/log/LogFile.h"
+#include "core/log/QsoRecord.h"
 
 #include <array>
 #include <chrono>

@@ -3,10 +3,10 @@
 // reference is typed.
 
 #include "BenchmarkRun.h"
-#include "RealSizeSiteList.h"
+#include "support/RealSizeSiteList.h"
 
-#include "sites/SiteIndex.h"
-#include "sites/SiteList.h"
+#include "core/sites/SiteIndex.h"
+#include "core/sites/SiteList.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,16 +5,16 @@
 
 #include "BenchmarkRun.h"
 
-#include "RealSizeSiteList.h"
-#include "cluster/SpotLine.h"
-#include "cluster/SpotReader.h"
-#include "cluster/SpotTableModel.h"
-#include "cluster/TelnetLines.h"
-#include "common/FixedColumns.h"
-#include "document/LogListModel.h"
-#include "log/LogFile.h"
-#include "log/LoggedSites.h"
-#include "log/QsoRecord.h"
+#include "core/cluster/SpotLine.h"
+#include "core/cluster/SpotReader.h"
+#include "core/cluster/TelnetLines.h"
+#include "core/common/FixedColumns.h"
+#include "core/log/LogFile.h"
+#include "core/log/LoggedSites.h"
+#include "core/log/QsoRecord.h"
+#include "support/RealSizeSiteList.h"
+#include "ui/cluster/SpotTableModel.h"
+#include "ui/document/LogListModel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,14 +1,14 @@
 // qor_zuz: builds the services, wires them and starts the main window.
 
-#include "Main.h"
-#include "IniSettingsStore.h"
-#include "MessageBoxPrompt.h"
-#include "ProgramDirectory.h"
-#include "SystemClock.h"
-#include "help/VersionHistory.h"
-#include "station/Settings.h"
-#include "texts/Placeholders.h"
-#include "texts/Texts.h"
+#include "ui/app/Main.h"
+#include "core/help/VersionHistory.h"
+#include "core/station/Settings.h"
+#include "core/texts/Placeholders.h"
+#include "core/texts/Texts.h"
+#include "platform/IniSettingsStore.h"
+#include "platform/ProgramDirectory.h"
+#include "platform/SystemClock.h"
+#include "ui/common/MessageBoxPrompt.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,10 +1,10 @@
-#include "CliCommands.h"
+#include "cli/CliCommands.h"
 
-#include "QtDownloader.h"
-#include "RadioCommand.h"
-#include "ReportCommands.h"
-#include "SpotsCommand.h"
-#include "sites/SiteListUpdate.h"
+#include "cli/RadioCommand.h"
+#include "cli/ReportCommands.h"
+#include "cli/SpotsCommand.h"
+#include "core/sites/SiteListUpdate.h"
+#include "platform/QtDownloader.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CliContext.h"
-#include "log/LogMaintenance.h"
-#include "texts/Texts.h"
+#include "cli/CliContext.h"
+#include "core/log/LogMaintenance.h"
+#include "core/texts/Texts.h"
 
 #include <cstddef>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "StderrPrompt.h"
-#include "log/LogMaintenance.h"
-#include "services/Clock.h"
-#include "station/Settings.h"
-#include "texts/Language.h"
+#include "cli/StderrPrompt.h"
+#include "core/log/LogMaintenance.h"
+#include "core/services/Clock.h"
+#include "core/station/Settings.h"
+#include "core/texts/Language.h"
 
 #include <filesystem>
 #include <ostream>

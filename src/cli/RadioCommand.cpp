@@ -1,8 +1,8 @@
-#include "RadioCommand.h"
+#include "cli/RadioCommand.h"
 
-#include "radio/HamlibRadio.h"
-#include "radio/RadioReadout.h"
-#include "texts/Texts.h"
+#include "core/radio/RadioReadout.h"
+#include "core/texts/Texts.h"
+#include "platform/radio/HamlibRadio.h"
 
 #include <charconv>
 #include <optional>

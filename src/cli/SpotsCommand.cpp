@@ -1,12 +1,12 @@
-#include "SpotsCommand.h"
+#include "cli/SpotsCommand.h"
 
-#include "ClusterClient.h"
-#include "cluster/ClusterAddress.h"
-#include "cluster/SpotReader.h"
-#include "common/FixedColumns.h"
-#include "station/StationCallsign.h"
-#include "texts/Placeholders.h"
-#include "texts/Texts.h"
+#include "core/cluster/ClusterAddress.h"
+#include "core/cluster/SpotReader.h"
+#include "core/common/FixedColumns.h"
+#include "core/station/StationCallsign.h"
+#include "core/texts/Placeholders.h"
+#include "core/texts/Texts.h"
+#include "platform/ClusterClient.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "StderrPrompt.h"
+#include "cli/StderrPrompt.h"
 
-#include "texts/Texts.h"
+#include "core/texts/Texts.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/UserPrompt.h"
-#include "texts/Language.h"
+#include "core/services/UserPrompt.h"
+#include "core/texts/Language.h"
 
 #include <filesystem>
 #include <optional>

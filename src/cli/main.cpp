@@ -3,17 +3,17 @@
 // count as answered Yes. Exit status 0 on success, 1 when the tool failed, 2 for a wrong
 // command line.
 
-#include "CliArguments.h"
-#include "CliCommands.h"
-#include "CliContext.h"
-#include "IniSettingsStore.h"
-#include "ProgramDirectory.h"
-#include "StderrPrompt.h"
-#include "SystemClock.h"
-#include "help/VersionHistory.h"
-#include "station/Settings.h"
-#include "station/StationCallsign.h"
-#include "texts/Placeholders.h"
+#include "cli/CliArguments.h"
+#include "cli/CliCommands.h"
+#include "cli/CliContext.h"
+#include "cli/StderrPrompt.h"
+#include "core/help/VersionHistory.h"
+#include "core/station/Settings.h"
+#include "core/station/StationCallsign.h"
+#include "core/texts/Placeholders.h"
+#include "platform/IniSettingsStore.h"
+#include "platform/ProgramDirectory.h"
+#include "platform/SystemClock.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "ClusterClient.h"
+#include "platform/ClusterClient.h"
 
-#include "cluster/ClusterLogin.h"
+#include "core/cluster/ClusterLogin.h"
 
 #include <QCoreApplication>
 

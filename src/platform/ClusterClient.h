@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cluster/ClusterAddress.h"
-#include "cluster/TelnetLines.h"
+#include "core/cluster/ClusterAddress.h"
+#include "core/cluster/TelnetLines.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/SettingsStore.h"
+#include "core/services/SettingsStore.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "QtDownloader.h"
+#include "platform/QtDownloader.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/Downloader.h"
-#include "sites/SiteList.h"
+#include "core/services/Downloader.h"
+#include "core/sites/SiteList.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
-#include "TextCodec.h"
+#include "platform/TextCodec.h"
 
-#include "common/Windows1252.h"
+#include "core/common/Windows1252.h"
 
 namespace zuz::codec {
 

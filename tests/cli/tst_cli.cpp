@@ -1,18 +1,18 @@
 // qor_zuz_cli run as a script would: each command on a program folder of its own, the
 // stored station and its language as defaults, and the exit status of each failure.
 
-#include "FakeCluster.h"
-#include "IniSettingsStore.h"
-#include "LocalHttpServer.h"
-#include "LogLineBuilder.h"
-#include "Rigctld.h"
-#include "TestFiles.h"
-#include "common/TextFile.h"
-#include "help/ProgramVersion.h"
-#include "log/LogFile.h"
-#include "sites/SiteList.h"
-#include "station/Settings.h"
-#include "web/ServiceAddresses.h"
+#include "core/common/TextFile.h"
+#include "core/help/ProgramVersion.h"
+#include "core/log/LogFile.h"
+#include "core/sites/SiteList.h"
+#include "core/station/Settings.h"
+#include "core/web/ServiceAddresses.h"
+#include "platform/IniSettingsStore.h"
+#include "support/FakeCluster.h"
+#include "support/LocalHttpServer.h"
+#include "support/LogLineBuilder.h"
+#include "support/Rigctld.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

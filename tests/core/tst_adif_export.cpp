@@ -1,10 +1,10 @@
 // The ADIF export: the file name, the header in three languages, the records of a small
 // log against a golden file, and the failures that leave no file behind.
 
-#include "FileFaults.h"
-#include "TestFiles.h"
-#include "adif/AdifExport.h"
-#include "log/LogFile.h"
+#include "core/adif/AdifExport.h"
+#include "core/log/LogFile.h"
+#include "support/FileFaults.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -3,17 +3,17 @@
 // and the records refused; files without records; a stop half-way; the round trip from
 // the export.
 
-#include "LogLineBuilder.h"
-#include "TestFiles.h"
-#include "adif/AdifExport.h"
-#include "adif/AdifImport.h"
-#include "common/TextFile.h"
-#include "log/LogFile.h"
-#include "log/LogSort.h"
-#include "log/LoggedContacts.h"
-#include "log/QsoRecord.h"
-#include "log/Reference.h"
-#include "sites/SiteList.h"
+#include "core/adif/AdifExport.h"
+#include "core/adif/AdifImport.h"
+#include "core/common/TextFile.h"
+#include "core/log/LogFile.h"
+#include "core/log/LogSort.h"
+#include "core/log/LoggedContacts.h"
+#include "core/log/QsoRecord.h"
+#include "core/log/Reference.h"
+#include "core/sites/SiteList.h"
+#include "support/LogLineBuilder.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>

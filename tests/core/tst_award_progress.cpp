@@ -1,10 +1,10 @@
 // The figures of the progress charts, against the score and the prefix list of the same
 // log.
 
-#include "LogLineBuilder.h"
-#include "reports/AwardProgress.h"
-#include "reports/AwardScore.h"
-#include "reports/PrefixList.h"
+#include "core/reports/AwardProgress.h"
+#include "core/reports/AwardScore.h"
+#include "core/reports/PrefixList.h"
+#include "support/LogLineBuilder.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // The telnet connection to a cluster, against a fake cluster on 127.0.0.1: the login, the
 // lines handed on (malformed and overlong ones included), the drop and the reconnect.
 
-#include "ClusterClient.h"
-#include "FakeCluster.h"
-#include "cluster/SpotLine.h"
+#include "core/cluster/SpotLine.h"
+#include "platform/ClusterClient.h"
+#include "support/FakeCluster.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,11 +1,11 @@
 // The contacted-sites list: its lines, order, choice of line and count, and its report
 // file and printout in each language.
 
-#include "LogLineBuilder.h"
-#include "RecordingPrinter.h"
-#include "TestFiles.h"
-#include "reports/ContactedSites.h"
-#include "reports/ContactedSitesReport.h"
+#include "core/reports/ContactedSites.h"
+#include "core/reports/ContactedSitesReport.h"
+#include "support/LogLineBuilder.h"
+#include "support/RecordingPrinter.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,10 +1,10 @@
 // The entry rules: checks on Enter with their messages, date and time checks, and the
 // keys as they are typed.
 
-#include "entry/EntryRules.h"
-#include "entry/SiteAlert.h"
-#include "log/LogDate.h"
-#include "texts/Texts.h"
+#include "core/entry/EntryRules.h"
+#include "core/entry/SiteAlert.h"
+#include "core/log/LogDate.h"
+#include "core/texts/Texts.h"
 
 #include <QTest>
 

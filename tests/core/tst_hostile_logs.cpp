@@ -3,17 +3,17 @@
 // record, line ends of every system, temporary files of a killed rewrite. Every change of
 // the log either keeps every byte of every line or is refused with the cause.
 
-#include "FileFaults.h"
-#include "FixedClock.h"
-#include "LogLineBuilder.h"
-#include "ScriptedPrompt.h"
-#include "TestFiles.h"
-#include "common/TextFile.h"
-#include "log/LogFile.h"
-#include "log/LogMaintenance.h"
-#include "log/LogSort.h"
-#include "sites/SiteList.h"
-#include "texts/FileErrorText.h"
+#include "core/common/TextFile.h"
+#include "core/log/LogFile.h"
+#include "core/log/LogMaintenance.h"
+#include "core/log/LogSort.h"
+#include "core/sites/SiteList.h"
+#include "core/texts/FileErrorText.h"
+#include "support/FileFaults.h"
+#include "support/FixedClock.h"
+#include "support/LogLineBuilder.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -2,14 +2,14 @@
 // messages of sort, export, import and refresh, in the station's language, and what each
 // leaves behind when something is missing.
 
-#include "FixedClock.h"
-#include "LogLineBuilder.h"
-#include "ScriptedPrompt.h"
-#include "TestFiles.h"
-#include "log/LogFile.h"
-#include "log/LogMaintenance.h"
-#include "log/QsoRecord.h"
-#include "sites/SiteList.h"
+#include "core/log/LogFile.h"
+#include "core/log/LogMaintenance.h"
+#include "core/log/QsoRecord.h"
+#include "core/sites/SiteList.h"
+#include "support/FixedClock.h"
+#include "support/LogLineBuilder.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -2,12 +2,12 @@
 // minute, the lines rewritten as the list shows them, undated lines kept, and the file
 // replaced whole through its temporary file.
 
-#include "FileFaults.h"
-#include "LogLineBuilder.h"
-#include "TestFiles.h"
-#include "log/LogFile.h"
-#include "log/LogSort.h"
-#include "log/QsoRecord.h"
+#include "core/log/LogFile.h"
+#include "core/log/LogSort.h"
+#include "core/log/QsoRecord.h"
+#include "support/FileFaults.h"
+#include "support/LogLineBuilder.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

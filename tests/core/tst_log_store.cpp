@@ -1,17 +1,17 @@
 // The log file: record and list-line layouts, references, and the routines that find,
 // append, insert, replace and delete lines without ever losing one.
 
-#include "FileFaults.h"
-#include "LogLineBuilder.h"
-#include "TestFiles.h"
-#include "log/ListHeaderTitles.h"
-#include "log/ListLine.h"
-#include "log/LogFile.h"
-#include "log/LogLock.h"
-#include "log/QsoRecord.h"
-#include "log/Reference.h"
-#include "texts/FileErrorText.h"
-#include "texts/Texts.h"
+#include "core/log/ListHeaderTitles.h"
+#include "core/log/ListLine.h"
+#include "core/log/LogFile.h"
+#include "core/log/LogLock.h"
+#include "core/log/QsoRecord.h"
+#include "core/log/Reference.h"
+#include "core/texts/FileErrorText.h"
+#include "core/texts/Texts.h"
+#include "support/FileFaults.h"
+#include "support/LogLineBuilder.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The access keys of the menus: where the "&" goes in a caption, in each language.
 
-#include "texts/MenuMnemonics.h"
+#include "core/texts/MenuMnemonics.h"
 
 #include <QTest>
 

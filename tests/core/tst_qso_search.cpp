@@ -1,9 +1,9 @@
 // The search of the main list's lines: the checks on Enter, the three criteria and the
 // band index that the window remembers.
 
-#include "LogLineBuilder.h"
-#include "log/ListLine.h"
-#include "search/QsoSearch.h"
+#include "core/log/ListLine.h"
+#include "core/search/QsoSearch.h"
+#include "support/LogLineBuilder.h"
 
 #include <QTest>
 

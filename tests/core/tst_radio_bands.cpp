@@ -1,7 +1,7 @@
 // The band of a frequency at the edges of each allocation, and the entry's mode of a
 // radio's mode name.
 
-#include "radio/RadioBands.h"
+#include "core/radio/RadioBands.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // What the program says of the radio: the frequency in kilohertz, the status line, the
 // line for scripts and the failures; the models in the order an operator looks for them.
 
-#include "radio/RadioModel.h"
-#include "radio/RadioReadout.h"
+#include "core/radio/RadioModel.h"
+#include "core/radio/RadioReadout.h"
 
 #include <QTest>
 

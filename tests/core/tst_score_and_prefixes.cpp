@@ -1,9 +1,9 @@
 // The award score of a prefix and the list of prefixes contacted, with its site-list texts.
 
-#include "LogLineBuilder.h"
-#include "TestFiles.h"
-#include "reports/AwardScore.h"
-#include "reports/PrefixList.h"
+#include "core/reports/AwardScore.h"
+#include "core/reports/PrefixList.h"
+#include "support/LogLineBuilder.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

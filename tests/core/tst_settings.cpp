@@ -1,8 +1,8 @@
 // The settings table: each setting's default, its round trip through the file and the
 // exact text it leaves there; sections; stored values of an unexpected form.
 
-#include "IniSettingsStore.h"
-#include "station/Settings.h"
+#include "core/station/Settings.h"
+#include "platform/IniSettingsStore.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,9 +1,9 @@
 // What the site list says about the reference of a main-list line.
 
-#include "LogLineBuilder.h"
-#include "TestFiles.h"
-#include "log/ListLine.h"
-#include "sites/SiteDetail.h"
+#include "core/log/ListLine.h"
+#include "core/sites/SiteDetail.h"
+#include "support/LogLineBuilder.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

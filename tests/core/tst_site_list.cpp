@@ -1,10 +1,10 @@
 // The site list and its two lookups, on a small list and on one of real size; the list
 // held in memory for the entry answers as the lookup on the file does.
 
-#include "RealSizeSiteList.h"
-#include "TestFiles.h"
-#include "sites/SiteIndex.h"
-#include "sites/SiteList.h"
+#include "core/sites/SiteIndex.h"
+#include "core/sites/SiteList.h"
+#include "support/RealSizeSiteList.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -2,15 +2,15 @@
 // the operator is told and when, which revision is remembered, and that a failure of any kind
 // leaves the list and the remembered revision as they were.
 
-#include "FileFaults.h"
-#include "ScriptedPrompt.h"
-#include "SiteListSamples.h"
-#include "TestFiles.h"
-#include "services/SettingsStore.h"
-#include "sites/SiteList.h"
-#include "sites/SiteListUpdate.h"
-#include "station/Settings.h"
-#include "web/ServiceAddresses.h"
+#include "core/services/SettingsStore.h"
+#include "core/sites/SiteList.h"
+#include "core/sites/SiteListUpdate.h"
+#include "core/station/Settings.h"
+#include "core/web/ServiceAddresses.h"
+#include "support/FileFaults.h"
+#include "support/ScriptedPrompt.h"
+#include "support/SiteListSamples.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,12 +1,12 @@
 // The refresh of blank site names from the site list: only blank names, in capitals, cut
 // to 60, columns 13 and 28 blanked, the log replaced whole.
 
-#include "FileFaults.h"
-#include "LogLineBuilder.h"
-#include "TestFiles.h"
-#include "log/LogFile.h"
-#include "log/SiteNameRefresh.h"
-#include "sites/SiteList.h"
+#include "core/log/LogFile.h"
+#include "core/log/SiteNameRefresh.h"
+#include "core/sites/SiteList.h"
+#include "support/FileFaults.h"
+#include "support/LogLineBuilder.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -2,18 +2,18 @@
 // reference and the mode a comment gives, the telnet text as lines, the login prompt, the
 // cluster address, the list of spots and whether a spot's site is in the log.
 
-#include "LogLineBuilder.h"
-#include "TestFiles.h"
-#include "cluster/ClusterAddress.h"
-#include "cluster/ClusterLogin.h"
-#include "cluster/SpotComment.h"
-#include "cluster/SpotLine.h"
-#include "cluster/SpotList.h"
-#include "cluster/SpotReader.h"
-#include "cluster/TelnetLines.h"
-#include "log/LogFile.h"
-#include "log/LoggedSites.h"
-#include "sites/SiteList.h"
+#include "core/cluster/ClusterAddress.h"
+#include "core/cluster/ClusterLogin.h"
+#include "core/cluster/SpotComment.h"
+#include "core/cluster/SpotLine.h"
+#include "core/cluster/SpotList.h"
+#include "core/cluster/SpotReader.h"
+#include "core/cluster/TelnetLines.h"
+#include "core/log/LogFile.h"
+#include "core/log/LoggedSites.h"
+#include "core/sites/SiteList.h"
+#include "support/LogLineBuilder.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,14 +1,14 @@
 // The standard ADIF 3.1 export: its file against a golden copy, its return through the
 // import, and the selection of the contacts of an upload.
 
-#include "FileFaults.h"
-#include "LogLineBuilder.h"
-#include "TestFiles.h"
-#include "adif/AdifImport.h"
-#include "adif/StandardAdifExport.h"
-#include "log/LogFile.h"
-#include "log/LogSort.h"
-#include "sites/SiteList.h"
+#include "core/adif/AdifImport.h"
+#include "core/adif/StandardAdifExport.h"
+#include "core/log/LogFile.h"
+#include "core/log/LogSort.h"
+#include "core/sites/SiteList.h"
+#include "support/FileFaults.h"
+#include "support/LogLineBuilder.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

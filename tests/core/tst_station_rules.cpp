@@ -1,8 +1,8 @@
 // The station callsign: key filter, checks and the adoption of a station.
 
-#include "IniSettingsStore.h"
-#include "log/LogFile.h"
-#include "station/StationCallsign.h"
+#include "core/log/LogFile.h"
+#include "core/station/StationCallsign.h"
+#include "platform/IniSettingsStore.h"
 
 #include <QTemporaryDir>
 #include <QTest>

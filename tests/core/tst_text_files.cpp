@@ -1,11 +1,11 @@
 // Reading and writing the program's 8-bit text files.
 
-#include "FileFaults.h"
-#include "TestFiles.h"
-#include "TextCodec.h"
-#include "common/TextFile.h"
-#include "common/Windows1252.h"
-#include "texts/FileErrorText.h"
+#include "core/common/TextFile.h"
+#include "core/common/Windows1252.h"
+#include "core/texts/FileErrorText.h"
+#include "platform/TextCodec.h"
+#include "support/FileFaults.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

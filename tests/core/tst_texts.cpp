@@ -1,9 +1,9 @@
 // The texts of the interface: messages built from pieces through placeholders, and the
 // placeholders that every language of a message must share.
 
-#include "EveryTextId.h"
-#include "texts/Placeholders.h"
-#include "texts/Texts.h"
+#include "core/texts/Placeholders.h"
+#include "core/texts/Texts.h"
+#include "support/EveryTextId.h"
 
 #include <QTest>
 

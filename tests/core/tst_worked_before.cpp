@@ -1,14 +1,14 @@
 // The log's earlier contacts by station and by site, as the worked-before panel shows
 // them: which lines are found, in which order, and the texts of the panel.
 
-#include "LogLineBuilder.h"
-#include "common/FixedColumns.h"
-#include "log/DateTimeKey.h"
-#include "log/LogLines.h"
-#include "log/QsoRecord.h"
-#include "log/Reference.h"
-#include "log/WorkedBefore.h"
-#include "log/WorkedBeforeText.h"
+#include "core/common/FixedColumns.h"
+#include "core/log/DateTimeKey.h"
+#include "core/log/LogLines.h"
+#include "core/log/QsoRecord.h"
+#include "core/log/Reference.h"
+#include "core/log/WorkedBefore.h"
+#include "core/log/WorkedBeforeText.h"
+#include "support/LogLineBuilder.h"
 
 #include <QTest>
 

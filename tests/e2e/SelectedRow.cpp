@@ -1,4 +1,4 @@
-#include "SelectedRow.h"
+#include "e2e/SelectedRow.h"
 
 #include <QtMath>
 

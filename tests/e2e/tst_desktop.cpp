@@ -7,9 +7,9 @@
 // step is checked on the log, settings and exported files and leaves a screenshot in the
 // build folder.
 
-#include "FakeCluster.h"
-#include "SelectedRow.h"
-#include "XSession.h"
+#include "e2e/SelectedRow.h"
+#include "e2e/XSession.h"
+#include "support/FakeCluster.h"
 
 #include <QDateTime>
 #include <QDir>

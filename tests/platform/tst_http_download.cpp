@@ -2,8 +2,8 @@
 // that sends a byte now and then, one that sends too much, one that is not there, and
 // addresses that are none. Every download ends, and says why it failed.
 
-#include "LocalHttpServer.h"
-#include "QtDownloader.h"
+#include "platform/QtDownloader.h"
+#include "support/LocalHttpServer.h"
 
 #include <QTcpServer>
 #include <QTest>

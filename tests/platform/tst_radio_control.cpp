@@ -3,9 +3,9 @@
 // the failures, and the link that polls off the window's thread while the radio is
 // unplugged and plugged back.
 
-#include "Rigctld.h"
-#include "radio/HamlibRadio.h"
-#include "radio/RadioLink.h"
+#include "platform/radio/HamlibRadio.h"
+#include "platform/radio/RadioLink.h"
+#include "support/Rigctld.h"
 
 #include <QSignalSpy>
 #include <QTest>

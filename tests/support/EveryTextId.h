@@ -1,6 +1,6 @@
 #pragma once
 
-#include "texts/Texts.h"
+#include "core/texts/Texts.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListHeaderLabel.h"
+#include "ui/common/ListHeaderLabel.h"
 
 #include <QFontMetrics>
 #include <QListView>

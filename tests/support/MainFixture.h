@@ -1,14 +1,14 @@
 #pragma once
 
-#include "AppContext.h"
-#include "FixedClock.h"
-#include "IniSettingsStore.h"
-#include "Main.h"
-#include "ScriptedPrompt.h"
-#include "TestFiles.h"
-#include "UserInput.h"
-#include "log/LogFile.h"
-#include "station/Settings.h"
+#include "core/log/LogFile.h"
+#include "core/station/Settings.h"
+#include "platform/IniSettingsStore.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TestFiles.h"
+#include "support/UserInput.h"
+#include "ui/app/Main.h"
+#include "ui/common/AppContext.h"
 
 #include <QApplication>
 #include <QDialog>

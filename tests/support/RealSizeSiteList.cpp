@@ -1,6 +1,6 @@
-#include "RealSizeSiteList.h"
+#include "support/RealSizeSiteList.h"
 
-#include "sites/SiteList.h"
+#include "core/sites/SiteList.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ReportPrinter.h"
+#include "core/services/ReportPrinter.h"
 
 #include <string>
 #include <vector>

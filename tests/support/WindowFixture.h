@@ -1,14 +1,14 @@
 #pragma once
 
-#include "AppContext.h"
-#include "EntryState.h"
-#include "FixedClock.h"
-#include "IniSettingsStore.h"
-#include "ScriptedPrompt.h"
-#include "TestFiles.h"
-#include "document/LogDocument.h"
-#include "log/LogFile.h"
-#include "sites/SiteList.h"
+#include "core/log/LogFile.h"
+#include "core/sites/SiteList.h"
+#include "platform/IniSettingsStore.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TestFiles.h"
+#include "ui/common/AppContext.h"
+#include "ui/common/EntryState.h"
+#include "ui/document/LogDocument.h"
 
 #include <QTemporaryDir>
 #include <QWidget>

@@ -2,13 +2,13 @@
 // from the text table in the window's language (or the main window's design texts), and an
 // open window meets a language change without mixing two languages.
 
-#include "EveryTextId.h"
-#include "LogLineBuilder.h"
-#include "MainFixture.h"
-#include "UserInput.h"
-#include "WebViews.h"
-#include "sites/SiteList.h"
-#include "texts/Texts.h"
+#include "core/sites/SiteList.h"
+#include "core/texts/Texts.h"
+#include "support/EveryTextId.h"
+#include "support/LogLineBuilder.h"
+#include "support/MainFixture.h"
+#include "support/UserInput.h"
+#include "support/WebViews.h"
 
 #include <QAbstractButton>
 #include <QAction>

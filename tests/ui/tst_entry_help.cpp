@@ -2,11 +2,11 @@
 // contacts of the callsign and of the site beside the fields, the save without question,
 // Ctrl+Enter, the completion of the prefix and the site's name as the number is typed.
 
-#include "LogLineBuilder.h"
-#include "MainFixture.h"
-#include "UserInput.h"
-#include "log/QsoRecord.h"
-#include "sites/SiteList.h"
+#include "core/log/QsoRecord.h"
+#include "core/sites/SiteList.h"
+#include "support/LogLineBuilder.h"
+#include "support/MainFixture.h"
+#include "support/UserInput.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,13 +1,13 @@
 // Typing contacts into the main window with real keys, and saving, showing, modifying
 // and deleting them.
 
-#include "LogLineBuilder.h"
-#include "MainFixture.h"
-#include "UserInput.h"
-#include "log/ListLine.h"
-#include "log/LogLock.h"
-#include "log/QsoRecord.h"
-#include "sites/SiteList.h"
+#include "core/log/ListLine.h"
+#include "core/log/LogLock.h"
+#include "core/log/QsoRecord.h"
+#include "core/sites/SiteList.h"
+#include "support/LogLineBuilder.h"
+#include "support/MainFixture.h"
+#include "support/UserInput.h"
 
 #include <QAction>
 #include <QApplication>

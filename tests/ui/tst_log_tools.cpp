@@ -2,13 +2,13 @@
 // selects the last contact and, where the menu entry says so, resets the entry; the
 // import shows a progress window that can stop it.
 
-#include "LogLineBuilder.h"
-#include "LogTools.h"
-#include "MainFixture.h"
-#include "MessageBoxPrompt.h"
-#include "UserInput.h"
-#include "log/ListLine.h"
-#include "sites/SiteList.h"
+#include "core/log/ListLine.h"
+#include "core/sites/SiteList.h"
+#include "support/LogLineBuilder.h"
+#include "support/MainFixture.h"
+#include "support/UserInput.h"
+#include "ui/app/LogTools.h"
+#include "ui/common/MessageBoxPrompt.h"
 
 #include <QDir>
 #include <QLineEdit>

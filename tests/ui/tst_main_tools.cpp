@@ -1,10 +1,10 @@
 // The tools reached from the main window's menus and buttons: each opens its window once,
 // the sort rewrites the log shown, and a contact found by the search comes back to the list.
 
-#include "LogLineBuilder.h"
-#include "MainFixture.h"
-#include "UserInput.h"
-#include "log/ListLine.h"
+#include "core/log/ListLine.h"
+#include "support/LogLineBuilder.h"
+#include "support/MainFixture.h"
+#include "support/UserInput.h"
 
 #include <QAction>
 #include <QListView>

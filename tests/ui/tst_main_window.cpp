@@ -1,13 +1,13 @@
 // The main window: start-up, first installation, the log list, the clock, the option
 // menus, the station change and the captions in three languages.
 
-#include "ListHeaderCheck.h"
-#include "LogLineBuilder.h"
-#include "MainFixture.h"
-#include "TestFiles.h"
-#include "UserInput.h"
-#include "log/ListLine.h"
-#include "log/LogFile.h"
+#include "core/log/ListLine.h"
+#include "core/log/LogFile.h"
+#include "support/ListHeaderCheck.h"
+#include "support/LogLineBuilder.h"
+#include "support/MainFixture.h"
+#include "support/TestFiles.h"
+#include "support/UserInput.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>

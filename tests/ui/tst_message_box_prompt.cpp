@@ -1,7 +1,7 @@
 // The program's message boxes: which answer a key gives.
 
-#include "MessageBoxPrompt.h"
-#include "UserInput.h"
+#include "support/UserInput.h"
+#include "ui/common/MessageBoxPrompt.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -2,14 +2,14 @@
 // contact follow the radio while the operator types, what he types stays his; the status
 // bar tells the radio's state, quietly when it is unplugged; the radio's settings window.
 
-#include "LogLineBuilder.h"
-#include "MainFixture.h"
-#include "Rigctld.h"
-#include "UserInput.h"
-#include "WindowFixture.h"
-#include "radio/RadioConnection.h"
-#include "radio/RadioLink.h"
-#include "sites/SiteList.h"
+#include "core/radio/RadioConnection.h"
+#include "core/sites/SiteList.h"
+#include "platform/radio/RadioLink.h"
+#include "support/LogLineBuilder.h"
+#include "support/MainFixture.h"
+#include "support/Rigctld.h"
+#include "support/UserInput.h"
+#include "support/WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The program's report printer, printing to a PDF file whose text is read back.
 
-#include "DialogReportPrinter.h"
+#include "ui/common/DialogReportPrinter.h"
 
 #include <QApplication>
 #include <QPrinter>

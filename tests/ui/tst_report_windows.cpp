@@ -1,17 +1,17 @@
 // The contacted-sites, score and prefixes windows on real widgets: what they show in
 // each language, and the save and print of the contacted-sites list.
 
-#include "FileFaults.h"
-#include "ListHeaderCheck.h"
-#include "LogLineBuilder.h"
-#include "RecordingPrinter.h"
-#include "UserInput.h"
-#include "WindowFixture.h"
-#include "reports/Aff_Contacte.h"
-#include "reports/AwardScore.h"
-#include "reports/Liste_Prefixes.h"
-#include "reports/ProgressCharts.h"
-#include "reports/Score_ZUZ.h"
+#include "core/reports/AwardScore.h"
+#include "support/FileFaults.h"
+#include "support/ListHeaderCheck.h"
+#include "support/LogLineBuilder.h"
+#include "support/RecordingPrinter.h"
+#include "support/UserInput.h"
+#include "support/WindowFixture.h"
+#include "ui/reports/Aff_Contacte.h"
+#include "ui/reports/Liste_Prefixes.h"
+#include "ui/reports/ProgressCharts.h"
+#include "ui/reports/Score_ZUZ.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,14 +1,14 @@
 // The search window on real widgets: its fields and their checks on Enter, the three
 // criteria, the remembered band and the return to the chosen contact.
 
-#include "ListHeaderCheck.h"
-#include "LogLineBuilder.h"
-#include "UserInput.h"
-#include "WindowFixture.h"
-#include "document/LogListModel.h"
-#include "log/ListLine.h"
-#include "search/Recherche_Indicatif.h"
-#include "station/Settings.h"
+#include "core/log/ListLine.h"
+#include "core/station/Settings.h"
+#include "support/ListHeaderCheck.h"
+#include "support/LogLineBuilder.h"
+#include "support/UserInput.h"
+#include "support/WindowFixture.h"
+#include "ui/document/LogListModel.h"
+#include "ui/search/Recherche_Indicatif.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // The reference detail window: opened for the contact shown, once, or not at all with
 // the reason said.
 
-#include "LogLineBuilder.h"
-#include "WindowFixture.h"
-#include "log/ListLine.h"
-#include "log/QsoRecord.h"
-#include "sites/Detail_Site.h"
+#include "core/log/ListLine.h"
+#include "core/log/QsoRecord.h"
+#include "support/LogLineBuilder.h"
+#include "support/WindowFixture.h"
+#include "ui/sites/Detail_Site.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 // Downloading the site list from a local server and telling whether its revision changed.
 
-#include "FileFaults.h"
-#include "LocalHttpServer.h"
-#include "MainFixture.h"
-#include "SiteListSamples.h"
-#include "sites/SiteList.h"
-#include "web/ServiceAddresses.h"
+#include "core/sites/SiteList.h"
+#include "core/web/ServiceAddresses.h"
+#include "support/FileFaults.h"
+#include "support/LocalHttpServer.h"
+#include "support/MainFixture.h"
+#include "support/SiteListSamples.h"
 
 #include <QAction>
 #include <QElapsedTimer>

@@ -2,12 +2,12 @@
 // award filter, the sites already in the log, the drop and the reconnect, and a double
 // click on a spot that starts the contact in the entry chain.
 
-#include "FakeCluster.h"
-#include "LogLineBuilder.h"
-#include "MainFixture.h"
-#include "UserInput.h"
-#include "cluster/SpotsDock.h"
-#include "sites/SiteList.h"
+#include "core/sites/SiteList.h"
+#include "support/FakeCluster.h"
+#include "support/LogLineBuilder.h"
+#include "support/MainFixture.h"
+#include "support/UserInput.h"
+#include "ui/cluster/SpotsDock.h"
 
 #include <QAction>
 #include <QCheckBox>

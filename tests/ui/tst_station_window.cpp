@@ -1,10 +1,10 @@
 // The station window: its key filter, its checks and their messages in each language.
 
-#include "FieldColours.h"
-#include "IniSettingsStore.h"
-#include "ScriptedPrompt.h"
-#include "UserInput.h"
-#include "station/Station.h"
+#include "platform/IniSettingsStore.h"
+#include "support/ScriptedPrompt.h"
+#include "support/UserInput.h"
+#include "ui/common/FieldColours.h"
+#include "ui/station/Station.h"
 
 #include <QLabel>
 #include <QLineEdit>

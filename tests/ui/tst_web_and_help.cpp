@@ -1,11 +1,11 @@
 // The web windows, the about box, the version history and the user manual.
 
-#include "LocalHttpServer.h"
-#include "MainFixture.h"
-#include "UserInput.h"
-#include "WebPage.h"
-#include "WebViews.h"
-#include "web/ServiceAddresses.h"
+#include "core/web/ServiceAddresses.h"
+#include "support/LocalHttpServer.h"
+#include "support/MainFixture.h"
+#include "support/UserInput.h"
+#include "support/WebViews.h"
+#include "ui/web/WebPage.h"
 
 #include <QAction>
 #include <QComboBox>

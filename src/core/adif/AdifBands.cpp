@@ -1,4 +1,4 @@
-#include "adif/AdifBands.h"
+#include "core/adif/AdifBands.h"
 
 #include <array>
 

@@ -1,13 +1,13 @@
-#include "adif/AdifExport.h"
+#include "core/adif/AdifExport.h"
 
-#include "adif/AdifBands.h"
-#include "common/FixedColumns.h"
-#include "common/TextFile.h"
-#include "common/Windows1252.h"
-#include "help/VersionHistory.h"
-#include "log/QsoRecord.h"
-#include "texts/Placeholders.h"
-#include "texts/Texts.h"
+#include "core/adif/AdifBands.h"
+#include "core/common/FixedColumns.h"
+#include "core/common/TextFile.h"
+#include "core/common/Windows1252.h"
+#include "core/help/VersionHistory.h"
+#include "core/log/QsoRecord.h"
+#include "core/texts/Placeholders.h"
+#include "core/texts/Texts.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "log/LogFile.h"
-#include "services/Clock.h"
-#include "texts/Language.h"
+#include "core/log/LogFile.h"
+#include "core/services/Clock.h"
+#include "core/texts/Language.h"
 
 #include <filesystem>
 #include <optional>

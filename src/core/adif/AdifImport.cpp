@@ -1,15 +1,15 @@
-#include "adif/AdifImport.h"
+#include "core/adif/AdifImport.h"
 
-#include "adif/AdifBands.h"
-#include "common/FixedColumns.h"
-#include "common/TextFile.h"
-#include "common/Windows1252.h"
-#include "log/LogLineWriter.h"
-#include "log/LogSort.h"
-#include "log/QsoRecord.h"
-#include "log/Reference.h"
-#include "sites/SiteNameBatch.h"
-#include "texts/Placeholders.h"
+#include "core/adif/AdifBands.h"
+#include "core/common/FixedColumns.h"
+#include "core/common/TextFile.h"
+#include "core/common/Windows1252.h"
+#include "core/log/LogLineWriter.h"
+#include "core/log/LogSort.h"
+#include "core/log/QsoRecord.h"
+#include "core/log/Reference.h"
+#include "core/sites/SiteNameBatch.h"
+#include "core/texts/Placeholders.h"
 
 #include <algorithm>
 #include <array>

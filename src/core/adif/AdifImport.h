@@ -1,10 +1,10 @@
 #pragma once
 
-#include "adif/AdifReader.h"
-#include "log/LogFile.h"
-#include "log/LoggedContacts.h"
-#include "sites/SiteList.h"
-#include "texts/Texts.h"
+#include "core/adif/AdifReader.h"
+#include "core/log/LogFile.h"
+#include "core/log/LoggedContacts.h"
+#include "core/sites/SiteList.h"
+#include "core/texts/Texts.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "adif/AdifReader.h"
+#include "core/adif/AdifReader.h"
 
-#include "common/FixedColumns.h"
-#include "common/Windows1252.h"
+#include "core/common/FixedColumns.h"
+#include "core/common/Windows1252.h"
 
 #include <algorithm>
 #include <array>

@@ -1,14 +1,14 @@
-#include "adif/StandardAdifExport.h"
+#include "core/adif/StandardAdifExport.h"
 
-#include "adif/AdifBands.h"
-#include "common/FixedColumns.h"
-#include "common/TextFile.h"
-#include "common/Windows1252.h"
-#include "help/VersionHistory.h"
-#include "log/DateTimeKey.h"
-#include "log/LogDate.h"
-#include "log/QsoRecord.h"
-#include "log/Reference.h"
+#include "core/adif/AdifBands.h"
+#include "core/common/FixedColumns.h"
+#include "core/common/TextFile.h"
+#include "core/common/Windows1252.h"
+#include "core/help/VersionHistory.h"
+#include "core/log/DateTimeKey.h"
+#include "core/log/LogDate.h"
+#include "core/log/QsoRecord.h"
+#include "core/log/Reference.h"
 
 #include <algorithm>
 #include <cstdio>

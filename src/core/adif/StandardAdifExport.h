@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/FileError.h"
-#include "log/LogFile.h"
-#include "services/Clock.h"
-#include "texts/Texts.h"
+#include "core/common/FileError.h"
+#include "core/log/LogFile.h"
+#include "core/services/Clock.h"
+#include "core/texts/Texts.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "cluster/ClusterAddress.h"
+#include "core/cluster/ClusterAddress.h"
 
-#include "common/FixedColumns.h"
+#include "core/common/FixedColumns.h"
 
 #include <algorithm>
 

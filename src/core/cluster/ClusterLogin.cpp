@@ -1,4 +1,4 @@
-#include "cluster/ClusterLogin.h"
+#include "core/cluster/ClusterLogin.h"
 
 #include <string>
 

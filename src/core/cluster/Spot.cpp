@@ -1,4 +1,4 @@
-#include "cluster/Spot.h"
+#include "core/cluster/Spot.h"
 
 #include <cstdio>
 

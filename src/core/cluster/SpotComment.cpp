@@ -1,8 +1,8 @@
-#include "cluster/SpotComment.h"
+#include "core/cluster/SpotComment.h"
 
-#include "common/FixedColumns.h"
-#include "log/Reference.h"
-#include "radio/RadioBands.h"
+#include "core/common/FixedColumns.h"
+#include "core/log/Reference.h"
+#include "core/radio/RadioBands.h"
 
 #include <algorithm>
 #include <array>

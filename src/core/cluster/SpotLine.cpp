@@ -1,9 +1,9 @@
-#include "cluster/SpotLine.h"
+#include "core/cluster/SpotLine.h"
 
-#include "cluster/SpotComment.h"
-#include "common/FixedColumns.h"
-#include "common/Windows1252.h"
-#include "radio/RadioBands.h"
+#include "core/cluster/SpotComment.h"
+#include "core/common/FixedColumns.h"
+#include "core/common/Windows1252.h"
+#include "core/radio/RadioBands.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "cluster/SpotList.h"
+#include "core/cluster/SpotList.h"
 
 namespace zuz::cluster {
 

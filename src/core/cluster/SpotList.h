@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cluster/Spot.h"
+#include "core/cluster/Spot.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,7 +1,7 @@
-#include "cluster/SpotReader.h"
+#include "core/cluster/SpotReader.h"
 
-#include "cluster/SpotLine.h"
-#include "common/Windows1252.h"
+#include "core/cluster/SpotLine.h"
+#include "core/common/Windows1252.h"
 
 namespace zuz::cluster {
 

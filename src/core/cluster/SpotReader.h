@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cluster/Spot.h"
-#include "sites/SiteNameIndex.h"
+#include "core/cluster/Spot.h"
+#include "core/sites/SiteNameIndex.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "cluster/TelnetLines.h"
+#include "core/cluster/TelnetLines.h"
 
 namespace zuz::cluster {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/FileError.h"
+#include "core/common/FileError.h"
 
 #include <cerrno>
 #include <cstring>

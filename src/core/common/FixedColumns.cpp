@@ -1,4 +1,4 @@
-#include "common/FixedColumns.h"
+#include "core/common/FixedColumns.h"
 
 #include <limits>
 

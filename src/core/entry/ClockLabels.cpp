@@ -1,4 +1,4 @@
-#include "entry/ClockLabels.h"
+#include "core/entry/ClockLabels.h"
 
 namespace zuz::clocklabels {
 namespace {

@@ -1,8 +1,8 @@
-#include "entry/EntryRules.h"
+#include "core/entry/EntryRules.h"
 
-#include "common/FixedColumns.h"
-#include "log/LogDate.h"
-#include "log/Reference.h"
+#include "core/common/FixedColumns.h"
+#include "core/log/LogDate.h"
+#include "core/log/Reference.h"
 
 #include <algorithm>
 

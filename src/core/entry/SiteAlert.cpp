@@ -1,8 +1,8 @@
-#include "entry/SiteAlert.h"
+#include "core/entry/SiteAlert.h"
 
-#include "common/Windows1252.h"
-#include "texts/Placeholders.h"
-#include "texts/Texts.h"
+#include "core/common/Windows1252.h"
+#include "core/texts/Placeholders.h"
+#include "core/texts/Texts.h"
 
 #include <algorithm>
 #include <vector>

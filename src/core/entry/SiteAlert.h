@@ -1,7 +1,7 @@
 #pragma once
 
-#include "log/LogFile.h"
-#include "texts/Language.h"
+#include "core/log/LogFile.h"
+#include "core/texts/Language.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "help/VersionHistory.h"
+#include "core/help/VersionHistory.h"
 
 namespace zuz::version {
 namespace {

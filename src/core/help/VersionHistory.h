@@ -1,7 +1,7 @@
 #pragma once
 
-#include "help/ProgramVersion.h"
-#include "texts/Language.h"
+#include "core/help/ProgramVersion.h"
+#include "core/texts/Language.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "log/DateTimeKey.h"
+#include "core/log/DateTimeKey.h"
 
-#include "common/FixedColumns.h"
+#include "core/common/FixedColumns.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
-#include "log/ListHeaderTitles.h"
+#include "core/log/ListHeaderTitles.h"
 
-#include "log/ListLine.h"
-#include "reports/ContactedSites.h"
+#include "core/log/ListLine.h"
+#include "core/reports/ContactedSites.h"
 
 #include <array>
 #include <span>

@@ -1,8 +1,8 @@
-#include "log/ListLine.h"
+#include "core/log/ListLine.h"
 
-#include "common/FixedColumns.h"
-#include "log/QsoRecord.h"
-#include "log/Reference.h"
+#include "core/common/FixedColumns.h"
+#include "core/log/QsoRecord.h"
+#include "core/log/Reference.h"
 
 namespace zuz {
 

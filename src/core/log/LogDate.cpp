@@ -1,6 +1,6 @@
-#include "log/LogDate.h"
+#include "core/log/LogDate.h"
 
-#include "common/FixedColumns.h"
+#include "core/common/FixedColumns.h"
 
 #include <initializer_list>
 

@@ -1,13 +1,13 @@
-#include "log/LogFile.h"
+#include "core/log/LogFile.h"
 
-#include "log/LogLock.h"
+#include "core/log/LogLock.h"
 
-#include "common/FixedColumns.h"
-#include "common/TextFile.h"
-#include "log/DateTimeKey.h"
-#include "log/QsoRecord.h"
-#include "log/Reference.h"
-#include "texts/FileErrorText.h"
+#include "core/common/FixedColumns.h"
+#include "core/common/TextFile.h"
+#include "core/log/DateTimeKey.h"
+#include "core/log/QsoRecord.h"
+#include "core/log/Reference.h"
+#include "core/texts/FileErrorText.h"
 
 #include <algorithm>
 #include <cerrno>

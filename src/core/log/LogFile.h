@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/FileError.h"
-#include "common/TextFile.h"
-#include "log/LogLines.h"
-#include "log/LogLock.h"
-#include "log/UnsafeLine.h"
-#include "texts/Texts.h"
+#include "core/common/FileError.h"
+#include "core/common/TextFile.h"
+#include "core/log/LogLines.h"
+#include "core/log/LogLock.h"
+#include "core/log/UnsafeLine.h"
+#include "core/texts/Texts.h"
 
 #include <filesystem>
 #include <optional>

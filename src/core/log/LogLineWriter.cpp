@@ -1,7 +1,7 @@
-#include "log/LogLineWriter.h"
+#include "core/log/LogLineWriter.h"
 
-#include "common/FixedColumns.h"
-#include "common/TextFile.h"
+#include "core/common/FixedColumns.h"
+#include "core/common/TextFile.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "log/QsoRecord.h"
+#include "core/log/QsoRecord.h"
 
 #include <cstddef>
 #include <string>

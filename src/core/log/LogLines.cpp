@@ -1,6 +1,6 @@
-#include "log/LogLines.h"
+#include "core/log/LogLines.h"
 
-#include "common/TextFile.h"
+#include "core/common/TextFile.h"
 
 namespace zuz {
 

@@ -1,4 +1,4 @@
-#include "log/LogLock.h"
+#include "core/log/LogLock.h"
 
 #include <cerrno>
 #include <thread>

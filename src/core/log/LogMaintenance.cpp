@@ -1,13 +1,13 @@
-#include "log/LogMaintenance.h"
+#include "core/log/LogMaintenance.h"
 
-#include "adif/AdifExport.h"
-#include "common/Windows1252.h"
-#include "log/LogFile.h"
-#include "log/LogSort.h"
-#include "log/SiteNameRefresh.h"
-#include "sites/SiteList.h"
-#include "texts/FileErrorText.h"
-#include "texts/Placeholders.h"
+#include "core/adif/AdifExport.h"
+#include "core/common/Windows1252.h"
+#include "core/log/LogFile.h"
+#include "core/log/LogSort.h"
+#include "core/log/SiteNameRefresh.h"
+#include "core/sites/SiteList.h"
+#include "core/texts/FileErrorText.h"
+#include "core/texts/Placeholders.h"
 
 #include <system_error>
 

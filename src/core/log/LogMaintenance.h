@@ -1,11 +1,11 @@
 #pragma once
 
-#include "adif/AdifImport.h"
-#include "adif/StandardAdifExport.h"
-#include "services/Clock.h"
-#include "services/UserPrompt.h"
-#include "texts/Language.h"
-#include "texts/Texts.h"
+#include "core/adif/AdifImport.h"
+#include "core/adif/StandardAdifExport.h"
+#include "core/services/Clock.h"
+#include "core/services/UserPrompt.h"
+#include "core/texts/Language.h"
+#include "core/texts/Texts.h"
 
 #include <filesystem>
 #include <functional>

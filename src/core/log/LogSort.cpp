@@ -1,13 +1,13 @@
-#include "log/LogSort.h"
+#include "core/log/LogSort.h"
 
-#include "common/FixedColumns.h"
-#include "common/TextFile.h"
-#include "common/Windows1252.h"
-#include "log/DateTimeKey.h"
-#include "log/ListLine.h"
-#include "log/LogLineWriter.h"
-#include "log/QsoRecord.h"
-#include "log/Reference.h"
+#include "core/common/FixedColumns.h"
+#include "core/common/TextFile.h"
+#include "core/common/Windows1252.h"
+#include "core/log/DateTimeKey.h"
+#include "core/log/ListLine.h"
+#include "core/log/LogLineWriter.h"
+#include "core/log/QsoRecord.h"
+#include "core/log/Reference.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "log/LogFile.h"
+#include "core/log/LogFile.h"
 
 #include <string>
 #include <string_view>

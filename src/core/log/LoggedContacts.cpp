@@ -1,6 +1,6 @@
-#include "log/LoggedContacts.h"
+#include "core/log/LoggedContacts.h"
 
-#include "log/LogLineWriter.h"
+#include "core/log/LogLineWriter.h"
 
 #include <algorithm>
 #include <bit>

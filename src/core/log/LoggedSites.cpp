@@ -1,8 +1,8 @@
-#include "log/LoggedSites.h"
+#include "core/log/LoggedSites.h"
 
-#include "common/FixedColumns.h"
-#include "log/QsoRecord.h"
-#include "log/Reference.h"
+#include "core/common/FixedColumns.h"
+#include "core/log/QsoRecord.h"
+#include "core/log/Reference.h"
 
 #include <algorithm>
 

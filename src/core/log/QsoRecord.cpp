@@ -1,6 +1,6 @@
-#include "log/QsoRecord.h"
+#include "core/log/QsoRecord.h"
 
-#include "common/FixedColumns.h"
+#include "core/common/FixedColumns.h"
 
 namespace zuz {
 

@@ -1,6 +1,6 @@
-#include "log/Reference.h"
+#include "core/log/Reference.h"
 
-#include "common/FixedColumns.h"
+#include "core/common/FixedColumns.h"
 
 #include <algorithm>
 

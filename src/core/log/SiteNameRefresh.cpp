@@ -1,9 +1,9 @@
-#include "log/SiteNameRefresh.h"
+#include "core/log/SiteNameRefresh.h"
 
-#include "common/TextFile.h"
-#include "log/LogLineWriter.h"
-#include "log/QsoRecord.h"
-#include "sites/SiteNameBatch.h"
+#include "core/common/TextFile.h"
+#include "core/log/LogLineWriter.h"
+#include "core/log/QsoRecord.h"
+#include "core/sites/SiteNameBatch.h"
 
 namespace zuz {
 namespace {

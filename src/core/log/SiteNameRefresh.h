@@ -1,7 +1,7 @@
 #pragma once
 
-#include "log/LogFile.h"
-#include "sites/SiteList.h"
+#include "core/log/LogFile.h"
+#include "core/sites/SiteList.h"
 
 #include <optional>
 #include <string>

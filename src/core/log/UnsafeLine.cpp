@@ -1,10 +1,10 @@
-#include "log/UnsafeLine.h"
+#include "core/log/UnsafeLine.h"
 
-#include "common/TextFile.h"
-#include "common/Windows1252.h"
-#include "log/QsoRecord.h"
-#include "texts/Placeholders.h"
-#include "texts/Texts.h"
+#include "core/common/TextFile.h"
+#include "core/common/Windows1252.h"
+#include "core/log/QsoRecord.h"
+#include "core/texts/Placeholders.h"
+#include "core/texts/Texts.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "log/WorkedBefore.h"
+#include "core/log/WorkedBefore.h"
 
-#include "common/FixedColumns.h"
-#include "entry/BandsAndModes.h"
-#include "log/DateTimeKey.h"
-#include "log/QsoRecord.h"
-#include "log/Reference.h"
+#include "core/common/FixedColumns.h"
+#include "core/entry/BandsAndModes.h"
+#include "core/log/DateTimeKey.h"
+#include "core/log/QsoRecord.h"
+#include "core/log/Reference.h"
 
 #include <algorithm>
 #include <bit>

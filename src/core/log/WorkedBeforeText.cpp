@@ -1,9 +1,9 @@
-#include "log/WorkedBeforeText.h"
+#include "core/log/WorkedBeforeText.h"
 
-#include "common/FixedColumns.h"
-#include "common/Windows1252.h"
-#include "log/QsoRecord.h"
-#include "texts/Texts.h"
+#include "core/common/FixedColumns.h"
+#include "core/common/Windows1252.h"
+#include "core/log/QsoRecord.h"
+#include "core/texts/Texts.h"
 
 #include <initializer_list>
 #include <utility>

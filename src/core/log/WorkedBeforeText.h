@@ -1,7 +1,7 @@
 #pragma once
 
-#include "log/WorkedBefore.h"
-#include "texts/Language.h"
+#include "core/log/WorkedBefore.h"
+#include "core/texts/Language.h"
 
 #include <cstddef>
 #include <string>

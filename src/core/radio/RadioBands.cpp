@@ -1,4 +1,4 @@
-#include "radio/RadioBands.h"
+#include "core/radio/RadioBands.h"
 
 #include <array>
 

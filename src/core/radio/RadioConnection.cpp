@@ -1,6 +1,6 @@
-#include "radio/RadioConnection.h"
+#include "core/radio/RadioConnection.h"
 
-#include "station/Settings.h"
+#include "core/station/Settings.h"
 
 namespace zuz {
 

@@ -1,4 +1,4 @@
-#include "radio/RadioModel.h"
+#include "core/radio/RadioModel.h"
 
 #include <algorithm>
 #include <tuple>

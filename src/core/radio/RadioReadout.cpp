@@ -1,7 +1,7 @@
-#include "radio/RadioReadout.h"
+#include "core/radio/RadioReadout.h"
 
-#include "radio/RadioBands.h"
-#include "texts/Texts.h"
+#include "core/radio/RadioBands.h"
+#include "core/texts/Texts.h"
 
 namespace zuz::radio {
 

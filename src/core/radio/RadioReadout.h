@@ -1,8 +1,8 @@
 #pragma once
 
-#include "radio/RadioConnection.h"
-#include "services/Radio.h"
-#include "texts/Language.h"
+#include "core/radio/RadioConnection.h"
+#include "core/services/Radio.h"
+#include "core/texts/Language.h"
 
 #include <cstdint>
 #include <string>

@@ -1,10 +1,10 @@
-#include "reports/AwardProgress.h"
+#include "core/reports/AwardProgress.h"
 
-#include "common/FixedColumns.h"
-#include "entry/BandsAndModes.h"
-#include "log/DateTimeKey.h"
-#include "log/QsoRecord.h"
-#include "reports/AwardScore.h"
+#include "core/common/FixedColumns.h"
+#include "core/entry/BandsAndModes.h"
+#include "core/log/DateTimeKey.h"
+#include "core/log/QsoRecord.h"
+#include "core/reports/AwardScore.h"
 
 #include <algorithm>
 #include <map>

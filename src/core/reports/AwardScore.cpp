@@ -1,10 +1,10 @@
-#include "reports/AwardScore.h"
+#include "core/reports/AwardScore.h"
 
-#include "common/FixedColumns.h"
-#include "log/QsoRecord.h"
-#include "log/Reference.h"
-#include "texts/Placeholders.h"
-#include "texts/Texts.h"
+#include "core/common/FixedColumns.h"
+#include "core/log/QsoRecord.h"
+#include "core/log/Reference.h"
+#include "core/texts/Placeholders.h"
+#include "core/texts/Texts.h"
 
 #include <set>
 

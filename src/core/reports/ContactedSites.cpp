@@ -1,8 +1,8 @@
-#include "reports/ContactedSites.h"
+#include "core/reports/ContactedSites.h"
 
-#include "log/QsoRecord.h"
-#include "texts/Placeholders.h"
-#include "texts/Texts.h"
+#include "core/log/QsoRecord.h"
+#include "core/texts/Placeholders.h"
+#include "core/texts/Texts.h"
 
 #include <algorithm>
 

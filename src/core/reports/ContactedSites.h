@@ -1,7 +1,7 @@
 #pragma once
 
-#include "log/QsoRecord.h"
-#include "reports/SortedListOrder.h"
+#include "core/log/QsoRecord.h"
+#include "core/reports/SortedListOrder.h"
 
 #include <cstddef>
 #include <string>

@@ -1,10 +1,10 @@
-#include "reports/ContactedSitesReport.h"
+#include "core/reports/ContactedSitesReport.h"
 
-#include "common/TextFile.h"
-#include "common/Windows1252.h"
-#include "texts/FileErrorText.h"
-#include "texts/Placeholders.h"
-#include "texts/Texts.h"
+#include "core/common/TextFile.h"
+#include "core/common/Windows1252.h"
+#include "core/texts/FileErrorText.h"
+#include "core/texts/Placeholders.h"
+#include "core/texts/Texts.h"
 
 #include <cstdio>
 #include <iterator>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/FileError.h"
-#include "services/Clock.h"
-#include "services/ReportPrinter.h"
-#include "texts/Language.h"
+#include "core/common/FileError.h"
+#include "core/services/Clock.h"
+#include "core/services/ReportPrinter.h"
+#include "core/texts/Language.h"
 
 #include <filesystem>
 #include <string>

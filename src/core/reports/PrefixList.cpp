@@ -1,9 +1,9 @@
-#include "reports/PrefixList.h"
+#include "core/reports/PrefixList.h"
 
-#include "common/FixedColumns.h"
-#include "log/QsoRecord.h"
-#include "log/Reference.h"
-#include "reports/SortedListOrder.h"
+#include "core/common/FixedColumns.h"
+#include "core/log/QsoRecord.h"
+#include "core/log/Reference.h"
+#include "core/reports/SortedListOrder.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "reports/SortedListOrder.h"
+#include "core/reports/SortedListOrder.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,7 +1,7 @@
-#include "search/QsoSearch.h"
+#include "core/search/QsoSearch.h"
 
-#include "common/FixedColumns.h"
-#include "log/ListLine.h"
+#include "core/common/FixedColumns.h"
+#include "core/log/ListLine.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "sites/SiteDetail.h"
+#include "core/sites/SiteDetail.h"
 
-#include "common/FixedColumns.h"
-#include "log/ListLine.h"
+#include "core/common/FixedColumns.h"
+#include "core/log/ListLine.h"
 
 namespace zuz {
 

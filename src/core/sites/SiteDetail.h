@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sites/SiteList.h"
+#include "core/sites/SiteList.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "sites/SiteIndex.h"
+#include "core/sites/SiteIndex.h"
 
-#include "common/TextFile.h"
+#include "core/common/TextFile.h"
 
 #include <algorithm>
 

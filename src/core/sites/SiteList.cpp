@@ -1,6 +1,6 @@
-#include "sites/SiteList.h"
+#include "core/sites/SiteList.h"
 
-#include "common/TextFile.h"
+#include "core/common/TextFile.h"
 
 namespace zuz {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FileError.h"
+#include "core/common/FileError.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,10 +1,10 @@
-#include "sites/SiteListCheck.h"
+#include "core/sites/SiteListCheck.h"
 
-#include "common/TextFile.h"
-#include "log/Reference.h"
-#include "sites/SiteList.h"
-#include "texts/Placeholders.h"
-#include "texts/Texts.h"
+#include "core/common/TextFile.h"
+#include "core/log/Reference.h"
+#include "core/sites/SiteList.h"
+#include "core/texts/Placeholders.h"
+#include "core/texts/Texts.h"
 
 #include <algorithm>
 

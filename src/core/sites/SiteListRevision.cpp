@@ -1,4 +1,4 @@
-#include "sites/SiteListRevision.h"
+#include "core/sites/SiteListRevision.h"
 
 #include <fstream>
 

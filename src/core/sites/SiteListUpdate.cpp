@@ -1,13 +1,13 @@
-#include "sites/SiteListUpdate.h"
+#include "core/sites/SiteListUpdate.h"
 
-#include "common/TextFile.h"
-#include "common/Windows1252.h"
-#include "sites/SiteList.h"
-#include "sites/SiteListCheck.h"
-#include "sites/SiteListRevision.h"
-#include "texts/FileErrorText.h"
-#include "texts/Placeholders.h"
-#include "web/ServiceAddresses.h"
+#include "core/common/TextFile.h"
+#include "core/common/Windows1252.h"
+#include "core/sites/SiteList.h"
+#include "core/sites/SiteListCheck.h"
+#include "core/sites/SiteListRevision.h"
+#include "core/texts/FileErrorText.h"
+#include "core/texts/Placeholders.h"
+#include "core/web/ServiceAddresses.h"
 
 namespace zuz {
 namespace {

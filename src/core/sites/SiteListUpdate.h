@@ -1,10 +1,10 @@
 #pragma once
 
-#include "services/Downloader.h"
-#include "services/UserPrompt.h"
-#include "station/Settings.h"
-#include "texts/Language.h"
-#include "texts/Texts.h"
+#include "core/services/Downloader.h"
+#include "core/services/UserPrompt.h"
+#include "core/station/Settings.h"
+#include "core/texts/Language.h"
+#include "core/texts/Texts.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "sites/SiteNameBatch.h"
+#include "core/sites/SiteNameBatch.h"
 
-#include "common/Windows1252.h"
+#include "core/common/Windows1252.h"
 
 namespace zuz {
 

@@ -1,4 +1,4 @@
-#include "sites/SiteNameIndex.h"
+#include "core/sites/SiteNameIndex.h"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "station/Settings.h"
+#include "core/station/Settings.h"
 
 #include <charconv>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "services/SettingsStore.h"
-#include "station/Setting.h"
-#include "texts/Language.h"
+#include "core/services/SettingsStore.h"
+#include "core/station/Setting.h"
+#include "core/texts/Language.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "station/StationCallsign.h"
+#include "core/station/StationCallsign.h"
 
-#include "log/LogFile.h"
+#include "core/log/LogFile.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/FileError.h"
-#include "station/Settings.h"
-#include "texts/Texts.h"
+#include "core/common/FileError.h"
+#include "core/station/Settings.h"
+#include "core/texts/Texts.h"
 
 #include <filesystem>
 #include <optional>

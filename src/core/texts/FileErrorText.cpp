@@ -1,7 +1,7 @@
-#include "texts/FileErrorText.h"
+#include "core/texts/FileErrorText.h"
 
-#include "texts/Placeholders.h"
-#include "texts/Texts.h"
+#include "core/texts/Placeholders.h"
+#include "core/texts/Texts.h"
 
 namespace zuz {
 namespace {

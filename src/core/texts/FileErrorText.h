@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/FileError.h"
-#include "texts/Language.h"
-#include "texts/Texts.h"
+#include "core/common/FileError.h"
+#include "core/texts/Language.h"
+#include "core/texts/Texts.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "texts/Language.h"
+#include "core/texts/Language.h"
 
 namespace zuz {
 

@@ -1,4 +1,4 @@
-#include "texts/MenuMnemonics.h"
+#include "core/texts/MenuMnemonics.h"
 
 #include <array>
 

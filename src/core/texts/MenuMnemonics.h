@@ -1,7 +1,7 @@
 #pragma once
 
-#include "texts/Language.h"
-#include "texts/Texts.h"
+#include "core/texts/Language.h"
+#include "core/texts/Texts.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "texts/Placeholders.h"
+#include "core/texts/Placeholders.h"
 
 namespace zuz {
 

@@ -1,4 +1,4 @@
-#include "texts/Texts.h"
+#include "core/texts/Texts.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "web/ClusterBands.h"
+#include "core/web/ClusterBands.h"
 
 namespace zuz::cluster {
 

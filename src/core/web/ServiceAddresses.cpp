@@ -1,4 +1,4 @@
-#include "web/ServiceAddresses.h"
+#include "core/web/ServiceAddresses.h"
 
 namespace zuz::services {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "station/Settings.h"
+#include "core/station/Settings.h"
 
 #include <optional>
 #include <string>

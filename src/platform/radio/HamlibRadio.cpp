@@ -1,4 +1,4 @@
-#include "radio/HamlibRadio.h"
+#include "platform/radio/HamlibRadio.h"
 
 #include <hamlib/rig.h>
 

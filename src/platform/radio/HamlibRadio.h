@@ -1,8 +1,8 @@
 #pragma once
 
-#include "radio/RadioConnection.h"
-#include "radio/RadioModel.h"
-#include "services/Radio.h"
+#include "core/radio/RadioConnection.h"
+#include "core/radio/RadioModel.h"
+#include "core/services/Radio.h"
 
 #include <memory>
 #include <optional>

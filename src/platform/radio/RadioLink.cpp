@@ -1,7 +1,7 @@
-#include "radio/RadioLink.h"
+#include "platform/radio/RadioLink.h"
 
-#include "radio/HamlibRadio.h"
-#include "radio/RadioPoller.h"
+#include "platform/radio/HamlibRadio.h"
+#include "platform/radio/RadioPoller.h"
 
 #include <QThread>
 

@@ -1,6 +1,6 @@
-#include "radio/RadioPoller.h"
+#include "platform/radio/RadioPoller.h"
 
-#include "radio/HamlibRadio.h"
+#include "platform/radio/HamlibRadio.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "radio/RadioConnection.h"
-#include "services/Radio.h"
+#include "core/radio/RadioConnection.h"
+#include "core/services/Radio.h"
 
 #include <QObject>
 

@@ -1,15 +1,15 @@
-#include "EntryChain.h"
+#include "ui/app/EntryChain.h"
 
-#include "FieldColours.h"
-#include "MainForm.h"
-#include "TextCodec.h"
-#include "common/FixedColumns.h"
-#include "entry/ClockLabels.h"
-#include "entry/SiteAlert.h"
-#include "log/Reference.h"
-#include "sites/SiteList.h"
-#include "station/Settings.h"
-#include "texts/FileErrorText.h"
+#include "core/common/FixedColumns.h"
+#include "core/entry/ClockLabels.h"
+#include "core/entry/SiteAlert.h"
+#include "core/log/Reference.h"
+#include "core/sites/SiteList.h"
+#include "core/station/Settings.h"
+#include "core/texts/FileErrorText.h"
+#include "platform/TextCodec.h"
+#include "ui/app/MainForm.h"
+#include "ui/common/FieldColours.h"
 
 #include <QCheckBox>
 #include <QComboBox>

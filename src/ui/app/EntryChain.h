@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AppContext.h"
-#include "BandAndModeOffer.h"
-#include "EntryState.h"
-#include "entry/EntryRules.h"
-#include "log/ListLine.h"
-#include "log/LogFile.h"
-#include "log/QsoRecord.h"
+#include "core/entry/EntryRules.h"
+#include "core/log/ListLine.h"
+#include "core/log/LogFile.h"
+#include "core/log/QsoRecord.h"
+#include "ui/common/AppContext.h"
+#include "ui/common/EntryState.h"
+#include "ui/entry/BandAndModeOffer.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "EntryFocus.h"
+#include "ui/app/EntryFocus.h"
 
 #include <QAction>
 #include <QApplication>

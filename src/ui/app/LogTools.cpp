@@ -1,8 +1,8 @@
-#include "LogTools.h"
+#include "ui/app/LogTools.h"
 
-#include "TextCodec.h"
-#include "UploadSelectionDialog.h"
-#include "document/LogDocument.h"
+#include "platform/TextCodec.h"
+#include "ui/app/UploadSelectionDialog.h"
+#include "ui/document/LogDocument.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>

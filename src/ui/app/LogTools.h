@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppContext.h"
-#include "EntryState.h"
-#include "log/LogMaintenance.h"
+#include "core/log/LogMaintenance.h"
+#include "ui/common/AppContext.h"
+#include "ui/common/EntryState.h"
 
 #include <QObject>
 

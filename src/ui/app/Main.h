@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AppContext.h"
-#include "EntryState.h"
-#include "MainForm.h"
-#include "log/LogFile.h"
-#include "station/Settings.h"
-#include "texts/Language.h"
-#include "texts/Texts.h"
+#include "core/log/LogFile.h"
+#include "core/station/Settings.h"
+#include "core/texts/Language.h"
+#include "core/texts/Texts.h"
+#include "ui/app/MainForm.h"
+#include "ui/common/AppContext.h"
+#include "ui/common/EntryState.h"
 
 #include <QMainWindow>
 #include <QPointer>

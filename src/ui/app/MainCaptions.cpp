@@ -1,9 +1,9 @@
-#include "MainCaptions.h"
+#include "ui/app/MainCaptions.h"
 
-#include "MainForm.h"
-#include "TextCodec.h"
-#include "texts/MenuMnemonics.h"
-#include "texts/Texts.h"
+#include "core/texts/MenuMnemonics.h"
+#include "core/texts/Texts.h"
+#include "platform/TextCodec.h"
+#include "ui/app/MainForm.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,9 +1,9 @@
-#include "MainForm.h"
+#include "ui/app/MainForm.h"
 
-#include "ListHeaderLabel.h"
-#include "MainCaptions.h"
-#include "NamedControls.h"
-#include "WorkedBeforePanel.h"
+#include "ui/app/MainCaptions.h"
+#include "ui/common/ListHeaderLabel.h"
+#include "ui/common/NamedControls.h"
+#include "ui/entry/WorkedBeforePanel.h"
 
 #include <QActionGroup>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "UploadSelectionDialog.h"
+#include "ui/app/UploadSelectionDialog.h"
 
-#include "CapitalLetters.h"
-#include "NamedControls.h"
-#include "TextCodec.h"
-#include "texts/Texts.h"
+#include "core/texts/Texts.h"
+#include "platform/TextCodec.h"
+#include "ui/common/CapitalLetters.h"
+#include "ui/common/NamedControls.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "adif/StandardAdifExport.h"
-#include "services/UserPrompt.h"
-#include "texts/Language.h"
+#include "core/adif/StandardAdifExport.h"
+#include "core/services/UserPrompt.h"
+#include "core/texts/Language.h"
 
 #include <QDialog>
 

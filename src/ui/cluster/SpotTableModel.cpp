@@ -1,7 +1,7 @@
-#include "SpotTableModel.h"
+#include "ui/cluster/SpotTableModel.h"
 
-#include "TextCodec.h"
-#include "texts/Texts.h"
+#include "core/texts/Texts.h"
+#include "platform/TextCodec.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cluster/SpotList.h"
-#include "log/LoggedSites.h"
-#include "texts/Language.h"
+#include "core/cluster/SpotList.h"
+#include "core/log/LoggedSites.h"
+#include "core/texts/Language.h"
 
 #include <QAbstractTableModel>
 

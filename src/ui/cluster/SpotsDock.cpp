@@ -1,15 +1,15 @@
-#include "SpotsDock.h"
+#include "ui/cluster/SpotsDock.h"
 
-#include "EnterClicks.h"
-#include "EntryState.h"
-#include "NamedControls.h"
-#include "SpotTableModel.h"
-#include "TextCodec.h"
-#include "document/LogListModel.h"
-#include "log/LoggedSites.h"
-#include "station/Settings.h"
-#include "station/StationCallsign.h"
-#include "texts/Texts.h"
+#include "core/log/LoggedSites.h"
+#include "core/station/Settings.h"
+#include "core/station/StationCallsign.h"
+#include "core/texts/Texts.h"
+#include "platform/TextCodec.h"
+#include "ui/cluster/SpotTableModel.h"
+#include "ui/common/EnterClicks.h"
+#include "ui/common/EntryState.h"
+#include "ui/common/NamedControls.h"
+#include "ui/document/LogListModel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppContext.h"
-#include "ClusterClient.h"
-#include "cluster/SpotReader.h"
+#include "core/cluster/SpotReader.h"
+#include "platform/ClusterClient.h"
+#include "ui/common/AppContext.h"
 
 #include <QDockWidget>
 

@@ -1,4 +1,4 @@
-#include "CapitalLetters.h"
+#include "ui/common/CapitalLetters.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

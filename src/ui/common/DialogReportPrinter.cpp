@@ -1,6 +1,6 @@
-#include "DialogReportPrinter.h"
+#include "ui/common/DialogReportPrinter.h"
 
-#include "TextCodec.h"
+#include "platform/TextCodec.h"
 
 #include <QPainter>
 #include <QPrintDialog>

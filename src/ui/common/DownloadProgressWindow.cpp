@@ -1,7 +1,7 @@
-#include "DownloadProgressWindow.h"
+#include "ui/common/DownloadProgressWindow.h"
 
-#include "TextCodec.h"
-#include "texts/Placeholders.h"
+#include "core/texts/Placeholders.h"
+#include "platform/TextCodec.h"
 
 #include <QProgressDialog>
 

@@ -1,4 +1,4 @@
-#include "EnterClicks.h"
+#include "ui/common/EnterClicks.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

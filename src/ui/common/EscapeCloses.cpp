@@ -1,4 +1,4 @@
-#include "EscapeCloses.h"
+#include "ui/common/EscapeCloses.h"
 
 #include <QKeySequence>
 #include <QShortcut>

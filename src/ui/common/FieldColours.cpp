@@ -1,4 +1,4 @@
-#include "FieldColours.h"
+#include "ui/common/FieldColours.h"
 
 #include <QPalette>
 #include <QWidget>

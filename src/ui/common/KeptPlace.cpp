@@ -1,4 +1,4 @@
-#include "KeptPlace.h"
+#include "ui/common/KeptPlace.h"
 
 #include <QAbstractItemView>
 #include <QScrollBar>

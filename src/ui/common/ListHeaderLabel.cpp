@@ -1,4 +1,4 @@
-#include "ListHeaderLabel.h"
+#include "ui/common/ListHeaderLabel.h"
 
 #include <QBoxLayout>
 #include <QEvent>

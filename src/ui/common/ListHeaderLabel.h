@@ -1,6 +1,6 @@
 #pragma once
 
-#include "log/ListHeaderTitles.h"
+#include "core/log/ListHeaderTitles.h"
 
 #include <QLabel>
 #include <QList>

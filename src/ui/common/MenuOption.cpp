@@ -1,4 +1,4 @@
-#include "MenuOption.h"
+#include "ui/common/MenuOption.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
-#include "MessageBoxPrompt.h"
+#include "ui/common/MessageBoxPrompt.h"
 
-#include "TextCodec.h"
+#include "platform/TextCodec.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/UserPrompt.h"
+#include "core/services/UserPrompt.h"
 
 #include <QString>
 

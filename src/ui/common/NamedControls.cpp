@@ -1,4 +1,4 @@
-#include "NamedControls.h"
+#include "ui/common/NamedControls.h"
 
 #include <QFontDatabase>
 #include <QListView>

@@ -1,6 +1,6 @@
-#include "TextLinesModel.h"
+#include "ui/common/TextLinesModel.h"
 
-#include "TextCodec.h"
+#include "platform/TextCodec.h"
 
 namespace zuz {
 

@@ -1,10 +1,10 @@
-#include "LogDocument.h"
+#include "ui/document/LogDocument.h"
 
-#include "AppContext.h"
-#include "EntryState.h"
-#include "document/LogListModel.h"
-#include "document/LogWatcher.h"
-#include "texts/FileErrorText.h"
+#include "core/texts/FileErrorText.h"
+#include "ui/common/AppContext.h"
+#include "ui/common/EntryState.h"
+#include "ui/document/LogListModel.h"
+#include "ui/document/LogWatcher.h"
 
 #include <utility>
 

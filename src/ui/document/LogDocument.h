@@ -1,8 +1,8 @@
 #pragma once
 
-#include "log/LogFile.h"
-#include "log/LogLines.h"
-#include "log/LogMaintenance.h"
+#include "core/log/LogFile.h"
+#include "core/log/LogLines.h"
+#include "core/log/LogMaintenance.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
-#include "LogListModel.h"
+#include "ui/document/LogListModel.h"
 
-#include "TextCodec.h"
-#include "log/ListLine.h"
+#include "core/log/ListLine.h"
+#include "platform/TextCodec.h"
 
 namespace zuz {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "log/LogLines.h"
+#include "core/log/LogLines.h"
 
 #include <QAbstractListModel>
 

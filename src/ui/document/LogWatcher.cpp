@@ -1,4 +1,4 @@
-#include "LogWatcher.h"
+#include "ui/document/LogWatcher.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "ReferenceHelp.h"
+#include "ui/entry/ReferenceHelp.h"
 
-#include "TextCodec.h"
-#include "texts/Texts.h"
+#include "core/texts/Texts.h"
+#include "platform/TextCodec.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

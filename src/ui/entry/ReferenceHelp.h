@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sites/SiteIndex.h"
-#include "sites/SiteList.h"
-#include "texts/Language.h"
+#include "core/sites/SiteIndex.h"
+#include "core/sites/SiteList.h"
+#include "core/texts/Language.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
-#include "WorkedBeforePanel.h"
+#include "ui/entry/WorkedBeforePanel.h"
 
-#include "TextCodec.h"
-#include "log/WorkedBeforeText.h"
-#include "texts/Texts.h"
+#include "core/log/WorkedBeforeText.h"
+#include "core/texts/Texts.h"
+#include "platform/TextCodec.h"
 
 #include <QFontDatabase>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "log/LogLines.h"
-#include "log/WorkedBefore.h"
-#include "texts/Language.h"
+#include "core/log/LogLines.h"
+#include "core/log/WorkedBefore.h"
+#include "core/texts/Language.h"
 
 #include <QGroupBox>
 

@@ -1,11 +1,11 @@
-#include "RadioFollower.h"
+#include "ui/radio/RadioFollower.h"
 
-#include "BandAndModeOffer.h"
-#include "EntryState.h"
-#include "TextCodec.h"
-#include "radio/RadioBands.h"
-#include "radio/RadioReadout.h"
-#include "station/Settings.h"
+#include "core/radio/RadioBands.h"
+#include "core/radio/RadioReadout.h"
+#include "core/station/Settings.h"
+#include "platform/TextCodec.h"
+#include "ui/common/EntryState.h"
+#include "ui/entry/BandAndModeOffer.h"
 
 #include <QLabel>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "radio/RadioLink.h"
-#include "services/SettingsStore.h"
+#include "core/services/SettingsStore.h"
+#include "platform/radio/RadioLink.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,14 +1,14 @@
-#include "RadioSetup.h"
+#include "ui/radio/RadioSetup.h"
 
-#include "EnterClicks.h"
-#include "EscapeCloses.h"
-#include "NamedControls.h"
-#include "TextCodec.h"
-#include "WindowPlacement.h"
-#include "radio/HamlibRadio.h"
-#include "radio/RadioConnection.h"
-#include "station/Settings.h"
-#include "texts/Texts.h"
+#include "core/radio/RadioConnection.h"
+#include "core/station/Settings.h"
+#include "core/texts/Texts.h"
+#include "platform/TextCodec.h"
+#include "platform/radio/HamlibRadio.h"
+#include "ui/common/EnterClicks.h"
+#include "ui/common/EscapeCloses.h"
+#include "ui/common/NamedControls.h"
+#include "ui/common/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/SettingsStore.h"
-#include "texts/Language.h"
+#include "core/services/SettingsStore.h"
+#include "core/texts/Language.h"
 
 #include <QWidget>
 

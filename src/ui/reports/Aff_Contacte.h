@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AppContext.h"
-#include "reports/ContactedSitesReport.h"
-#include "services/ReportPrinter.h"
-#include "texts/Language.h"
+#include "core/reports/ContactedSitesReport.h"
+#include "core/services/ReportPrinter.h"
+#include "core/texts/Language.h"
+#include "ui/common/AppContext.h"
 
 #include <QWidget>
 

@@ -1,14 +1,14 @@
-#include "Liste_Prefixes.h"
+#include "ui/reports/Liste_Prefixes.h"
 
-#include "EscapeCloses.h"
-#include "KeptPlace.h"
-#include "NamedControls.h"
-#include "TextCodec.h"
-#include "TextLinesModel.h"
-#include "WindowPlacement.h"
-#include "document/LogDocument.h"
-#include "reports/PrefixList.h"
-#include "texts/Texts.h"
+#include "core/reports/PrefixList.h"
+#include "core/texts/Texts.h"
+#include "platform/TextCodec.h"
+#include "ui/common/EscapeCloses.h"
+#include "ui/common/KeptPlace.h"
+#include "ui/common/NamedControls.h"
+#include "ui/common/TextLinesModel.h"
+#include "ui/common/WindowPlacement.h"
+#include "ui/document/LogDocument.h"
 
 #include <QEvent>
 #include <QFontDatabase>

@@ -1,15 +1,15 @@
-#include "ProgressCharts.h"
+#include "ui/reports/ProgressCharts.h"
 
-#include "EscapeCloses.h"
-#include "NamedControls.h"
-#include "TextCodec.h"
-#include "WindowPlacement.h"
-#include "common/TextFile.h"
-#include "document/LogDocument.h"
-#include "reports/AwardProgress.h"
-#include "texts/FileErrorText.h"
-#include "texts/Placeholders.h"
-#include "texts/Texts.h"
+#include "core/common/TextFile.h"
+#include "core/reports/AwardProgress.h"
+#include "core/texts/FileErrorText.h"
+#include "core/texts/Placeholders.h"
+#include "core/texts/Texts.h"
+#include "platform/TextCodec.h"
+#include "ui/common/EscapeCloses.h"
+#include "ui/common/NamedControls.h"
+#include "ui/common/WindowPlacement.h"
+#include "ui/document/LogDocument.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppContext.h"
-#include "common/FileError.h"
-#include "texts/Texts.h"
+#include "core/common/FileError.h"
+#include "core/texts/Texts.h"
+#include "ui/common/AppContext.h"
 
 #include <QWidget>
 

@@ -1,14 +1,14 @@
-#include "Score_ZUZ.h"
+#include "ui/reports/Score_ZUZ.h"
 
-#include "CapitalLetters.h"
-#include "EnterClicks.h"
-#include "EscapeCloses.h"
-#include "NamedControls.h"
-#include "TextCodec.h"
-#include "WindowPlacement.h"
-#include "document/LogDocument.h"
-#include "reports/AwardScore.h"
-#include "texts/Texts.h"
+#include "core/reports/AwardScore.h"
+#include "core/texts/Texts.h"
+#include "platform/TextCodec.h"
+#include "ui/common/CapitalLetters.h"
+#include "ui/common/EnterClicks.h"
+#include "ui/common/EscapeCloses.h"
+#include "ui/common/NamedControls.h"
+#include "ui/common/WindowPlacement.h"
+#include "ui/document/LogDocument.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppContext.h"
-#include "texts/Language.h"
+#include "core/texts/Language.h"
+#include "ui/common/AppContext.h"
 
 #include <QWidget>
 

@@ -1,16 +1,16 @@
-#include "Recherche_Indicatif.h"
+#include "ui/search/Recherche_Indicatif.h"
 
-#include "CapitalLetters.h"
-#include "EnterClicks.h"
-#include "EscapeCloses.h"
-#include "ListHeaderLabel.h"
-#include "NamedControls.h"
-#include "TextCodec.h"
-#include "TextLinesModel.h"
-#include "WindowPlacement.h"
-#include "document/LogListModel.h"
-#include "station/Settings.h"
-#include "texts/Texts.h"
+#include "core/station/Settings.h"
+#include "core/texts/Texts.h"
+#include "platform/TextCodec.h"
+#include "ui/common/CapitalLetters.h"
+#include "ui/common/EnterClicks.h"
+#include "ui/common/EscapeCloses.h"
+#include "ui/common/ListHeaderLabel.h"
+#include "ui/common/NamedControls.h"
+#include "ui/common/TextLinesModel.h"
+#include "ui/common/WindowPlacement.h"
+#include "ui/document/LogListModel.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppContext.h"
-#include "search/QsoSearch.h"
-#include "texts/Language.h"
+#include "core/search/QsoSearch.h"
+#include "core/texts/Language.h"
+#include "ui/common/AppContext.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
-#include "Detail_Site.h"
+#include "ui/sites/Detail_Site.h"
 
-#include "EscapeCloses.h"
-#include "NamedControls.h"
-#include "TextCodec.h"
-#include "WindowPlacement.h"
-#include "texts/Texts.h"
+#include "core/texts/Texts.h"
+#include "platform/TextCodec.h"
+#include "ui/common/EscapeCloses.h"
+#include "ui/common/NamedControls.h"
+#include "ui/common/WindowPlacement.h"
 
 #include <QEvent>
 #include <QFormLayout>

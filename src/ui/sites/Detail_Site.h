@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppContext.h"
-#include "sites/SiteDetail.h"
-#include "texts/Language.h"
+#include "core/sites/SiteDetail.h"
+#include "core/texts/Language.h"
+#include "ui/common/AppContext.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,11 +1,11 @@
-#include "Station.h"
+#include "ui/station/Station.h"
 
-#include "FieldColours.h"
-#include "NamedControls.h"
-#include "TextCodec.h"
-#include "WindowPlacement.h"
-#include "station/StationCallsign.h"
-#include "texts/FileErrorText.h"
+#include "core/station/StationCallsign.h"
+#include "core/texts/FileErrorText.h"
+#include "platform/TextCodec.h"
+#include "ui/common/FieldColours.h"
+#include "ui/common/NamedControls.h"
+#include "ui/common/WindowPlacement.h"
 
 #include <QEvent>
 #include <QGroupBox>

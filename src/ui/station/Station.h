@@ -1,8 +1,8 @@
 #pragma once
 
-#include "services/UserPrompt.h"
-#include "station/Settings.h"
-#include "texts/Language.h"
+#include "core/services/UserPrompt.h"
+#include "core/station/Settings.h"
+#include "core/texts/Language.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
-#include "Cluster.h"
+#include "ui/web/Cluster.h"
 
-#include "NamedControls.h"
-#include "TextCodec.h"
-#include "WebPage.h"
-#include "texts/Texts.h"
-#include "web/ClusterBands.h"
-#include "web/ServiceAddresses.h"
+#include "core/texts/Texts.h"
+#include "core/web/ClusterBands.h"
+#include "core/web/ServiceAddresses.h"
+#include "platform/TextCodec.h"
+#include "ui/common/NamedControls.h"
+#include "ui/web/WebPage.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

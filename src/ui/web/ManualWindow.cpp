@@ -1,6 +1,6 @@
-#include "ManualWindow.h"
+#include "ui/web/ManualWindow.h"
 
-#include "WindowPlacement.h"
+#include "ui/common/WindowPlacement.h"
 
 #include <QTextBrowser>
 #include <QUrl>

@@ -1,9 +1,9 @@
-#include "Sites_ZUZ.h"
+#include "ui/web/Sites_ZUZ.h"
 
-#include "TextCodec.h"
-#include "WebPage.h"
-#include "texts/Texts.h"
-#include "web/ServiceAddresses.h"
+#include "core/texts/Texts.h"
+#include "core/web/ServiceAddresses.h"
+#include "platform/TextCodec.h"
+#include "ui/web/WebPage.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WebWindow.h"
-#include "station/Settings.h"
+#include "core/station/Settings.h"
+#include "ui/web/WebWindow.h"
 
 namespace zuz {
 

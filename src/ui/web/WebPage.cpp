@@ -1,7 +1,7 @@
-#include "WebPage.h"
+#include "ui/web/WebPage.h"
 
-#include "TextCodec.h"
-#include "texts/Texts.h"
+#include "core/texts/Texts.h"
+#include "platform/TextCodec.h"
 
 #include <QWebEngineSettings>
 

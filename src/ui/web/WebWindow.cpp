@@ -1,7 +1,7 @@
-#include "WebWindow.h"
+#include "ui/web/WebWindow.h"
 
-#include "WebPage.h"
-#include "WindowPlacement.h"
+#include "ui/common/WindowPlacement.h"
+#include "ui/web/WebPage.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ClusterClient.h"
-#include "QtDownloader.h"
-#include "services/Clock.h"
-#include "services/SettingsStore.h"
-#include "services/UserPrompt.h"
+#include "core/services/Clock.h"
+#include "core/services/SettingsStore.h"
+#include "core/services/UserPrompt.h"
+#include "platform/ClusterClient.h"
+#include "platform/QtDownloader.h"
 
 #include <chrono>
 #include <filesystem>

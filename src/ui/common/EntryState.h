@@ -1,8 +1,8 @@
 #pragma once
 
-#include "log/LogFile.h"
-#include "station/Settings.h"
-#include "texts/Language.h"
+#include "core/log/LogFile.h"
+#include "core/station/Settings.h"
+#include "core/texts/Language.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "EntryState.h"
+#include "ui/common/EntryState.h"
 
 namespace zuz {
 

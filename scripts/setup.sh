@@ -15,6 +15,7 @@ PACKAGES=(
     libbenchmark-dev
     libhamlib-dev libhamlib-utils
     xvfb openbox xdotool imagemagick
+    dbus-daemon             # the end-to-end test's own session bus for notifications
     librsvg2-bin            # draws the PNG icons from the SVG
 )
 

@@ -166,8 +166,8 @@ private slots:
         else
             list.append(again, SpotMark::NewMode, 1300);
 
-        QCOMPARE(int(list.rows().size()), rows);
-        const Activation& last = list.rows().back();
+        QCOMPARE(int(list.size()), rows);
+        const Activation& last = list.row(list.size() - 1);
         QCOMPARE(last.count, 3 - rows);
         QCOMPARE(last.firstHeard, rows == 1 ? 1000LL : 1300LL);
         QCOMPARE(last.lastHeard, 1300LL);
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(QString::fromStdString(last.spot.comment), QStringLiteral("QSY up 2"));
         QCOMPARE(last.spot.hours, 12);
         QCOMPARE(last.mark, SpotMark::NewMode);
-        QVERIFY(last.sequence > list.rows().front().sequence || rows == 1);
+        QVERIFY(last.sequence > list.row(0).sequence || rows == 1);
     }
 
     // Past half the age a row fades; past the age it leaves. Minutes since its last spot.
@@ -202,7 +202,7 @@ private slots:
         // A new spot of the older activation keeps it young.
         list.update(0, spotOf("F5XYZ", "FFF-0025", "14 Mhz"), SpotMark::NewSite, heard);
         const long long now = heard + minutes * Minute;
-        QTEST(list.rows()[1].fadedAt(now, Age), "faded");
+        QTEST(list.row(1).fadedAt(now, Age), "faded");
         const std::vector<std::size_t> leaving{1, 0};
         QCOMPARE(list.rowsOlderThan(Age, now), leaves ? leaving : std::vector<std::size_t>());
     }

@@ -42,11 +42,11 @@ Spot spotOf(const std::string& callsign, const std::string& reference = {})
     return spot;
 }
 
-QStringList callsignsOf(const std::vector<Activation>& rows)
+QStringList callsignsOf(const SpotList& list)
 {
     QStringList callsigns;
-    for (const Activation& row : rows)
-        callsigns << QString::fromStdString(row.spot.callsign);
+    for (std::size_t row = 0; row < list.size(); ++row)
+        callsigns << QString::fromStdString(list.row(row).spot.callsign);
     return callsigns;
 }
 
@@ -300,13 +300,13 @@ private slots:
                                  spotOf("D4", "FFF-0002"), spotOf("E5")})
             add(spot);
         // The other spots keep their newest two; the rarer award spots all stay.
-        QCOMPARE(callsignsOf(list.rows()), (QStringList{"A1", "C3", "D4", "E5"}));
+        QCOMPARE(callsignsOf(list), (QStringList{"A1", "C3", "D4", "E5"}));
 
         // A third award spot pushes out the oldest award spot, not another.
         list.append(spotOf("F6", "FFF-0003"), SpotMark::None, ++now);
         QCOMPARE(list.rowBeyondCapacity(), std::optional<std::size_t>(0));
         list.remove(0);
-        QCOMPARE(callsignsOf(list.rows()), (QStringList{"C3", "D4", "E5", "F6"}));
+        QCOMPARE(callsignsOf(list), (QStringList{"C3", "D4", "E5", "F6"}));
         // Rows found by their activation after a removal moved them.
         QCOMPARE(list.rowOf(spotOf("F6", "FFF-0003")), std::optional<std::size_t>(3));
         QCOMPARE(list.rowOf(spotOf("A1", "FFF-0001")), std::nullopt);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,7 +53,7 @@ public:
     void append(const Spot& spot, SpotMark mark, long long now);
     // A new spot of the activation of `row`: its time, frequency, comment and mode, counted.
     void update(std::size_t row, const Spot& spot, SpotMark mark, long long now);
-    void setMark(std::size_t row, SpotMark mark) { m_rows.at(row).mark = mark; }
+    void setMark(std::size_t row, SpotMark mark) { m_rows.at(row)->mark = mark; }
 
     // The oldest row of a kind (award or other) that holds more than the capacity.
     std::optional<std::size_t> rowBeyondCapacity() const;
@@ -60,13 +61,17 @@ public:
     std::vector<std::size_t> rowsOlderThan(long long ageSeconds, long long now) const;
     void remove(std::size_t row);
 
-    const std::vector<Activation>& rows() const { return m_rows; }
+    std::size_t size() const { return m_rows.size(); }
+    const Activation& row(std::size_t row) const { return *m_rows.at(row); }
     std::size_t capacity() const { return m_capacity; }
 
 private:
     std::size_t m_capacity;
-    std::vector<Activation> m_rows;
-    std::unordered_map<std::string, std::size_t> m_rowOfKey;
+    // Each row on its own, so that a row removed moves only pointers.
+    std::vector<std::unique_ptr<Activation>> m_rows;
+    // The activation of each key; its row is found among the rows' pointers, so that a
+    // row removed renumbers nothing.
+    std::unordered_map<std::string, const Activation*> m_activationOfKey;
     std::size_t m_awardRows = 0;
     std::uint64_t m_received = 0;
 };

@@ -63,8 +63,8 @@ void SpotTableModel::setLanguage(Language language)
 void SpotTableModel::setLog(const LogLines& lines)
 {
     m_log.rebuild(lines);
-    for (std::size_t row = 0; row < m_spots.rows().size(); ++row)
-        m_spots.setMark(row, cluster::markOf(m_spots.rows()[row].spot, m_log));
+    for (std::size_t row = 0; row < m_spots.size(); ++row)
+        m_spots.setMark(row, cluster::markOf(m_spots.row(row).spot, m_log));
     changedAll();
 }
 
@@ -115,7 +115,7 @@ void SpotTableModel::changedAll(const QList<int>& roles)
 
 const cluster::Activation& SpotTableModel::activation(int row) const
 {
-    return m_spots.rows().at(std::size_t(row));
+    return m_spots.row(std::size_t(row));
 }
 
 std::optional<int> SpotTableModel::rowOf(std::string_view key) const
@@ -126,7 +126,7 @@ std::optional<int> SpotTableModel::rowOf(std::string_view key) const
 
 int SpotTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_spots.rows().size());
+    return parent.isValid() ? 0 : int(m_spots.size());
 }
 
 int SpotTableModel::columnCount(const QModelIndex& parent) const

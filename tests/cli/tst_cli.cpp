@@ -746,6 +746,22 @@ private slots:
         QCOMPARE(cluster.logins, QList<QByteArray>{"F4ABC/P"});
     }
 
+    // A log that cannot be read marks nothing: every spot would read as new. The command
+    // says so and fails at the first award spot.
+    void spots_unreadableLog_fails()
+    {
+        Fixture f;
+        test::FakeCluster cluster;
+        const auto log = LogFile(f.folder, "F4ABC_P").path();
+        std::filesystem::create_directories(log);
+        const Run run = f.runServing(QStringList{"--dir", QString::fromStdString(f.folder.string()),
+                                                 "--station", "f4abc/p", "spots", "--cluster",
+                                                 cluster.address()});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.contains(QString::fromStdString(log.string())), qPrintable(run.err));
+    }
+
     // The new marks are those of award spots: asking for all spots and the new only at
     // once is a wrong command line.
     void spots_newOnlyWithAll_isRefused()

@@ -22,28 +22,27 @@ constexpr int CallTimeoutMs = 5000;
 
 } // namespace
 
-DBusNotifier::DBusNotifier(QObject* parent)
+DBusNotifier::DBusNotifier(QObject* parent, const QDBusConnection& bus)
     : Notifier(parent)
+    , m_bus(bus)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!m_bus.isConnected())
         return;
-    bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
-                SLOT(takeAction(uint, QString)));
-    bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
-                SLOT(forget(uint)));
+    m_bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
+                  SLOT(takeAction(uint, QString)));
+    m_bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
+                  SLOT(forget(uint)));
 }
 
 void DBusNotifier::notify(const QString& summary, const QString& body, const QString& key)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!m_bus.isConnected())
         return;
     QDBusMessage call =
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     call << QStringLiteral("QOR_ZUZ") << uint(0) << QStringLiteral("qor_zuz") << summary << body
          << QStringList{DefaultAction, summary} << QVariantMap() << -1;
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, CallTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, CallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, key](QDBusPendingCallWatcher* finished) {
                 const QDBusPendingReply<uint> reply = *finished;

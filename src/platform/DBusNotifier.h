@@ -2,6 +2,7 @@
 
 #include "platform/Notifier.h"
 
+#include <QDBusConnection>
 #include <QHash>
 
 namespace zuz {
@@ -13,7 +14,9 @@ class DBusNotifier final : public Notifier {
     Q_OBJECT
 
 public:
-    explicit DBusNotifier(QObject* parent = nullptr);
+    // On `bus`, the session bus unless a test gives another.
+    explicit DBusNotifier(QObject* parent = nullptr,
+                          const QDBusConnection& bus = QDBusConnection::sessionBus());
 
     void notify(const QString& summary, const QString& body, const QString& key) override;
 
@@ -25,6 +28,7 @@ private:
     // The key of each notification still shown, by the id the service gave it; the
     // oldest go first beyond a few, should the service never say they closed.
     static constexpr int KeptNotifications = 64;
+    QDBusConnection m_bus;
     QHash<uint, QString> m_keys;
 };
 

@@ -9,7 +9,7 @@
 // step is checked on the log, settings and exported files and leaves a screenshot in the
 // build folder.
 
-#include "e2e/FakeNotifications.h"
+#include "support/FakeNotifications.h"
 #include "e2e/SelectedRow.h"
 #include "e2e/XSession.h"
 #include "support/FakeCluster.h"

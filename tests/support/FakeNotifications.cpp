@@ -1,4 +1,4 @@
-#include "e2e/FakeNotifications.h"
+#include "support/FakeNotifications.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -13,7 +13,7 @@ constexpr int StartMs = 10000;
 } // namespace
 
 FakeNotifications::FakeNotifications()
-    : m_connectionName(QStringLiteral("zuz-fake-notifications"))
+    : m_connectionName(QStringLiteral("zuz-fake-notifications-%1").arg(quintptr(this)))
 {
 }
 
@@ -26,7 +26,7 @@ FakeNotifications::~FakeNotifications()
     }
 }
 
-bool FakeNotifications::start(QString& error)
+bool FakeNotifications::start(QString& error, bool playTheService)
 {
     m_daemon.start(QStringLiteral("dbus-daemon"),
                    {QStringLiteral("--session"), QStringLiteral("--nofork"),
@@ -43,6 +43,8 @@ bool FakeNotifications::start(QString& error)
         return false;
     }
     QDBusConnection bus = QDBusConnection::connectToBus(m_address, m_connectionName);
+    if (!playTheService)
+        return true;
     if (!bus.isConnected() || !bus.registerObject(Path, this, QDBusConnection::ExportAllSlots) ||
         !bus.registerService(Service)) {
         error = QStringLiteral("the fake service could not take its name: ") +

@@ -29,10 +29,16 @@ public:
     FakeNotifications(const FakeNotifications&) = delete;
     FakeNotifications& operator=(const FakeNotifications&) = delete;
 
-    // Starts the bus and takes the service's name on it; on failure `error` says why.
-    bool start(QString& error);
+    // Starts the bus and, unless told not to, takes the service's name on it, as a desktop
+    // without a notification service would not; on failure `error` says why.
+    bool start(QString& error, bool playTheService = true);
     // The address a program is given as DBUS_SESSION_BUS_ADDRESS.
     QString address() const { return m_address; }
+    // A connection of the test's own to the bus, as a program would make.
+    QDBusConnection connectClient(const QString& name) const
+    {
+        return QDBusConnection::connectToBus(m_address, name);
+    }
 
     const QList<Shown>& shown() const { return m_shown; }
     // The operator clicks the body of the notification `id`.

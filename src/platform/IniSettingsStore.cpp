@@ -30,7 +30,7 @@ std::string IniSettingsStore::read(const std::string& section, const std::string
     return value.isValid() ? value.toString().toStdString() : fallback;
 }
 
-void IniSettingsStore::write(const std::string& section, const std::string& key,
+void IniSettingsStore::store(const std::string& section, const std::string& key,
                              const std::string& value)
 {
     m_settings.setValue(entryPath(section, key), QString::fromStdString(value));

@@ -15,12 +15,13 @@ public:
 
     std::string read(const std::string& section, const std::string& key,
                      const std::string& fallback) const override;
-    void write(const std::string& section, const std::string& key,
-               const std::string& value) override;
 
     QString fileName() const { return m_settings.fileName(); }
 
 private:
+    void store(const std::string& section, const std::string& key,
+               const std::string& value) override;
+
     mutable QSettings m_settings;
 };
 

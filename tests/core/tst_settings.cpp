@@ -251,6 +251,46 @@ private slots:
         store.write("Setup F4ABC", key.toStdString(), stored.toStdString());
         QCOMPARE(QString::fromStdString(read(Settings(store))), value);
     }
+
+    // Whatever writes a setting, those that follow it hear of a change, and only of one.
+    void listeners_hearEachChangeOnce()
+    {
+        IniSettingsStore store(iniFile());
+        QStringList heard;
+        auto subscription = store.listen([&](const std::string& section, const std::string& key) {
+            heard << QString::fromStdString(section + "|" + key);
+        });
+        Settings settings(store);
+        settings.setNumber(setting::RadioModel, 2);            // a new entry
+        settings.setNumber(setting::RadioModel, 2);            // the same text again
+        settings.setNumber(setting::RadioModel, 3);            // a change
+        settings.setText(setting::SiteAlertForm, "F4ABC", ""); // an empty text is stored
+        QCOMPARE(heard, QStringList({"Setup |Radio Modele", "Setup |Radio Modele",
+                                     "Setup F4ABC|Alerte Site Deja Contacte"}));
+
+        subscription = {}; // no longer listening
+        settings.setNumber(setting::RadioModel, 4);
+        QCOMPARE(heard.size(), 3);
+    }
+
+    // A listener may stop listening, or stop another, while it hears.
+    void listener_mayEndASubscriptionWhileHearing()
+    {
+        IniSettingsStore store(iniFile());
+        int first = 0;
+        int second = 0;
+        SettingsStore::Subscription secondSubscription;
+        SettingsStore::Subscription firstSubscription = store.listen([&](auto&, auto&) {
+            ++first;
+            firstSubscription = {};
+            secondSubscription = {};
+        });
+        secondSubscription = store.listen([&](auto&, auto&) { ++second; });
+        store.write("Setup ", "Radio Port", "/dev/ttyUSB0");
+        store.write("Setup ", "Radio Port", "/dev/ttyUSB1");
+        QCOMPARE(first, 1);
+        QCOMPARE(second, 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -54,13 +54,14 @@ public:
         const auto found = m_values.find({section, key});
         return found == m_values.end() ? fallback : found->second;
     }
-    void write(const std::string& section, const std::string& key,
+
+private:
+    void store(const std::string& section, const std::string& key,
                const std::string& value) override
     {
         m_values[{section, key}] = value;
     }
 
-private:
     std::map<std::pair<std::string, std::string>, std::string> m_values;
 };
 

@@ -163,6 +163,13 @@ void XSession::click(const QString& windowId, QPoint at, int count)
     m_sinceClick.start();
 }
 
+bool XSession::activate(const QString& windowId)
+{
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId})
+        .has_value();
+}
+
 QStringList XSession::visibleWindows(qint64 pid) const
 {
     const auto ids =

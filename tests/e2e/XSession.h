@@ -44,6 +44,9 @@ public:
     // not take the two for a double click.
     void click(const QString& windowId, QPoint at, int count = 1);
 
+    // Brings a window forward with the keys, as a click on it in a task bar does.
+    bool activate(const QString& windowId);
+
     // The ids of the windows of a process that are on the screen, menus included.
     QStringList visibleWindows(qint64 pid) const;
     // The window that holds the focus, if any.

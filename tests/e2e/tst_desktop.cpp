@@ -5,14 +5,15 @@
 // radio, Hamlib's dummy radio and a cluster of the test's own, a spotted site logged with
 // a double click and one key, a new site spotted that raises one desktop notification (on
 // a notification service the test plays on a D-Bus session of its own) whose click takes
-// it into the entry; the standard ADIF upload of one site and the charts. Each
-// step is checked on the log, settings and exported files and leaves a screenshot in the
-// build folder.
+// it into the entry; the standard ADIF upload of one site and the charts; the contacted
+// sites and the charts following the log while a contact is saved and while qor_zuz_cli
+// imports another. Each step is checked on the log, settings and exported files and leaves
+// a screenshot in the build folder.
 
-#include "support/FakeNotifications.h"
 #include "e2e/SelectedRow.h"
 #include "e2e/XSession.h"
 #include "support/FakeCluster.h"
+#include "support/FakeNotifications.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -182,6 +183,7 @@ private slots:
     void atTheRadio_newSiteSpottedRaisesOneAlert_whoseClickTakesIt();
     void standardAdif_uploadOfOneSiteFromTheFileMenu();
     void charts_openFromTheAwardMenu();
+    void openWindows_followTheLogWhoeverWritesIt();
     void quit_endsWithStatusZero();
 
 private:
@@ -204,6 +206,7 @@ private:
     [[nodiscard]] bool clickRow(int row, int clicks, int selectedRow);
     [[nodiscard]] bool save(const QString& shotName);
     void checkRealTimeContact(Contact contact, const QDateTime& typedFrom);
+    [[nodiscard]] bool bringForward(const MenuEntry& entry, const XWindow& window);
 
     QString programFolder() const { return m_home.filePath(QStringLiteral("zuz")); }
     QString logPath() const;
@@ -807,6 +810,87 @@ void DesktopTest::charts_openFromTheAwardMenu()
     QVERIFY(waitUntilGone(*charts));
 }
 
+// The contacted sites and the charts stay open beside the spots while a contact is saved
+// in the entry, then while another program adds one to the log: chosen again, each window
+// comes forward showing the new site.
+void DesktopTest::openWindows_followTheLogWhoeverWritesIt()
+{
+    m_cluster->send("DX de ON4XX:     14030.0  DL1ABC       DLFF-0001 CW                    "
+                    "1300Z\r\n");
+    QVERIFY(waited(
+        test::pollUntil(
+            [&] { return test::findPaintedRow(m_x->grab(m_main.id), AwardSpot).has_value(); },
+            WaitMs),
+        QStringLiteral("the spot of DLFF-0001 to be listed")));
+    QVERIFY(choose(Mnu_Site_Contacte));
+    const auto sites = waitForOtherWindow();
+    QVERIFY(waited(sites.has_value(), QStringLiteral("the contacted sites")));
+    QVERIFY(m_x->activate(m_main.id) && waitForMainWindow());
+    QVERIFY(choose(Mnu_Graphiques));
+    const auto charts = waitForOtherWindow();
+    QVERIFY(waited(charts.has_value(), QStringLiteral("the charts window")));
+    QVERIFY(bringForward(Mnu_Site_Contacte, *sites));
+    const QImage sitesBefore = m_x->grab(sites->id);
+    QVERIFY(bringForward(Mnu_Graphiques, *charts));
+    const QImage chartsBefore = m_x->grab(charts->id);
+    shot(QStringLiteral("windows-open-before-the-contact"));
+
+    QVERIFY(m_x->activate(m_main.id) && waitForMainWindow());
+    const QDateTime typedFrom = QDateTime::currentDateTimeUtc();
+    enter(QStringLiteral("dl1abc"));
+    enter(QStringLiteral("dlff"));
+    enter(QStringLiteral("0001"));
+    m_x->keys({QStringLiteral("ctrl+Return")});
+    checkRealTimeContact({.callsign = "DL1ABC",
+                          .reference = "DLFF-0001",
+                          .mode = "CW",
+                          .band = "14 Mhz",
+                          .rstReceived = "599",
+                          .rstSent = "599",
+                          .siteName = "WATTENMEER"},
+                         typedFrom);
+    if (QTest::currentTestFailed())
+        return;
+    shot(QStringLiteral("contact-saved-spot-in-log"));
+    QVERIFY(bringForward(Mnu_Site_Contacte, *sites));
+    const QImage sitesAfterSave = m_x->grab(sites->id);
+    QVERIFY2(sitesAfterSave != sitesBefore, "the contacted sites did not follow the save");
+    shot(QStringLiteral("contacted-sites-after-the-save"));
+    QVERIFY(bringForward(Mnu_Graphiques, *charts));
+    const QImage chartsAfterSave = m_x->grab(charts->id);
+    QVERIFY2(chartsAfterSave != chartsBefore, "the charts did not follow the save");
+    shot(QStringLiteral("charts-after-the-save"));
+
+    // Another program adds a contact with a site of another prefix, missing from the list.
+    QFile adif(m_home.filePath(QStringLiteral("one.adi")));
+    QVERIFY(adif.open(QIODevice::WriteOnly));
+    adif.write("<EOH>\n<CALL:6>HA1ABC <QSO_DATE:8>20240301 <TIME_ON:4>0930 <BAND:3>20M "
+               "<MODE:3>SSB <SIG:3>ZUZ <SIG_INFO:9>HAFF-0001 <EOR>\n");
+    adif.close();
+    QProcess cli;
+    cli.start(QStringLiteral(ZUZ_CLI),
+              {QStringLiteral("--dir"), programFolder(), QStringLiteral("--station"),
+               StationCallsign, QStringLiteral("import-adif"), adif.fileName()});
+    QVERIFY(cli.waitForFinished(WaitMs));
+    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    QVERIFY(waitForLogSize(m_log.size() + 1));
+    m_log = logLines();
+    QVERIFY(bringForward(Mnu_Site_Contacte, *sites));
+    QVERIFY2(m_x->grab(sites->id) != sitesAfterSave,
+             "the contacted sites did not follow the other program");
+    shot(QStringLiteral("contacted-sites-after-the-other-program"));
+    QVERIFY(bringForward(Mnu_Graphiques, *charts));
+    QVERIFY2(m_x->grab(charts->id) != chartsAfterSave,
+             "the charts did not follow the other program");
+    shot(QStringLiteral("charts-after-the-other-program"));
+
+    for (const XWindow& window : {*charts, *sites}) {
+        QVERIFY(m_x->activate(window.id));
+        m_x->keys({QStringLiteral("alt+F4")});
+        QVERIFY(waitUntilGone(window));
+    }
+}
+
 void DesktopTest::quit_endsWithStatusZero()
 {
     QVERIFY(quitProgram());
@@ -996,6 +1080,17 @@ bool DesktopTest::choose(const MenuEntry& entry)
                       },
                       WaitMs),
                   QStringLiteral("the menu to close"));
+}
+
+// Chooses, in the main window, the menu entry of a window already open, which brings that
+// window forward.
+bool DesktopTest::bringForward(const MenuEntry& entry, const XWindow& window)
+{
+    return m_x->activate(m_main.id) && waitForMainWindow() && choose(entry) &&
+           waited(
+               m_x->waitForActiveWindow([&](const XWindow& w) { return w.id == window.id; }, WaitMs)
+                   .has_value(),
+               QStringLiteral("the window \"%1\" to come forward").arg(window.name));
 }
 
 // Clicks a row of the main list, found from the selected one, once it is `selectedRow`.

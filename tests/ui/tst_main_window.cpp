@@ -548,6 +548,22 @@ private slots:
         QCOMPARE(f.store->read("Setup F4ABC", "Liste Auto", ""), std::string("Non"));
     }
 
+    // A station option written by something other than its menu is ticked at once.
+    void optionMenus_followTheirSettings()
+    {
+        MainFixture f;
+        f.settings.setStationCallsign("F4ABC");
+        f.start();
+        f.settings.setFlag(setting::Separator, "F4ABC", true);
+        f.settings.setYes(setting::ConfirmSave, "F4ABC", false);
+        f.settings.setText(setting::SiteAlertForm, "F4ABC", "Bandeau");
+        f.settings.setAutomaticSiteListUpdate("F4ABC", true);
+        QTRY_VERIFY(f.find<QAction>("Mnu_Sep_Oui")->isChecked());
+        QVERIFY(f.find<QAction>("Mnu_Confirmer_Non")->isChecked());
+        QVERIFY(f.find<QAction>("Mnu_Alerte_Bandeau")->isChecked());
+        QVERIFY(f.find<QAction>("Mnu_MAJ_Auto")->isChecked());
+    }
+
     void lowerCaseOui_meansManualUpdate()
     {
         MainFixture f;

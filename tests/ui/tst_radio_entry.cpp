@@ -235,6 +235,15 @@ private slots:
         QVERIFY(f.prompt.shown.isEmpty());
     }
 
+    // Radio settings written by another window are followed as the settings window's are.
+    void radioSettingsWrittenElsewhere_areFollowed()
+    {
+        RadioFixture f({Dummy, "", 0});
+        QTRY_VERIFY_WITH_TIMEOUT(f.link().state().has_value(), Patience);
+        RadioConnection{NetworkClient, "localhost:1", 0}.store(f.settings);
+        QTRY_COMPARE_WITH_TIMEOUT(f.status(), Retrying + "localhost:1", Patience);
+    }
+
     void noRadio_noStatusBar()
     {
         RadioFixture f({});

@@ -25,6 +25,7 @@
 #include "ui/common/EnterClicks.h"
 #include "ui/common/FieldColours.h"
 #include "ui/common/MenuOption.h"
+#include "ui/common/SettingWatch.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/document/LogDocument.h"
 #include "ui/document/LogListModel.h"
@@ -198,6 +199,12 @@ void Main::bindOptions()
                 setting::SiteAlertForm, stationCallsign(),
                 entry::storedWord(banner ? entry::AlertForm::Banner : entry::AlertForm::Window));
         });
+    // The ticks follow the settings whichever window writes them.
+    const auto* stored = new SettingWatch(m_context.settings,
+                                          {setting::Separator.key, setting::AutoSiteList.key,
+                                           setting::ConfirmSave.key, setting::SiteAlertForm.key},
+                                          this);
+    connect(stored, &SettingWatch::changed, this, &Main::loadStationOptions);
 }
 
 // The station's own options, ticked as its settings say.
@@ -670,11 +677,8 @@ void Main::openSiteDetail()
 
 void Main::openRadioSetup()
 {
-    showOnce(m_radioSetup, *m_focus, [this] {
-        auto* setup = new RadioSetup(m_context.settings, language());
-        connect(setup, &RadioSetup::saved, m_radio, &RadioFollower::restart);
-        return setup;
-    });
+    showOnce(m_radioSetup, *m_focus,
+             [this] { return new RadioSetup(m_context.settings, language()); });
 }
 
 void Main::openCluster()

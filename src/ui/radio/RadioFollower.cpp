@@ -5,6 +5,7 @@
 #include "core/station/Settings.h"
 #include "platform/TextCodec.h"
 #include "ui/common/EntryState.h"
+#include "ui/common/SettingWatch.h"
 #include "ui/entry/BandAndModeOffer.h"
 
 #include <QLabel>
@@ -25,6 +26,9 @@ RadioFollower::RadioFollower(QMainWindow& window, BandAndModeOffer& entry, const
     m_link->setObjectName(QStringLiteral("radioLink"));
     connect(m_link, &RadioLink::changed, this, &RadioFollower::radioChanged);
     connect(&m_state, &EntryState::languageChanged, this, &RadioFollower::showStatus);
+    const auto* radioSettings = new SettingWatch(
+        settings, {setting::RadioModel.key, setting::RadioPort.key, setting::RadioSpeed.key}, this);
+    connect(radioSettings, &SettingWatch::changed, this, &RadioFollower::restart);
 }
 
 void RadioFollower::restart()

@@ -19,6 +19,7 @@ class EntryState;
 // the mode of the entry follow its frequency and mode, until the operator types into one
 // of them; the entry's reset lets them follow again. The status bar tells the frequency
 // and mode, or quietly that the radio does not answer; without a radio it shows nothing.
+// A change of the radio's settings, from whatever window, drops the radio for the new one.
 class RadioFollower final : public QObject {
     Q_OBJECT
 

@@ -169,7 +169,6 @@ void RadioSetup::save()
     const RadioConnection chosen{m_chosenModel, m_port->text().trimmed().toStdString(),
                                  m_speed->currentData().toInt()};
     chosen.store(settings);
-    emit saved();
     close();
 }
 

@@ -21,10 +21,6 @@ class RadioSetup final : public QWidget {
 public:
     RadioSetup(SettingsStore& settings, Language language, QWidget* parent = nullptr);
 
-signals:
-    // The three settings were written; the radio in use is to be dropped for theirs.
-    void saved();
-
 private:
     void setupUi(Language language);
     void fillModels(Language language);

@@ -1,6 +1,7 @@
 #include "ui/app/MainForm.h"
 
 #include "ui/app/MainCaptions.h"
+#include "ui/common/AccessibleNotice.h"
 #include "ui/common/ListHeaderLabel.h"
 #include "ui/common/NamedControls.h"
 #include "ui/entry/WorkedBeforePanel.h"
@@ -263,6 +264,15 @@ void MainForm::setupEntry(QWidget* parent)
     grid->addWidget(Rem_A, 4, 0, 1, column);
     fitToText(Rem_A, 60, Capitals);
     grid->addWidget(qslFrame, 1, column, 4, 1);
+    // Each caption names its field for a screen reader and gives it the focus on its
+    // access key; the number has the dash as caption, and its name of its own.
+    for (const Column& c : columns)
+        if (c.caption && c.field)
+            c.caption->setBuddy(c.field);
+    Label4->setBuddy(Rem_A);
+    Label3->setBuddy(QSL_A);
+    Label11->setBuddy(QSLE_A);
+    accessible::makeNotice(siteNamePreview);
 
     Valide_A = button("Valide_A", Frame3);
     Efface_A = button("Efface_A", Frame3);
@@ -283,6 +293,7 @@ void MainForm::setupEntry(QWidget* parent)
     siteAlertBanner->setFont(titleFont);
     siteAlertBanner->setIndent(6);
     buttons->addWidget(siteAlertBanner, 1);
+    accessible::makeNotice(siteAlertBanner);
     grid->addLayout(buttons, 5, 0, 1, column + 1);
     // Escape clears the entry in progress. A button's own shortcut would not do: every
     // caption set on it replaces its shortcut by the caption's access key. The clear is
@@ -347,6 +358,11 @@ void MainForm::setupMenus(QMainWindow* window)
     Mnu_Alerte_Bandeau = entry(Mnu_Alerte, "Mnu_Alerte_Bandeau");
     exclusive(window, {Mnu_Alerte_Fenetre, Mnu_Alerte_Bandeau}, Mnu_Alerte_Fenetre);
     Mnu_Option->addMenu(Mnu_Alerte);
+    Mnu_Annonce_Radio = menu("Mnu_Annonce_Radio", Mnu_Option);
+    Mnu_Annonce_Radio_Oui = entry(Mnu_Annonce_Radio, "Mnu_Annonce_Radio_Oui");
+    Mnu_Annonce_Radio_Non = entry(Mnu_Annonce_Radio, "Mnu_Annonce_Radio_Non");
+    exclusive(window, {Mnu_Annonce_Radio_Oui, Mnu_Annonce_Radio_Non}, Mnu_Annonce_Radio_Non);
+    Mnu_Option->addMenu(Mnu_Annonce_Radio);
     bar->addMenu(Mnu_Option);
 
     Mnu_Langue = menu("Mnu_Langue", window);

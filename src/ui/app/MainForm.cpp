@@ -7,6 +7,7 @@
 #include "ui/entry/WorkedBeforePanel.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -160,7 +162,17 @@ void MainForm::setupUi(QMainWindow* window)
     Timer1 = named(new QTimer(window), "Timer1");
     Timer1->setInterval(1000);
 
-    window->setCentralWidget(central);
+    // On a small screen or with large text the window may be smaller than its fields: they
+    // scroll into view as the focus reaches them, rather than fall off the screen's edge.
+    auto* scroll = named(new QScrollArea(window), "mainScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(central);
+    QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
+        if (now && scroll->widget()->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now);
+    });
+    window->setCentralWidget(scroll);
     setupMenus(window);
     applyDesignCaptions(*this);
     window->resize(1240, 720);

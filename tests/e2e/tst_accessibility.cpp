@@ -2,9 +2,11 @@
 // D-Bus session with the accessibility bus, its tree taken through AT-SPI. In each language
 // every control of the main window and of each secondary window has a name of its own; the
 // log's rows read as contacts, the selected one marked; the alert of a site already
-// contacted carries its text; the focus moves along the entry chain as the keys say. The
-// program runs at twice the scale with a larger font: the screenshot kept of each window in
-// the build folder shows what large text does to it.
+// contacted carries its text, and so is its line announced; the focus moves along the entry
+// chain as the keys say. The program runs at twice the scale and a font resolution of 144
+// dpi, which Qt 6 makes a further scale of 1.5: a screen of 960 logical pixels, as a large
+// screen at 200 % gives. The screenshot kept of each window in the build folder shows what
+// large text does to it.
 
 #include "core/texts/MenuMnemonics.h"
 #include "core/texts/Texts.h"
@@ -147,6 +149,8 @@ private:
     AtspiNode application() const;
     QList<AtspiNode> windows() const;
     AtspiNode mainWindow() const;
+    AtspiNode logList() const;
+    [[nodiscard]] bool tabToLogList();
     [[nodiscard]] std::optional<AtspiNode> waitForNewWindow(const QStringList& before);
     [[nodiscard]] bool waitUntilGone(const QString& name);
     [[nodiscard]] bool chooseLanguage(Language language);
@@ -221,7 +225,7 @@ void AccessibilityTest::initTestCase()
     QDir screenshots(QStringLiteral(ZUZ_SCREENSHOTS_DIR));
     QVERIFY(screenshots.removeRecursively() && screenshots.mkpath(QStringLiteral(".")));
 
-    // Twice the scale needs twice the screen of the other test.
+    // Twice the screen of the other test, three times the scale.
     m_x = std::make_unique<test::XSession>(m_home.path(), QStringLiteral(ZUZ_OPENBOX_CONFIG),
                                            QSize(2880, 1800));
     QString error;
@@ -248,7 +252,7 @@ void AccessibilityTest::initTestCase()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("QT_STYLE_OVERRIDE"), QStringLiteral("fusion"));
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    // A font half again as large as the screen's resolution would give.
+    // Text half again as large: Qt 6 scales the whole window with it.
     environment.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("144"));
     environment.insert(QStringLiteral("QOR_ZUZ_HOME"), folder);
     environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
@@ -325,6 +329,11 @@ void AccessibilityTest::everyWindow_namesEachControlApart()
     QStringList before;
     for (const AtspiNode& w : windows())
         before << w.name();
+    if (window == u"Detail_Site") {
+        // The detail is of the contact shown: the first row, chosen in the log.
+        QVERIFY(tabToLogList());
+        m_x->keys({QStringLiteral("Home")});
+    }
     if (opening.byButton) {
         const QString caption = shown(opening.button, language);
         const AtspiNode button = mainWindow().find(
@@ -346,24 +355,34 @@ void AccessibilityTest::everyWindow_namesEachControlApart()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
-// Each row is read as its contact, the QSL flags in words; the selected row is marked so.
+// Each row is read as its contact, the QSL flags in words; the row selected with the arrows
+// is the one marked selected.
 void AccessibilityTest::logList_rowsReadAsContacts()
 {
-    const QString logName = shown(TextId::A11y_LogList, m_language);
-    const AtspiNode list = mainWindow().find(
-        [&](const AtspiNode& n) {
-            return n.role() == QStringLiteral("list") && n.name() == logName;
-        },
-        walkedInto);
-    QVERIFY2(!list.isNull(), qPrintable(logName));
+    QVERIFY(tabToLogList());
+    const AtspiNode list = logList();
+    const QString first =
+        QStringLiteral("F5XYZ, FFF-0107, 01/06/15 10:00, SSB, 7.0 Mhz, 59 59, ETANG DE LA HORRE");
+    const QString second = QStringLiteral("DL1ABC, DLFF-0001, 02/06/15 11:00, CW, 14 Mhz, 599 599, "
+                                          "WATTENMEER, ") +
+                           shown(TextId::A11y_QslReceived, m_language);
     QStringList rows;
-    for (const AtspiNode& row : list.children())
-        rows << (row.selected() ? QStringLiteral("[selected] ") : QString()) + row.name();
-    QCOMPARE(rows, (QStringList{"F5XYZ, FFF-0107, 01/06/15 10:00, SSB, 7.0 Mhz, 59 59, ETANG DE "
-                                "LA HORRE",
-                                "[selected] DL1ABC, DLFF-0001, 02/06/15 11:00, CW, 14 Mhz, 599 "
-                                "599, WATTENMEER, " +
-                                    shown(TextId::A11y_QslReceived, m_language)}));
+    const auto rowsAre = [&](const QStringList& expected) {
+        return test::pollUntil(
+            [&] {
+                rows.clear();
+                for (const AtspiNode& row : list.children())
+                    rows << (row.selected() ? QStringLiteral("[selected] ") : QString()) +
+                                row.name();
+                return rows == expected;
+            },
+            WaitMs);
+    };
+    // The selected row follows the arrows.
+    m_x->keys({QStringLiteral("End")});
+    QVERIFY2(rowsAre({first, QStringLiteral("[selected] ") + second}), qPrintable(rows.join(u'|')));
+    m_x->keys({QStringLiteral("Home")});
+    QVERIFY2(rowsAre({QStringLiteral("[selected] ") + first, second}), qPrintable(rows.join(u'|')));
 }
 
 // Enter moves the focus from field to field, each named; the site already in the log is
@@ -532,6 +551,38 @@ AtspiNode AccessibilityTest::mainWindow() const
         if (window.name().contains(QStringLiteral("QOR_ZUZ    Zorozu")))
             return window;
     return {};
+}
+
+AtspiNode AccessibilityTest::logList() const
+{
+    const QString name = shown(TextId::A11y_LogList, m_language);
+    return mainWindow().find(
+        [&](const AtspiNode& n) { return n.role() == QStringLiteral("list") && n.name() == name; },
+        walkedInto);
+}
+
+// Tab moves the focus from the entry to the buttons, then to the log.
+bool AccessibilityTest::tabToLogList()
+{
+    const QString name = shown(TextId::A11y_LogList, m_language);
+    const auto isLog = [&](const AtspiNode& n) {
+        return n.role() == QStringLiteral("list") && n.name() == name;
+    };
+    for (int step = 0; step < 30; ++step) {
+        const AtspiNode now = focused();
+        if (!now.isNull() && isLog(now))
+            return true;
+        const QString before = now.isNull() ? QString() : now.describe();
+        m_x->keys({QStringLiteral("Tab")});
+        // The focus has moved once the reader says so.
+        test::pollUntil(
+            [&] {
+                const AtspiNode after = focused();
+                return !after.isNull() && after.describe() != before;
+            },
+            2000);
+    }
+    return waited(false, QStringLiteral("Tab to reach the log"));
 }
 
 std::optional<AtspiNode> AccessibilityTest::waitForNewWindow(const QStringList& before)

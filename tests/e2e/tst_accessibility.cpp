@@ -385,8 +385,9 @@ void AccessibilityTest::logList_rowsReadAsContacts()
     QVERIFY2(rowsAre({QStringLiteral("[selected] ") + first, second}), qPrintable(rows.join(u'|')));
 }
 
-// Enter moves the focus from field to field, each named; the site already in the log is
-// told in an alert that carries the message, after which the entry goes on.
+// Enter moves the focus from field to field, each named and enabled in its turn; the site
+// already in the log is told in an alert that carries the message, after which the entry
+// goes on.
 void AccessibilityTest::entryChain_focusFollowsTheKeys()
 {
     const auto named = [](const QString& role, const QString& name) {
@@ -403,6 +404,10 @@ void AccessibilityTest::entryChain_focusFollowsTheKeys()
     const QString text = QStringLiteral("text");
     m_x->keys({QStringLiteral("Escape")});
     QVERIFY(waitForFocusOn(named(text, shown(TextId::Label8, l)), QStringLiteral("Ind_A")));
+    // A field not reached yet is disabled, not only yellow.
+    const AtspiNode prefix =
+        mainWindow().find(named(text, shown(TextId::A11y_Prefix, l)), walkedInto);
+    QVERIFY(!prefix.isNull() && !prefix.enabled());
     m_x->type(QStringLiteral("on4abc"));
     m_x->keys({QStringLiteral("Return")});
     QVERIFY(waitForFocusOn(named(text, shown(TextId::A11y_Prefix, l)), QStringLiteral("Ref_A")));

@@ -270,6 +270,7 @@ void MainForm::setupEntry(QWidget* parent)
     siteNameRow->addWidget(Label4);
     siteNamePreview = label("siteNamePreview", Frame3);
     siteNamePreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    siteNamePreview->setWordWrap(true);
     siteNamePreview->setForegroundRole(QPalette::PlaceholderText);
     siteNameRow->addWidget(siteNamePreview, 1);
     grid->addLayout(siteNameRow, 3, 0, 1, column);
@@ -298,6 +299,8 @@ void MainForm::setupEntry(QWidget* parent)
     // the buttons, where it costs no room, on amber while it says something.
     siteAlertBanner = label("siteAlertBanner", Frame3);
     siteAlertBanner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // With large text the alert takes a second line rather than lose its end.
+    siteAlertBanner->setWordWrap(true);
     QPalette amber = siteAlertBanner->palette();
     amber.setColor(QPalette::Window, QColor(255, 200, 80));
     amber.setColor(QPalette::WindowText, Qt::black);

@@ -7,6 +7,7 @@
 #include "support/LogLineBuilder.h"
 #include "support/MainFixture.h"
 #include "support/UserInput.h"
+#include "ui/cluster/SpotTableModel.h"
 #include "ui/common/AccessibleNotice.h"
 
 #include <QAccessible>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 
 using namespace zuz;
 using test::MainFixture;
@@ -73,6 +75,21 @@ struct ReaderFixture : MainFixture {
     }
 };
 
+// The rows of the list `listName` of the open window `windowName`, as a screen reader is
+// given them.
+QStringList rowsOf(const char* windowName, const char* listName)
+{
+    QStringList rows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(windowName) && window->isVisible()) {
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(
+                window->findChild<QListView*>(QString::fromLatin1(listName)));
+            for (int i = 0; list && i < list->childCount(); ++i)
+                rows << list->child(i)->text(QAccessible::Name);
+        }
+    return rows;
+}
+
 QString french(TextId id)
 {
     return QString::fromUtf8(text(id, Language::Francais));
@@ -121,6 +138,55 @@ private slots:
                  (QStringList{"[selected] F5XYZ, FFF-0025, 13/12/26 08:49, CW, 14 Mhz, 599 599, "
                               "MARAIS DE LA VILAINE, QSL inviata",
                               "DL1ABC, DLFF-0001, 14/12/26 08:49, CW, 14 Mhz, 599 599"}));
+    }
+
+    // The lists of the other windows read their rows as contacts too, in the window's
+    // language: the contacted sites (the site first), the prefixes, the search results.
+    void otherLists_readTheirRowsAsContacts()
+    {
+        ReaderFixture f("Anglais");
+        f.find<QAction>("Mnu_Site_Contacte")->trigger();
+        f.find<QAction>("Mnu_Pref_Contacte")->trigger();
+        f.find<QPushButton>("Rechercher")->click();
+        QWidget* search = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == u"Recherche_Indicatif")
+                search = window;
+        QVERIFY(search && keyboard::waitActive(search));
+        QWidget* callsign = search->findChild<QWidget*>(QStringLiteral("Indica"));
+        QVERIFY(keyboard::type(callsign, QStringLiteral("F5")));
+        QVERIFY(keyboard::press(callsign));
+
+        const QString f5xyz =
+            QStringLiteral("13/12/26 08:49, CW, 14 Mhz, 599 599, MARAIS DE LA VILAINE, QSL sent");
+        QCOMPARE(rowsOf("Aff_Contacte", "Liste_ZUZ_Contacte"),
+                 (QStringList{"DLFF-0001, DL1ABC, 14/12/26 08:49, CW, 14 Mhz, 599 599",
+                              "FFF-0025, F5XYZ, " + f5xyz}));
+        QCOMPARE(rowsOf("Liste_Prefixes", "L_PrefX"),
+                 (QStringList{"DLFF", "FFF, Etang de la Horre"}));
+        QCOMPARE(rowsOf("Recherche_Indicatif", "QSO_Effectues"),
+                 QStringList{"F5XYZ, FFF-0025, " + f5xyz});
+    }
+
+    // Whichever cell of a spot has the focus, the whole spot is said.
+    void spotList_readsEachCellAsTheWholeSpot()
+    {
+        SpotTableModel model;
+        model.setLanguage(Language::Italien);
+        model.addSpot({.hours = 8,
+                       .minutes = 49,
+                       .hertz = 14025500,
+                       .band = "14 Mhz",
+                       .spotter = "DL1ABC",
+                       .callsign = "F5XYZ",
+                       .comment = "CW FFF-0025",
+                       .reference = "FFF-0025",
+                       .siteName = "Marais de la Vilaine",
+                       .mode = "CW"});
+        for (int column = 0; column < SpotTableModel::Columns; ++column)
+            QCOMPARE(model.index(0, column).data(Qt::AccessibleTextRole).toString(),
+                     QStringLiteral("F5XYZ, FFF-0025, Marais de la Vilaine, 14025.5 kHz, 14 Mhz, "
+                                    "08:49, CW FFF-0025"));
     }
 
     // Without a mouse, Enter on a row does what a double click does: the contact opens for

@@ -1,5 +1,6 @@
 #include "ui/cluster/SpotTableModel.h"
 
+#include "core/cluster/ReadableSpot.h"
 #include "core/texts/Texts.h"
 #include "platform/TextCodec.h"
 
@@ -90,6 +91,9 @@ QVariant SpotTableModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return display(shown, index.column());
+    // A screen reader is told the whole spot on whichever cell of its row the focus is.
+    case Qt::AccessibleTextRole:
+        return codec::fromUtf8(cluster::readable(shown, logged, m_language));
     case Qt::ToolTipRole:
         return logged ? codec::fromUtf8(text(TextId::SpotSiteInLog, m_language)) : QVariant();
     case Qt::BackgroundRole:

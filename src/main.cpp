@@ -8,6 +8,7 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/SystemClock.h"
+#include "ui/common/AccessibleNotice.h"
 #include "ui/common/MessageBoxPrompt.h"
 
 #include <QApplication>
@@ -57,6 +58,8 @@ int main(int argc, char* argv[])
     // The desktop entry and the installed icon, so that task bars show the program's own.
     QGuiApplication::setDesktopFileName(QStringLiteral("qor_zuz"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("qor_zuz")));
+    // Before any window: screen readers query each control's interface once.
+    zuz::accessible::installInterfaces();
 
     zuz::MessageBoxPrompt prompt;
     zuz::SystemClock clock;

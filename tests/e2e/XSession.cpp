@@ -41,9 +41,10 @@ bool pollUntil(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
-XSession::XSession(QString home, QString openboxConfig)
+XSession::XSession(QString home, QString openboxConfig, QSize screen)
     : m_home(std::move(home))
     , m_openboxConfig(std::move(openboxConfig))
+    , m_screen(screen)
 {
 }
 
@@ -63,8 +64,9 @@ bool XSession::startServer(QString& error)
     // The server picks a free display and writes its number to the given descriptor.
     m_server.start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("1440x900x24"), QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp")});
+                    QStringLiteral("0"),
+                    QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QByteArray number;
     const bool ready = pollUntil(
         [&] {

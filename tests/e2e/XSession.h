@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +25,9 @@ struct XWindow {
 // xdotool's XTEST, as from a real keyboard and mouse, and ImageMagick takes the pictures.
 class XSession {
 public:
-    // `home` is the HOME of the window manager and of every client.
-    XSession(QString home, QString openboxConfig);
+    // `home` is the HOME of the window manager and of every client; `screen` the size of
+    // the screen in pixels.
+    XSession(QString home, QString openboxConfig, QSize screen = {1440, 900});
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -67,6 +69,7 @@ private:
 
     QString m_home;
     QString m_openboxConfig;
+    QSize m_screen;
     QProcessEnvironment m_environment;
     QProcess m_server;
     QProcess m_windowManager;

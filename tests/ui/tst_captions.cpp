@@ -1,6 +1,7 @@
 // The captions of every window, walked control by control: each text a window shows comes
-// from the text table in the window's language (or the main window's design texts), and an
-// open window meets a language change without mixing two languages.
+// from the text table in the window's language (or the main window's design texts), an
+// open window meets a language change without mixing two languages, and a screen reader
+// tells every control apart by a name in the window's language.
 
 #include "core/sites/SiteList.h"
 #include "core/texts/Texts.h"
@@ -11,6 +12,7 @@
 #include "support/WebViews.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -139,6 +141,75 @@ QStringList foreignCaptions(const QWidget* window, Language language)
         if (idsShowing(shown, language).empty())
             foreign << path + QStringLiteral(" = \"") + shown + u'"';
     return foreign;
+}
+
+// A control a screen reader tells apart by its name: a field, a button, a list. A combo box
+// counts by its description, since AT-SPI names a combo box by its value. Neither the items
+// of a list nor the entries of a menu are walked: the menus show their captions.
+bool isControl(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::EditableText:
+    case QAccessible::ComboBox:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::SpinBox:
+    case QAccessible::PageTab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool walkedInto(const QAccessibleInterface* control)
+{
+    const QAccessible::Role role = control->role();
+    const bool itemsOrMenus = isControl(role) || role == QAccessible::MenuBar ||
+                              role == QAccessible::PopupMenu || role == QAccessible::PageTabList;
+    // A web page's content is the page's, not the window's.
+    return !itemsOrMenus && !(control->object() && control->object()->inherits("QWebEngineView"));
+}
+
+// The name a screen reader tells each control of `window` by, keyed by the control's path.
+void spokenNames(QAccessibleInterface* control, const QString& path,
+                 std::map<QString, QString>& names)
+{
+    for (int i = 0; i < control->childCount(); ++i) {
+        QAccessibleInterface* child = control->child(i);
+        if (!child)
+            continue;
+        const QString childPath = path + u'/' +
+                                  (child->object() && !child->object()->objectName().isEmpty()
+                                       ? child->object()->objectName()
+                                       : QString::number(i));
+        if (isControl(child->role()))
+            names[childPath] = child->role() == QAccessible::ComboBox
+                                   ? child->text(QAccessible::Description)
+                                   : child->text(QAccessible::Name);
+        if (walkedInto(child))
+            spokenNames(child, childPath, names);
+    }
+}
+
+// The controls of `window` without a name, or with the name of another.
+QStringList unnamedOrAlike(QWidget* window)
+{
+    std::map<QString, QString> names;
+    spokenNames(QAccessible::queryAccessibleInterface(window), window->objectName(), names);
+    QStringList faults;
+    std::map<QString, QString> pathOfName;
+    for (const auto& [path, name] : names) {
+        if (name.trimmed().isEmpty())
+            faults << path + QStringLiteral(" has no name");
+        else if (const auto [other, first] = pathOfName.try_emplace(name, path); !first)
+            faults << path + QStringLiteral(" and ") + other->second +
+                          QStringLiteral(" are both \"") + name + u'"';
+    }
+    return faults;
 }
 
 const test::LogLineBuilder Contact = test::LogLineBuilder()
@@ -356,6 +427,53 @@ private slots:
             }
             QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", ")));
         }
+    }
+
+    // In every language, each control of each window has a name of its own: a field named
+    // only by its frame's title, or two named alike, is no use to a screen reader.
+    void everyWindow_namesEachControlApartForScreenReaders_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Francais") << Language::Francais;
+        QTest::newRow("Italien") << Language::Italien;
+        QTest::newRow("Anglais") << Language::Anglais;
+    }
+
+    void everyWindow_namesEachControlApartForScreenReaders()
+    {
+        QFETCH(Language, language);
+        CaptionsFixture f(std::string(languageName(language)));
+        f.openEveryWindow();
+        // And those whose captions are not the table's alone: the radio's models, the charts,
+        // the spots docked in the main window.
+        for (const char* entry : {"Mnu_Radio", "Mnu_Graphiques", "Mnu_Spots_Cluster"})
+            f.find<QAction>(entry)->trigger();
+        QStringList faults;
+        for (const auto& [name, window] : openWindows())
+            faults << unnamedOrAlike(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The names follow a change of language at once, from the one table.
+    void mainWindow_namesFollowTheLanguage()
+    {
+        CaptionsFixture f("Francais");
+        f.find<QAction>("Mnu_Italien")->trigger();
+        const auto said = [&](const char* control, QAccessible::Text what) {
+            return QAccessible::queryAccessibleInterface(f.find(control))->text(what);
+        };
+        const auto italian = [](TextId id) {
+            return QString::fromUtf8(text(id, Language::Italien));
+        };
+        QCOMPARE(said("Ind_A", QAccessible::Name), italian(TextId::Label8));
+        QCOMPARE(said("Num_A", QAccessible::Name), italian(TextId::A11y_Number));
+        QCOMPARE(said("Num_A", QAccessible::Description), italian(TextId::A11y_NumberRule));
+        QCOMPARE(said("QSLE_A", QAccessible::Name), italian(TextId::A11y_QslSent));
+        QCOMPARE(said("Bande_A", QAccessible::Description), italian(TextId::A11y_BandRule));
+        QCOMPARE(said("Liste_WCA", QAccessible::Name), italian(TextId::A11y_LogList));
+        QCOMPARE(said("Label_Liste_WCA", QAccessible::Name),
+                 QStringLiteral("N°, Nominativo, Referenza, Data, QTR, Modo, Banda, RstR, RstT, "
+                                "Nome del Sito"));
     }
 
     // Where the main window's design text is not its French caption, each shows in its turn:

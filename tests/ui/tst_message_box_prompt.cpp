@@ -1,8 +1,9 @@
-// The program's message boxes: which answer a key gives.
+// The program's message boxes: which answer a key gives, and what a screen reader is told.
 
 #include "support/UserInput.h"
 #include "ui/common/MessageBoxPrompt.h"
 
+#include <QAccessible>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -48,6 +49,30 @@ private slots:
         QVERIFY(keyPressed);
         QCOMPARE(defaultButton, byDefault == Answer::No ? QMessageBox::No : QMessageBox::Yes);
         QCOMPARE(given, answer);
+    }
+
+    // A screen reader announces an alert with its name and description, and reads its text.
+    void message_isAnAlertCarryingItsText()
+    {
+        const QString message = QStringLiteral("Site deja contacté le 01/06/15");
+        QAccessible::Role role = QAccessible::NoRole;
+        QString description;
+        QStringList childNames;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
+            role = alert->role();
+            description = alert->text(QAccessible::Description);
+            for (int i = 0; i < alert->childCount(); ++i)
+                childNames << alert->child(i)->text(QAccessible::Name);
+            box->accept();
+        });
+        MessageBoxPrompt().inform(message.toStdString());
+        QCOMPARE(role, QAccessible::AlertMessage);
+        QCOMPARE(description, message);
+        QVERIFY2(childNames.contains(message), qPrintable(childNames.join(u'|')));
     }
 };
 

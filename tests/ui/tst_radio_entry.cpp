@@ -11,6 +11,7 @@
 #include "support/UserInput.h"
 #include "support/WindowFixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -153,6 +154,24 @@ private slots:
         f.find<QAction>("Mnu_Anglais")->trigger();
         QCOMPARE(f.status(), QStringLiteral("Radio: 21285.000 kHz USB"));
         QCOMPARE(f.prompt.shown, QStringList{"Voulez vous enregistrer ces données ?"});
+    }
+
+    // A screen reader hears the radio's status change only once the operator asks for it:
+    // the dial changes it at every turn.
+    void status_isAnnouncedOnlyWhenTheOperatorAsks()
+    {
+        RadioFixture f({Dummy, "", 0});
+        QTRY_COMPARE_WITH_TIMEOUT(f.status(), QStringLiteral("Radio : 145000.000 kHz FM"),
+                                  Patience);
+        const auto role = [&f] {
+            return QAccessible::queryAccessibleInterface(f.find("Etat_Radio"))->role();
+        };
+        QCOMPARE(role(), QAccessible::StaticText);
+        f.find<QAction>("Mnu_Annonce_Radio_Oui")->trigger();
+        QCOMPARE(f.stored("Annonce Radio"), std::string("Oui"));
+        emit f.main->tuneRequested(7'150'000, QStringLiteral("SSB"));
+        QTRY_COMPARE_WITH_TIMEOUT(f.status(), QStringLiteral("Radio : 7150.000 kHz LSB"), Patience);
+        QCOMPARE(role(), QAccessible::Notification);
     }
 
     // A spot taken from the cluster window tunes the radio, its SSB to the sideband of the

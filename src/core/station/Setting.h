@@ -73,6 +73,8 @@ inline constexpr StationText       SiteListRevision {"Revision_Liste",       "Re
 inline constexpr StationYesNo      ConfirmSave      {"Confirmer chaque QSO", "Oui"};
 // How a site already contacted is told: "Fenetre" (a message box) or "Bandeau" (a line).
 inline constexpr StationText       SiteAlertForm    {"Alerte Site Deja Contacte", "Fenetre"};
+// Whether a screen reader is told each change of the radio's status.
+inline constexpr StationYesNo      AnnounceRadio    {"Annonce Radio",        "Non"};
 // The main window's place and size, and its docks, as Qt saves them (base64); the spots
 // window "Oui" when it was open at the last exit.
 inline constexpr ProgramText       MainGeometry     {"Fenetre Principale",   ""};

@@ -123,6 +123,13 @@ std::optional<Letters> lettersOf(TextId id)
     // Options: the radio's settings.
     case TextId::Mnu_Radio:
         return Letters{'R', 'R', 'R'};
+    // Options: the radio's status told to a screen reader.
+    case TextId::Mnu_Annonce_Radio:
+        return Letters{'N', 'S', 'S'};
+    case TextId::Mnu_Annonce_Radio_Oui:
+        return Letters{'O', 'S', 'Y'};
+    case TextId::Mnu_Annonce_Radio_Non:
+        return Letters{'N', 'N', 'N'};
     default:
         return std::nullopt;
     }

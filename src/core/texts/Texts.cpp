@@ -1021,6 +1021,88 @@ Translations translations(TextId id)
         return {"Le fichier existe déjà ; rien n'a été écrit (--replace le remplace) : %1",
                 "Il file esiste già; niente è stato scritto (--replace lo sostituisce): %1",
                 "The file already exists; nothing was written (--replace replaces it): %1"};
+    // Accessibility.
+    case TextId::A11y_Prefix:
+        return {"Préfixe de la référence", "Prefisso della referenza", "Reference prefix"};
+    case TextId::A11y_Number:
+        return {"Numéro de la référence", "Numero della referenza", "Reference number"};
+    case TextId::A11y_RstReceived:
+        return {"Report reçu", "Rapporto ricevuto", "Report received"};
+    case TextId::A11y_RstSent:
+        return {"Report envoyé", "Rapporto inviato", "Report sent"};
+    case TextId::A11y_QslReceived:
+        return {"QSL reçue", "QSL ricevuta", "QSL received"};
+    case TextId::A11y_QslSent:
+        return {"QSL envoyée", "QSL inviata", "QSL sent"};
+    case TextId::A11y_LogList:
+        return {"Log de la station", "Log della stazione", "Station log"};
+    case TextId::A11y_WorkedBeforeStation:
+        return {"Contacts précédents de l'indicatif", "Collegamenti precedenti del nominativo",
+                "Earlier contacts of the call sign"};
+    case TextId::A11y_WorkedBeforeSite:
+        return {"Contacts précédents du site", "Collegamenti precedenti del sito",
+                "Earlier contacts of the site"};
+    case TextId::A11y_FoundList:
+        return {"QSO trouvés", "QSO trovati", "QSOs found"};
+    case TextId::A11y_ContactedSitesList:
+        return {"Sites contactés", "Siti collegati", "Sites contacted"};
+    case TextId::A11y_PrefixList:
+        return {"Préfixes contactés", "Prefissi collegati", "Prefixes contacted"};
+    case TextId::A11y_SpotList:
+        return {"Spots", "Spot", "Spots"};
+    case TextId::A11y_RadioModels:
+        return {"Modèles de radio", "Modelli di radio", "Radio models"};
+    case TextId::A11y_SearchedCallsign:
+        return {"Indicatif cherché", "Nominativo cercato", "Call sign searched for"};
+    case TextId::A11y_SearchedReference:
+        return {"Référence cherchée", "Referenza cercata", "Reference searched for"};
+    case TextId::A11y_SearchedBand:
+        return {"Bande cherchée", "Banda cercata", "Band searched for"};
+    case TextId::A11y_CallsignRule:
+        return {"12 caractères au plus, puis Entrée", "12 caratteri al massimo, poi Invio",
+                "12 characters at most, then Enter"};
+    case TextId::A11y_PrefixRule:
+        return {"Préfixe finissant par FF, comme FFF, puis Entrée",
+                "Prefisso che finisce con FF, come IFF, poi Invio",
+                "Prefix ending in FF, such as FFF, then Enter"};
+    case TextId::A11y_NumberRule:
+        return {"Quatre chiffres, puis Entrée", "Quattro cifre, poi Invio",
+                "Four digits, then Enter"};
+    case TextId::A11y_DateRule:
+        return {"Date JJ/MM/AA, puis Entrée", "Data GG/MM/AA, poi Invio",
+                "Date DD/MM/YY, then Enter"};
+    case TextId::A11y_TimeRule:
+        return {"Heure HH:MM en UTC, puis Entrée", "Ora HH:MM in UTC, poi Invio",
+                "Time HH:MM in UTC, then Enter"};
+    case TextId::A11y_ModeRule:
+        return {"Mode : flèches haut et bas, ou 3 caractères au plus, puis Entrée",
+                "Modo: frecce su e giù, o 3 caratteri al massimo, poi Invio",
+                "Mode: up and down arrows, or 3 characters at most, then Enter"};
+    case TextId::A11y_BandRule:
+        return {"Bande : flèches haut et bas, ou 7 caractères au plus, puis Entrée",
+                "Banda: frecce su e giù, o 7 caratteri al massimo, poi Invio",
+                "Band: up and down arrows, or 7 characters at most, then Enter"};
+    case TextId::A11y_ReportRule:
+        return {"3 chiffres au plus, le premier de 0 à 5, puis Entrée",
+                "3 cifre al massimo, la prima da 0 a 5, poi Invio",
+                "3 digits at most, the first from 0 to 5, then Enter"};
+    case TextId::A11y_SiteNameRule:
+        return {"60 caractères au plus, peut rester vide, puis Entrée",
+                "60 caratteri al massimo, può restare vuoto, poi Invio",
+                "60 characters at most, may stay empty, then Enter"};
+    case TextId::A11y_QslRule:
+        return {"Espace coche ou décoche, Entrée passe à la suite",
+                "Spazio spunta o toglie la spunta, Invio passa al seguito",
+                "Space ticks or unticks, Enter goes on"};
+    case TextId::A11y_Refused:
+        return {"Refusé : %1", "Rifiutato: %1", "Refused: %1"};
+    case TextId::Mnu_Annonce_Radio:
+        return {"Annoncer l'état de la radio", "Annunciare lo stato della radio",
+                "Announce the radio's status"};
+    case TextId::Mnu_Annonce_Radio_Oui:
+        return {"Oui", "Si", "Yes"};
+    case TextId::Mnu_Annonce_Radio_Non:
+        return {"Non", "No", "No"};
     // Hunting from the spots.
     case TextId::SpotColumnMark:
         return {"Statut", "Stato", "Status"};

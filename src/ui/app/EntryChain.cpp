@@ -2,6 +2,7 @@
 
 #include "core/common/FixedColumns.h"
 #include "core/entry/ClockLabels.h"
+#include "core/entry/FieldDescription.h"
 #include "core/entry/SiteAlert.h"
 #include "core/log/Reference.h"
 #include "core/sites/SiteList.h"
@@ -60,6 +61,7 @@ EntryChain::EntryChain(MainForm& ui, EntryState& state, AppContext& context, QOb
     };
     chosenBy(m_ui.Bande_A, m_bandChosen);
     chosenBy(m_ui.Mode_A, m_modeChosen);
+    describeFields();
 }
 
 // Keys reach the control that holds the focus. An editable combo box keeps the focus
@@ -182,6 +184,7 @@ void EntryChain::inform(TextId id, std::string_view detail)
 bool EntryChain::enter(Field field)
 {
     if (const auto refusal = entry::refusalOnEnter(field, bytes(field))) {
+        markRefused(field, *refusal);
         inform(*refusal);
         return false;
     }
@@ -218,6 +221,7 @@ void EntryChain::enterAndSave(Field field)
 
 void EntryChain::advance(Field from, Field to)
 {
+    markRefused(from, std::nullopt);
     setFieldColour(widget(from), PassedFieldColour);
     focusWaiting(to);
 }
@@ -250,6 +254,7 @@ bool EntryChain::acceptsEveryField()
     const auto refusal = entry::firstRefusal([this](Field field) { return bytes(field); });
     if (!refusal)
         return true;
+    markRefused(refusal->field, refusal->message);
     inform(refusal->message);
     focusWaiting(refusal->field);
     return false;
@@ -317,6 +322,36 @@ void EntryChain::forgetSiteAlert()
 {
     m_alertedSite.reset();
     emit siteAlertChanged({});
+}
+
+void EntryChain::describeFields()
+{
+    for (int f = int(Field::Ind_A); f <= int(Field::QSLE_A); ++f)
+        describe(Field(f));
+}
+
+void EntryChain::describe(Field field)
+{
+    const auto refused = m_refusals.find(field);
+    const std::optional<TextId> refusal =
+        refused == m_refusals.end() ? std::nullopt : std::optional(refused->second);
+    widget(field)->setAccessibleDescription(
+        codec::fromUtf8(entry::description(field, refusal, m_state.language())));
+}
+
+void EntryChain::markRefused(Field field, std::optional<TextId> refusal)
+{
+    if (refusal)
+        m_refusals[field] = *refusal;
+    else if (m_refusals.erase(field) == 0)
+        return;
+    describe(field);
+}
+
+void EntryChain::forgetRefusals()
+{
+    for (const auto& [field, message] : std::map(m_refusals))
+        markRefused(field, std::nullopt);
 }
 
 void EntryChain::storeListIndex(Field field)
@@ -391,6 +426,7 @@ void EntryChain::reset()
     m_bandChosen = false;
     m_modeChosen = false;
     m_siteAlreadyContacted = false;
+    forgetRefusals();
     forgetSiteAlert();
     emit entryReplaced();
 }
@@ -419,6 +455,7 @@ void EntryChain::show(const ListLine& line, bool editable)
         m_ui.Ind_A->setEnabled(false);
     }
     m_referenceConfirmed = false;
+    forgetRefusals();
     forgetSiteAlert();
     emit entryReplaced();
 }

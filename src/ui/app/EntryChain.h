@@ -56,6 +56,10 @@ public:
     // operator has typed his own.
     void pick(entry::Field field, const QString& text);
 
+    // Tells screen readers each field's rule in the operator's language, and why a field
+    // was refused until it is accepted: colour is not the only sign of a field's state.
+    void describeFields();
+
     void offerBand(const QString& band) override;
     void offerMode(const QString& mode) override;
 
@@ -97,6 +101,10 @@ private:
     void offer(entry::Field field, const QString& text);
     void storeListIndex(entry::Field field);
     void presetReports();
+    // Keeps the message that refused `field`, or forgets it (nullopt), and says so.
+    void markRefused(entry::Field field, std::optional<TextId> refusal);
+    void forgetRefusals();
+    void describe(entry::Field field);
     QWidget* widget(entry::Field field) const;
     QString text(entry::Field field) const;
     std::string bytes(entry::Field field) const;
@@ -114,6 +122,8 @@ private:
     // last reset: an offer leaves that field alone.
     bool m_bandChosen = false;
     bool m_modeChosen = false;
+    // The fields whose text Enter refused, with the message, until they are accepted.
+    std::map<entry::Field, TextId> m_refusals;
 };
 
 } // namespace zuz

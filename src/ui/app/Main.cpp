@@ -20,6 +20,7 @@
 #include "ui/app/LogTools.h"
 #include "ui/app/MainCaptions.h"
 #include "ui/cluster/SpotsDock.h"
+#include "ui/common/AccessibleNotice.h"
 #include "ui/common/DialogReportPrinter.h"
 #include "ui/common/DownloadProgressWindow.h"
 #include "ui/common/EnterClicks.h"
@@ -51,6 +52,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -199,10 +201,15 @@ void Main::bindOptions()
                 setting::SiteAlertForm, stationCallsign(),
                 entry::storedWord(banner ? entry::AlertForm::Banner : entry::AlertForm::Window));
         });
+    m_radioAnnounced = option(
+        m_ui.Mnu_Annonce_Radio_Oui, m_ui.Mnu_Annonce_Radio_Non,
+        [this] { return m_settings.yes(setting::AnnounceRadio, stationCallsign()); },
+        [this](bool on) { m_settings.setYes(setting::AnnounceRadio, stationCallsign(), on); });
     // The ticks follow the settings whichever window writes them.
     const auto* stored = new SettingWatch(m_context.settings,
                                           {setting::Separator.key, setting::AutoSiteList.key,
-                                           setting::ConfirmSave.key, setting::SiteAlertForm.key},
+                                           setting::ConfirmSave.key, setting::SiteAlertForm.key,
+                                           setting::AnnounceRadio.key},
                                           this);
     connect(stored, &SettingWatch::changed, this, &Main::loadStationOptions);
 }
@@ -211,7 +218,7 @@ void Main::bindOptions()
 void Main::loadStationOptions()
 {
     for (MenuOption* option :
-         {m_separators, m_automaticUpdate, m_saveConfirmation, m_siteAlertBanner})
+         {m_separators, m_automaticUpdate, m_saveConfirmation, m_siteAlertBanner, m_radioAnnounced})
         option->load();
     m_state->setSeparators(m_separators->isOn());
 }
@@ -334,6 +341,8 @@ void Main::changeEvent(QEvent* event)
 void Main::retranslate()
 {
     applyMainCaptions(m_ui, language());
+    m_model->setLanguage(language());
+    m_entry->describeFields();
     m_ui.workedBeforePanel->setLanguage(language());
     m_referenceHelp->setLanguage(language());
     // The captions name real-time entry; deferred entry must go on saying so.
@@ -516,6 +525,15 @@ bool Main::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_ui.Liste_WCA && type == QEvent::Resize)
         QTimer::singleShot(0, this,
                            [this] { m_ui.Liste_WCA->scrollTo(m_ui.Liste_WCA->currentIndex()); });
+    // Enter on a row of the list is the keyboard's double click: the contact is opened for
+    // modification, so that an operator without a mouse can change it.
+    if (watched == m_ui.Liste_WCA && type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openForModification();
+            return true;
+        }
+    }
     // A click or double click on the list where no line is selected.
     if (watched == m_ui.Liste_WCA->viewport() &&
         (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)) {
@@ -748,6 +766,7 @@ void Main::showSiteAlert(const QString& text)
     m_ui.siteAlertBanner->setToolTip(text);
     m_ui.siteAlertBanner->setAutoFillBackground(!text.isEmpty());
     m_ui.workedBeforePanel->showAlert(text);
+    accessible::announce(m_ui.siteAlertBanner);
 }
 
 // A spot begins a new contact, as if its callsign and reference had been typed. A contact

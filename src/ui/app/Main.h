@@ -167,6 +167,7 @@ private:
     MenuOption* m_realTime = nullptr;
     MenuOption* m_saveConfirmation = nullptr;
     MenuOption* m_siteAlertBanner = nullptr;
+    MenuOption* m_radioAnnounced = nullptr;
     ReferenceHelp* m_referenceHelp = nullptr;
     // Set while the program reselects a line after a reload: the entry is left as it is.
     bool m_quietSelection = false;

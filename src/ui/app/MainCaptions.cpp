@@ -7,8 +7,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
@@ -61,6 +64,15 @@ template <auto control> constexpr Caption caption(TextId id)
                     show(target, codec::fromUtf8(MenuMnemonics::mark(text, shown, language)));
                 else
                     show(target, codec::fromUtf8(text));
+            }};
+}
+
+// The name by which a screen reader tells the control: the caption over a field, or a name
+// of its own where no caption says it alone (the number, the reports, the QSL boxes).
+template <auto control> constexpr Caption accessibleName(TextId id)
+{
+    return {id, false, [](const MainForm& form, TextId, std::string_view text, Language) {
+                (form.*control)->setAccessibleName(codec::fromUtf8(text));
             }};
 }
 
@@ -160,6 +172,25 @@ constexpr Caption Captions[] = {
 
     // Beyond the design: the radio's settings.
     caption<&F::Mnu_Radio>(T::Mnu_Radio),
+
+    // For screen readers: the fields' names, the log's, and the option that tells them
+    // the radio's status.
+    accessibleName<&F::Ind_A>(T::Label8),
+    accessibleName<&F::Ref_A>(T::A11y_Prefix),
+    accessibleName<&F::Num_A>(T::A11y_Number),
+    accessibleName<&F::Date_A>(T::Label5),
+    accessibleName<&F::Heure_A>(T::Label40),
+    accessibleName<&F::Mode_A>(T::Label16),
+    accessibleName<&F::Bande_A>(T::Label26),
+    accessibleName<&F::RST_A>(T::A11y_RstReceived),
+    accessibleName<&F::RST_B>(T::A11y_RstSent),
+    accessibleName<&F::Rem_A>(T::Label4),
+    accessibleName<&F::QSL_A>(T::A11y_QslReceived),
+    accessibleName<&F::QSLE_A>(T::A11y_QslSent),
+    accessibleName<&F::Liste_WCA>(T::A11y_LogList),
+    caption<&F::Mnu_Annonce_Radio>(T::Mnu_Annonce_Radio),
+    caption<&F::Mnu_Annonce_Radio_Oui>(T::Mnu_Annonce_Radio_Oui),
+    caption<&F::Mnu_Annonce_Radio_Non>(T::Mnu_Annonce_Radio_Non),
 };
 
 } // namespace

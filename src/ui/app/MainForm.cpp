@@ -1,11 +1,13 @@
 #include "ui/app/MainForm.h"
 
 #include "ui/app/MainCaptions.h"
+#include "ui/common/AccessibleNotice.h"
 #include "ui/common/ListHeaderLabel.h"
 #include "ui/common/NamedControls.h"
 #include "ui/entry/WorkedBeforePanel.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -159,7 +162,17 @@ void MainForm::setupUi(QMainWindow* window)
     Timer1 = named(new QTimer(window), "Timer1");
     Timer1->setInterval(1000);
 
-    window->setCentralWidget(central);
+    // On a small screen or with large text the window may be smaller than its fields: they
+    // scroll into view as the focus reaches them, rather than fall off the screen's edge.
+    auto* scroll = named(new QScrollArea(window), "mainScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(central);
+    QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget*, QWidget* now) {
+        if (now && scroll->widget()->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now);
+    });
+    window->setCentralWidget(scroll);
     setupMenus(window);
     applyDesignCaptions(*this);
     window->resize(1240, 720);
@@ -257,12 +270,22 @@ void MainForm::setupEntry(QWidget* parent)
     siteNameRow->addWidget(Label4);
     siteNamePreview = label("siteNamePreview", Frame3);
     siteNamePreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    siteNamePreview->setWordWrap(true);
     siteNamePreview->setForegroundRole(QPalette::PlaceholderText);
     siteNameRow->addWidget(siteNamePreview, 1);
     grid->addLayout(siteNameRow, 3, 0, 1, column);
     grid->addWidget(Rem_A, 4, 0, 1, column);
     fitToText(Rem_A, 60, Capitals);
     grid->addWidget(qslFrame, 1, column, 4, 1);
+    // Each caption names its field for a screen reader and gives it the focus on its
+    // access key; the number has the dash as caption, and its name of its own.
+    for (const Column& c : columns)
+        if (c.caption && c.field)
+            c.caption->setBuddy(c.field);
+    Label4->setBuddy(Rem_A);
+    Label3->setBuddy(QSL_A);
+    Label11->setBuddy(QSLE_A);
+    accessible::makeNotice(siteNamePreview);
 
     Valide_A = button("Valide_A", Frame3);
     Efface_A = button("Efface_A", Frame3);
@@ -276,6 +299,8 @@ void MainForm::setupEntry(QWidget* parent)
     // the buttons, where it costs no room, on amber while it says something.
     siteAlertBanner = label("siteAlertBanner", Frame3);
     siteAlertBanner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // With large text the alert takes a second line rather than lose its end.
+    siteAlertBanner->setWordWrap(true);
     QPalette amber = siteAlertBanner->palette();
     amber.setColor(QPalette::Window, QColor(255, 200, 80));
     amber.setColor(QPalette::WindowText, Qt::black);
@@ -283,6 +308,7 @@ void MainForm::setupEntry(QWidget* parent)
     siteAlertBanner->setFont(titleFont);
     siteAlertBanner->setIndent(6);
     buttons->addWidget(siteAlertBanner, 1);
+    accessible::makeNotice(siteAlertBanner);
     grid->addLayout(buttons, 5, 0, 1, column + 1);
     // Escape clears the entry in progress. A button's own shortcut would not do: every
     // caption set on it replaces its shortcut by the caption's access key. The clear is
@@ -347,6 +373,11 @@ void MainForm::setupMenus(QMainWindow* window)
     Mnu_Alerte_Bandeau = entry(Mnu_Alerte, "Mnu_Alerte_Bandeau");
     exclusive(window, {Mnu_Alerte_Fenetre, Mnu_Alerte_Bandeau}, Mnu_Alerte_Fenetre);
     Mnu_Option->addMenu(Mnu_Alerte);
+    Mnu_Annonce_Radio = menu("Mnu_Annonce_Radio", Mnu_Option);
+    Mnu_Annonce_Radio_Oui = entry(Mnu_Annonce_Radio, "Mnu_Annonce_Radio_Oui");
+    Mnu_Annonce_Radio_Non = entry(Mnu_Annonce_Radio, "Mnu_Annonce_Radio_Non");
+    exclusive(window, {Mnu_Annonce_Radio_Oui, Mnu_Annonce_Radio_Non}, Mnu_Annonce_Radio_Non);
+    Mnu_Option->addMenu(Mnu_Annonce_Radio);
     bar->addMenu(Mnu_Option);
 
     Mnu_Langue = menu("Mnu_Langue", window);

@@ -130,6 +130,10 @@ struct MainForm {
     QAction* Mnu_Alerte_Fenetre = nullptr;
     QAction* Mnu_Alerte_Bandeau = nullptr;
     QLabel* siteAlertBanner = nullptr;
+    // Whether a screen reader is told each change of the radio's status.
+    QMenu* Mnu_Annonce_Radio = nullptr;
+    QAction* Mnu_Annonce_Radio_Oui = nullptr;
+    QAction* Mnu_Annonce_Radio_Non = nullptr;
 
     void setupUi(QMainWindow* window);
 

@@ -2,6 +2,7 @@
 
 #include "core/texts/Texts.h"
 #include "platform/TextCodec.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/CapitalLetters.h"
 #include "ui/common/NamedControls.h"
 
@@ -37,6 +38,7 @@ UploadSelectionDialog::UploadSelectionDialog(Language language, UserPrompt& prom
     CapitalLetters::install(m_reference);
     layout->addRow(codec::fromUtf8(text(TextId::UploadSince, language)), m_since);
     layout->addRow(codec::fromUtf8(text(TextId::UploadReference, language)), m_reference);
+    accessible::nameAfterBuddies(this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -4,6 +4,7 @@
 #include "core/station/Settings.h"
 #include "core/texts/Texts.h"
 #include "platform/TextCodec.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/NamedControls.h"
 
 #include <QCheckBox>
@@ -150,6 +151,7 @@ void SpotFilterBar::retranslate(Language language)
     m_alertNewMode->setText(caption(TextId::SpotsAlertNewMode));
     m_alertSound->setText(caption(TextId::SpotsAlertSound));
     showChosenCounts();
+    accessible::nameAfterBuddies(this);
 }
 
 // A button says how many of its values are chosen, so that a filter never hides spots

@@ -1,5 +1,6 @@
 #include "ui/cluster/SpotTableModel.h"
 
+#include "core/cluster/ReadableSpot.h"
 #include "core/cluster/SpotMark.h"
 #include "core/texts/Texts.h"
 #include "platform/TextCodec.h"
@@ -145,6 +146,9 @@ QVariant SpotTableModel::data(const QModelIndex& index, int role) const
         return display(row, index.column());
     case SortRole:
         return sortKey(row, index.column());
+    // A screen reader is told the whole spot on whichever cell of its row the focus is.
+    case Qt::AccessibleTextRole:
+        return codec::fromUtf8(cluster::readable(row.spot, row.mark, m_language));
     case Qt::BackgroundRole:
         return background(row, index.column());
     case Qt::ForegroundRole:

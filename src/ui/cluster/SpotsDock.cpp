@@ -10,6 +10,7 @@
 #include "ui/cluster/SpotFilterBar.h"
 #include "ui/cluster/SpotFilterModel.h"
 #include "ui/cluster/SpotTableModel.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/EnterClicks.h"
 #include "ui/common/EntryState.h"
 #include "ui/common/NamedControls.h"
@@ -82,6 +83,7 @@ QWidget* SpotsDock::buildControls()
     auto* controls = new QWidget(this);
     m_addressLabel = named(new QLabel(controls), "Label_Adresse_Cluster");
     m_address = named(new QLineEdit(controls), "Adresse_Cluster");
+    m_addressLabel->setBuddy(m_address);
     m_connect = named(new QPushButton(controls), "Connecter_Cluster");
     EnterClicks::install(m_connect);
     m_filters = new SpotFilterBar(m_context.settings, controls);
@@ -127,6 +129,8 @@ void SpotsDock::retranslate()
     m_addressLabel->setText(caption(TextId::SpotsAddressLabel));
     m_connect->setText(caption(TextId::SpotsConnect));
     m_filters->retranslate(language);
+    accessible::nameAfter(m_address, m_addressLabel->text());
+    m_view->setAccessibleName(caption(TextId::A11y_SpotList));
     m_model->setLanguage(language);
     showState();
 }

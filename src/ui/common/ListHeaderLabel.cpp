@@ -1,5 +1,7 @@
 #include "ui/common/ListHeaderLabel.h"
 
+#include "ui/common/AccessibleNotice.h"
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
@@ -15,6 +17,7 @@ ListHeaderLabel::ListHeaderLabel(ListHeaderTitles::Header header, QListView* lis
     , m_header(header)
     , m_list(list)
 {
+    accessible::installInterfaces();
     connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             qOverload<>(&QWidget::update));
     // The titles follow the list's text wherever a layout moves or resizes either.
@@ -35,6 +38,14 @@ QList<ListHeaderLabel::Title> ListHeaderLabel::titles() const
             {caption, QRect(qRound(x), 0, qCeil(metrics.horizontalAdvance(caption)), height())});
     }
     return titles;
+}
+
+QString ListHeaderLabel::spokenTitles() const
+{
+    QStringList said;
+    for (const auto& title : ListHeaderTitles::split(m_header, text().toStdString()))
+        said << QString::fromStdString(title.text);
+    return said.join(QStringLiteral(", "));
 }
 
 // An item's text begins where the style draws it: the item's left edge (the list's spacing,

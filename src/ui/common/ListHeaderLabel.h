@@ -25,6 +25,8 @@ public:
         QRect rect; // where it is drawn, in this label's coordinates
     };
     QList<Title> titles() const;
+    // The titles as a screen reader says them: "N°, Indicatif, Référence, ...".
+    QString spokenTitles() const;
 
     // One line of the list's font; the width follows the list, whatever the caption.
     QSize sizeHint() const override;

@@ -14,6 +14,9 @@ int showBox(const std::string& text, QMessageBox::StandardButtons buttons,
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("QOR_ZUZ"), codec::fromUtf8(text), buttons,
                     QApplication::activeWindow());
+    // The box is an alert to a screen reader; its text is also its description, so that a
+    // reader that tells only the alert's name and description says the message too.
+    box.setAccessibleDescription(box.text());
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     // Escape never says Yes.

@@ -18,9 +18,17 @@ int TextLinesModel::rowCount(const QModelIndex& parent) const
 
 QVariant TextLinesModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
-    return codec::fromFileBytes(m_lines[std::size_t(index.row())]);
+    const std::string& line = m_lines[std::size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return codec::fromFileBytes(line);
+    case Qt::AccessibleTextRole:
+        return m_reader ? codec::fromUtf8(m_reader(line)) : QVariant();
+    default:
+        return {};
+    }
 }
 
 } // namespace zuz

@@ -1,6 +1,7 @@
 #include "ui/document/LogListModel.h"
 
 #include "core/log/ListLine.h"
+#include "core/reports/ReadableLines.h"
 #include "platform/TextCodec.h"
 
 namespace zuz {
@@ -10,6 +11,13 @@ void LogListModel::setLogLines(LogLines lines)
     beginResetModel();
     m_lines = std::move(lines);
     endResetModel();
+}
+
+void LogListModel::setLanguage(Language language)
+{
+    m_language = language;
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::AccessibleTextRole});
 }
 
 int LogListModel::rowCount(const QModelIndex& parent) const
@@ -24,6 +32,8 @@ QVariant LogListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return codec::fromFileBytes(listLine(index.row()));
+    case Qt::AccessibleTextRole:
+        return codec::fromUtf8(readable::contact(listLine(index.row()), m_language));
     case LogLineRole:
         return codec::fromFileBytes(logLine(index.row()));
     default:

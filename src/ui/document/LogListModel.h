@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/log/LogLines.h"
+#include "core/texts/Language.h"
 
 #include <QAbstractListModel>
 
@@ -12,7 +13,8 @@ namespace zuz {
 
 // The main list: one entry per log line, in file order. Each entry keeps the exact log
 // line it shows, so that modify and delete act on that line; the list line itself is
-// built when a row is painted, which keeps loading a large log as fast as reading it.
+// built when a row is painted, which keeps loading a large log as fast as reading it. A
+// screen reader is given each row as the contact it holds, in the operator's language.
 class LogListModel final : public QAbstractListModel {
     Q_OBJECT
 
@@ -24,6 +26,8 @@ public:
     void setLogLines(LogLines lines);
     void setLogLines(const std::vector<std::string>& lines) { setLogLines(LogLines(lines)); }
     void clear() { setLogLines(LogLines()); }
+    // The language in which screen readers are told the rows.
+    void setLanguage(Language language);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -37,6 +41,7 @@ public:
 
 private:
     LogLines m_lines;
+    Language m_language = Language::Francais;
 };
 
 } // namespace zuz

@@ -2,6 +2,7 @@
 
 #include "core/texts/Texts.h"
 #include "platform/TextCodec.h"
+#include "ui/common/AccessibleNotice.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -130,15 +131,27 @@ void ReferenceHelp::entryReplaced()
 // the list lacks it once the number is whole; afterwards, that the accepted one is missing.
 void ReferenceHelp::showName()
 {
-    if (!m_number->hasFocus()) {
-        m_preview->setText(m_confirmedMissing ? missingFromList() : QString());
-        return;
-    }
+    showPreview(shownName());
+}
+
+QString ReferenceHelp::shownName() const
+{
+    if (!m_number->hasFocus())
+        return m_confirmedMissing ? missingFromList() : QString();
     const auto name = m_index.name(codec::toFileBytes(m_prefix->text() + u'-' + m_number->text()));
     if (name)
-        m_preview->setText(codec::fromFileBytes(*name).toUpper());
-    else
-        m_preview->setText(m_number->text().size() == 4 ? missingFromList() : QString());
+        return codec::fromFileBytes(*name).toUpper();
+    return m_number->text().size() == 4 ? missingFromList() : QString();
+}
+
+// A new name, or the news that the list lacks the site, is told to a screen reader too: the
+// operator hears it while typing the number.
+void ReferenceHelp::showPreview(const QString& text)
+{
+    if (text == m_preview->text())
+        return;
+    m_preview->setText(text);
+    accessible::announce(m_preview);
 }
 
 QString ReferenceHelp::missingFromList() const

@@ -53,6 +53,8 @@ private:
     void readListIfChanged();
     bool passOnFromPopup(QKeyEvent* key);
     void showName();
+    QString shownName() const;
+    void showPreview(const QString& text);
     QString missingFromList() const;
 
     QLineEdit* m_prefix;

@@ -10,6 +10,8 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace zuz {
 namespace {
 
@@ -92,6 +94,11 @@ void WorkedBeforePanel::setLanguage(Language language)
 {
     m_language = language;
     setTitle(codec::fromUtf8(text(TextId::WorkedBefore_Title, language)));
+    for (const auto& [objectName, name] :
+         {std::pair{"workedBeforeStationContacts", TextId::A11y_WorkedBeforeStation},
+          std::pair{"workedBeforeSiteContacts", TextId::A11y_WorkedBeforeSite}})
+        findChild<QListView*>(QString::fromLatin1(objectName))
+            ->setAccessibleName(codec::fromUtf8(text(name, language)));
     refresh();
 }
 

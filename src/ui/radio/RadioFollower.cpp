@@ -4,6 +4,7 @@
 #include "core/radio/RadioReadout.h"
 #include "core/station/Settings.h"
 #include "platform/TextCodec.h"
+#include "ui/common/AccessibleNotice.h"
 #include "ui/common/EntryState.h"
 #include "ui/common/SettingWatch.h"
 #include "ui/entry/BandAndModeOffer.h"
@@ -39,6 +40,7 @@ void RadioFollower::restart()
         m_status = new QLabel(&m_window);
         m_status->setObjectName(QStringLiteral("Etat_Radio"));
         m_window.statusBar()->addWidget(m_status);
+        accessible::makeNotice(m_status, false);
     }
     m_link->connectTo(connection);
     showStatus();
@@ -76,7 +78,15 @@ void RadioFollower::showStatus()
         line = radio::statusLine(*state, language);
     else if (const auto& failure = m_link->failure())
         line = radio::unreachableLine(*failure, m_link->connection(), language);
-    m_status->setText(codec::fromUtf8(line));
+    const QString shown = codec::fromUtf8(line);
+    if (shown == m_status->text())
+        return;
+    m_status->setText(shown);
+    // A screen reader hears of each change only when the operator asked for it: the
+    // frequency changes with every turn of the dial.
+    accessible::setAnnounced(
+        m_status, Settings(m_settings).yes(setting::AnnounceRadio, m_state.stationCallsign()));
+    accessible::announce(m_status);
 }
 
 void RadioFollower::tune(qint64 hertz, const QString& entryMode)

@@ -5,6 +5,7 @@
 #include "core/texts/Texts.h"
 #include "platform/TextCodec.h"
 #include "platform/radio/HamlibRadio.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/EnterClicks.h"
 #include "ui/common/EscapeCloses.h"
 #include "ui/common/NamedControls.h"
@@ -63,7 +64,9 @@ void RadioSetup::setupUi(Language language)
 
     auto* filterRow = new QHBoxLayout;
     m_filter = named(new QLineEdit(this), "Radio_Filtre");
-    filterRow->addWidget(named(new QLabel(caption(TextId::RadioSetup_Filter), this), "Label1"));
+    auto* filterCaption = named(new QLabel(caption(TextId::RadioSetup_Filter), this), "Label1");
+    filterCaption->setBuddy(m_filter);
+    filterRow->addWidget(filterCaption);
     filterRow->addWidget(m_filter);
     layout->addLayout(filterRow);
 
@@ -76,6 +79,7 @@ void RadioSetup::setupUi(Language language)
     m_shown->setFilterKeyColumn(-1);
     m_shown->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_list = named(new QTreeView(this), "Radio_Modeles");
+    m_list->setAccessibleName(caption(TextId::A11y_RadioModels));
     m_list->setModel(m_shown);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
@@ -88,12 +92,16 @@ void RadioSetup::setupUi(Language language)
     // The port's caption carries its examples: its field goes under it when they are long.
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     m_port = named(new QLineEdit(this), "Radio_Port");
-    form->addRow(named(new QLabel(caption(TextId::RadioSetup_Port), this), "Label2"), m_port);
+    auto* portCaption = named(new QLabel(caption(TextId::RadioSetup_Port), this), "Label2");
+    portCaption->setBuddy(m_port);
+    form->addRow(portCaption, m_port);
     m_speed = named(new QComboBox(this), "Radio_Vitesse");
     for (const int speed : Speeds)
         m_speed->addItem(speed ? QString::number(speed) : caption(TextId::RadioSetup_ModelSpeed),
                          speed);
-    form->addRow(named(new QLabel(caption(TextId::RadioSetup_Speed), this), "Label3"), m_speed);
+    auto* speedCaption = named(new QLabel(caption(TextId::RadioSetup_Speed), this), "Label3");
+    speedCaption->setBuddy(m_speed);
+    form->addRow(speedCaption, m_speed);
     layout->addLayout(form);
 
     auto* buttons = new QHBoxLayout;
@@ -105,6 +113,7 @@ void RadioSetup::setupUi(Language language)
     }
     buttons->addStretch();
     layout->addLayout(buttons);
+    accessible::nameAfterBuddies(this);
 
     connect(m_filter, &QLineEdit::textChanged, m_shown,
             &QSortFilterProxyModel::setFilterFixedString);

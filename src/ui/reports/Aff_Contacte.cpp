@@ -1,6 +1,7 @@
 #include "ui/reports/Aff_Contacte.h"
 
 #include "core/reports/ContactedSites.h"
+#include "core/reports/ReadableLines.h"
 #include "core/texts/Texts.h"
 #include "platform/ShortDate.h"
 #include "platform/TextCodec.h"
@@ -52,6 +53,9 @@ void Aff_Contacte::setupUi()
     m_title = named(new QLabel(listFrame), "Label3");
     listBox->addWidget(m_title);
     m_sites = new TextLinesModel(this);
+    m_sites->setReader([language = m_language](std::string_view line) {
+        return readable::contactedSite(line, language);
+    });
     QListView* list = m_list = fixedPitchList(m_sites, "Liste_ZUZ_Contacte", listFrame);
     using Header = ListHeaderTitles::Header;
     m_qsl = named(new ListHeaderLabel(Header::SiteQsl, list, listFrame), "Label4");
@@ -97,6 +101,7 @@ void Aff_Contacte::retranslate()
     m_print->setText(caption(TextId::Imprimer));
     m_save->setText(caption(TextId::Enregistrer));
     m_quit->setText(caption(TextId::Quitter));
+    m_list->setAccessibleName(caption(TextId::A11y_ContactedSitesList));
 }
 
 void Aff_Contacte::Charger_Sites_Contactes()

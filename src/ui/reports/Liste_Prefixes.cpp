@@ -1,6 +1,7 @@
 #include "ui/reports/Liste_Prefixes.h"
 
 #include "core/reports/PrefixList.h"
+#include "core/reports/ReadableLines.h"
 #include "core/texts/Texts.h"
 #include "platform/TextCodec.h"
 #include "ui/common/EscapeCloses.h"
@@ -54,6 +55,7 @@ void Liste_Prefixes::setupUi()
     m_header->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     listBox->addWidget(m_header);
     m_prefixes = new TextLinesModel(this);
+    m_prefixes->setReader(readable::prefix);
     m_list = fixedPitchList(m_prefixes, "L_PrefX", listFrame);
     listBox->addWidget(m_list);
     layout->addWidget(listFrame, 1);
@@ -74,6 +76,7 @@ void Liste_Prefixes::retranslate()
     setWindowTitle(caption(TextId::Liste_Prefixes_Title));
     m_title->setText(caption(TextId::Liste_Prefixes_Title));
     m_header->setText(caption(TextId::Liste_Prefixes_Label3));
+    m_list->setAccessibleName(caption(TextId::A11y_PrefixList));
 }
 
 void Liste_Prefixes::fill()

@@ -186,6 +186,7 @@ QChartView* ProgressCharts::addChart(const char* objectName, TextId title)
     chart->setTitle(caption(title, m_language));
     auto* view = named(new QChartView(chart, m_tabs), objectName);
     view->setRenderHint(QPainter::Antialiasing);
+    view->setAccessibleName(chart->title());
     m_tabs->addTab(view, chart->title());
     return view;
 }

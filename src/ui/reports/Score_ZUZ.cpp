@@ -3,6 +3,7 @@
 #include "core/reports/AwardScore.h"
 #include "core/texts/Texts.h"
 #include "platform/TextCodec.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/CapitalLetters.h"
 #include "ui/common/EnterClicks.h"
 #include "ui/common/EscapeCloses.h"
@@ -54,6 +55,7 @@ void Score_ZUZ::setupUi()
     CapitalLetters::install(m_prefix);
     m_show = named(new QPushButton(prefixFrame), "Afficher");
     EnterClicks::install(m_show);
+    m_prompt->setBuddy(m_prefix);
     prefixRow->addWidget(m_prompt);
     prefixRow->addWidget(m_prefix);
     prefixRow->addWidget(m_show);
@@ -67,6 +69,8 @@ void Score_ZUZ::setupUi()
     m_confirmed = named(new QLineEdit(countFrame), "ZUZ_Conf");
     for (QLineEdit* count : {m_contacted, m_confirmed})
         count->setReadOnly(true);
+    m_contactedCaption->setBuddy(m_contacted);
+    m_confirmedCaption->setBuddy(m_confirmed);
     counts->addWidget(m_contactedCaption, 0, 0);
     counts->addWidget(m_contacted, 0, 1);
     counts->addWidget(m_confirmedCaption, 1, 0);
@@ -100,12 +104,14 @@ void Score_ZUZ::showCountCaptions()
     if (!m_scoredPrefix) {
         m_contactedCaption->setText(codec::fromUtf8(text(TextId::Score_ZUZ_Label2, m_language)));
         m_confirmedCaption->setText(codec::fromUtf8(text(TextId::Score_ZUZ_Label3, m_language)));
+        accessible::nameAfterBuddies(this);
         return;
     }
     m_contactedCaption->setText(
         codec::fromUtf8(AwardScore::contactedCaption(m_language, *m_scoredPrefix)));
     m_confirmedCaption->setText(
         codec::fromUtf8(AwardScore::confirmedCaption(m_language, *m_scoredPrefix)));
+    accessible::nameAfterBuddies(this);
 }
 
 void Score_ZUZ::Calculer_Score()

@@ -1,8 +1,10 @@
 #include "ui/search/Recherche_Indicatif.h"
 
+#include "core/reports/ReadableLines.h"
 #include "core/station/Settings.h"
 #include "core/texts/Texts.h"
 #include "platform/TextCodec.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/CapitalLetters.h"
 #include "ui/common/EnterClicks.h"
 #include "ui/common/EscapeCloses.h"
@@ -24,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace zuz {
 
@@ -95,6 +99,9 @@ void Recherche_Indicatif::setupUi()
     auto* results = named(new QGroupBox(this), "Frame2");
     auto* resultBox = new QVBoxLayout(results);
     m_found = new TextLinesModel(this);
+    m_found->setReader([language = m_language](std::string_view line) {
+        return readable::contact(line, language);
+    });
     m_list = fixedPitchList(m_found, "QSO_Effectues", results);
     using Header = ListHeaderTitles::Header;
     m_qsl = named(new ListHeaderLabel(Header::Qsl, m_list, results), "Label2");
@@ -127,6 +134,11 @@ void Recherche_Indicatif::retranslate()
     m_qslColumns->setText(caption(TextId::Recherche_Indicatif_Label1));
     m_qsl->setText(caption(TextId::QslCaption));
     m_list->setToolTip(caption(TextId::QSO_Effectues_ToolTip));
+    // Each field has a name of its own beside the option that chooses it.
+    accessible::nameAfter(m_callsign, caption(TextId::A11y_SearchedCallsign));
+    accessible::nameAfter(m_reference, caption(TextId::A11y_SearchedReference));
+    accessible::nameAfter(m_band, caption(TextId::A11y_SearchedBand));
+    m_list->setAccessibleName(caption(TextId::A11y_FoundList));
 }
 
 // The band of the last search by band; an index of no entry (-1) leaves Banda empty.

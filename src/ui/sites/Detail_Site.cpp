@@ -2,6 +2,7 @@
 
 #include "core/texts/Texts.h"
 #include "platform/TextCodec.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/EscapeCloses.h"
 #include "ui/common/NamedControls.h"
 #include "ui/common/WindowPlacement.h"
@@ -89,6 +90,7 @@ void Detail_Site::setupUi(const SiteDetail& detail)
         box->setReadOnly(true);
         if (row.value)
             box->setText(codec::fromFileBytes(detail.*row.value));
+        label->setBuddy(box);
         form->addRow(label, box);
         m_captions.push_back(label);
     }
@@ -111,6 +113,7 @@ void Detail_Site::retranslate()
     m_title->setText(caption(TextId::Detail_Site_Title));
     for (std::size_t i = 0; i < m_captions.size(); ++i)
         m_captions[i]->setText(caption(Rows[i].caption));
+    accessible::nameAfterBuddies(this);
 }
 
 } // namespace zuz

@@ -3,6 +3,7 @@
 #include "core/station/StationCallsign.h"
 #include "core/texts/FileErrorText.h"
 #include "platform/TextCodec.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/FieldColours.h"
 #include "ui/common/NamedControls.h"
 #include "ui/common/WindowPlacement.h"
@@ -42,6 +43,7 @@ void Station::setupUi()
     m_callsign = named(new QLineEdit(entryFrame), "New_Indicatif");
     setFieldColour(m_callsign, WaitingFieldColour);
     m_callsign->installEventFilter(this);
+    m_fieldCaption->setBuddy(m_callsign);
     m_validation = named(new QPushButton(entryFrame), "Validation");
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_title, m_fieldCaption, m_callsign, m_validation})
@@ -78,6 +80,7 @@ void Station::retranslate()
     m_validation->setText(caption(TextId::Station_Validation));
     m_slashHint->setText(caption(TextId::Station_Label5));
     m_englishHint->setText(caption(TextId::Station_Label1));
+    accessible::nameAfterBuddies(this);
 }
 
 bool Station::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 #include "core/web/ClusterBands.h"
 #include "core/web/ServiceAddresses.h"
 #include "platform/TextCodec.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/NamedControls.h"
 #include "ui/web/WebPage.h"
 
@@ -28,6 +29,7 @@ Cluster::Cluster(Settings& settings, std::string stationCallsign, Language langu
     m_band->setInsertPolicy(QComboBox::NoInsert);
     for (const auto& band : cluster::Bands)
         m_band->addItem(codec::fromUtf8(band.label));
+    m_qrg->setBuddy(m_band);
     m_show = named(new QPushButton(this), "Afficher");
     m_note = named(new QLabel(this), "Label1");
     row->addWidget(m_qrg);
@@ -54,6 +56,7 @@ void Cluster::retranslate()
     m_qrg->setText(caption(TextId::Cluster_Label3));
     m_show->setText(caption(TextId::Cluster_Afficher));
     m_note->setText(caption(TextId::Cluster_Label1));
+    accessible::nameAfterBuddies(this);
 }
 
 void Cluster::Afficher_Cluster()

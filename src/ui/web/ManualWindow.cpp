@@ -1,5 +1,6 @@
 #include "ui/web/ManualWindow.h"
 
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QTextBrowser>
@@ -18,6 +19,7 @@ ManualWindow::ManualWindow(const std::filesystem::path& manual, const QString& t
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("Manuel"));
     m_browser->setOpenExternalLinks(true);
+    m_browser->setAccessibleName(title);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);

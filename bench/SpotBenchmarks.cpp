@@ -1,17 +1,20 @@
 // Times of the spots window's work: 10,000 spots of a cluster read (telnet text to lines,
-// lines to spots with their site names from a site list of real size) and listed against
-// the log, and the set of the log's sites it builds after every change of the log; each
-// against a plain read of the log. Run by hand: build/default/bench/zuz_bench_spots
+// lines to spots with their site names from a site list of real size) and listed with
+// their marks against the log, the index of the log it builds after every change of the
+// log, and the marks alone of 10,000 award spots; each against a plain read of the log.
+// Run by hand: build/default/bench/zuz_bench_spots
 
 #include "BenchmarkRun.h"
 
 #include "core/cluster/SpotLine.h"
+#include "core/cluster/SpotMark.h"
 #include "core/cluster/SpotReader.h"
 #include "core/cluster/TelnetLines.h"
 #include "core/common/FixedColumns.h"
+#include "core/entry/BandsAndModes.h"
 #include "core/log/LogFile.h"
-#include "core/log/LoggedSites.h"
 #include "core/log/QsoRecord.h"
+#include "core/log/WorkedBefore.h"
 #include "support/RealSizeSiteList.h"
 #include "ui/cluster/SpotTableModel.h"
 #include "ui/document/LogListModel.h"
@@ -26,7 +29,8 @@
 namespace zuz::bench {
 namespace {
 
-const std::vector<std::string> Operations{"PlainRead", "LoggedSitesOfLog", "TenThousandSpots"};
+const std::vector<std::string> Operations{"PlainRead", "LogIndexOfSpots", "TenThousandSpots",
+                                          "MarksOfTenThousandSpots"};
 const std::vector<std::string> Details{"TelnetLinesOnly", "ParseSpotsOnly", "ReadSpotsOnly",
                                        "SiteIndexOnly"};
 
@@ -84,12 +88,20 @@ std::vector<std::string> clusterLines()
     return telnet.take(clusterText());
 }
 
-LoggedSites loggedSitesOf(const LogListModel& list)
+// 10,000 award spots, as many as a busy day brings: half of sites of the log, half of
+// sites of the list (most of them new), on every band and in every mode.
+std::vector<cluster::Spot> awardSpots()
 {
-    LoggedSites sites;
-    for (int row = 0; row < list.rowCount(); ++row)
-        sites.addLogLine(list.logLine(row));
-    return sites;
+    std::vector<cluster::Spot> spots(Spots);
+    for (int i = 0; i < Spots; ++i) {
+        cluster::Spot& spot = spots[std::size_t(i)];
+        spot.callsign = "DL" + std::to_string(i % 10) + "X" + char('A' + i / 26 % 26);
+        spot.reference = i % 2 == 0 ? loggedReference(i)
+                                    : test::RealSizeSiteList::site(i * 13 % 50'000).reference;
+        spot.band = Liste_Bandes[std::size_t(i) % Liste_Bandes.size()];
+        spot.mode = Liste_Modes[std::size_t(i) % Liste_Modes.size()];
+    }
+    return spots;
 }
 
 void loadLog(const SampleLog& log, LogListModel& list)
@@ -119,38 +131,41 @@ void PlainRead(benchmark::State& state)
     timePlainRead(state, SampleLogs.at(state).logPath);
 }
 
-// What the spots window does after every change of the log: the set of its sites from
-// the main list's lines.
-void LoggedSitesOfLog(benchmark::State& state)
+// What the spots window does after every change of the log: the index of its contacts
+// by site, from the main list's lines, and the marks of a full list of spots again.
+void LogIndexOfSpots(benchmark::State& state)
 {
     LogListModel list;
     loadLog(SampleLogs.at(state), list);
+    SpotTableModel model;
+    for (const cluster::Spot& spot : awardSpots())
+        model.addSpot(spot, 0);
     for (auto _ : state) {
-        const LoggedSites sites = loggedSitesOf(list);
-        benchmark::DoNotOptimize(sites.size());
+        model.setLog(list.logLines());
+        benchmark::DoNotOptimize(model.rowCount());
     }
 }
 
-// 10,000 spots from the telnet text to the window's list, which tells for each row whether
-// its site is in the log, then every column of the first screenful.
+// 10,000 spots from the telnet text to the window's list, which marks each against the log,
+// then every column of the first screenful.
 void TenThousandSpots(benchmark::State& state)
 {
     LogListModel list;
     loadLog(SampleLogs.at(state), list);
-    const LoggedSites sites = loggedSitesOf(list);
     cluster::SpotReader& reader = warmReader();
     const std::string& text = clusterText();
     for (auto _ : state) {
         state.PauseTiming();
         SpotTableModel model;
-        model.setLoggedSites(sites);
+        model.setLog(list.logLines());
         state.ResumeTiming();
         cluster::TelnetLines telnet;
+        long long now = 0;
         for (std::size_t start = 0; start < text.size(); start += SegmentBytes) {
             for (const std::string& line :
                  telnet.take(std::string_view(text).substr(start, SegmentBytes))) {
                 if (const auto spot = reader.read(line))
-                    model.addSpot(*spot);
+                    model.addSpot(*spot, ++now);
             }
         }
         for (int row = 0; row < std::min(ScreenRows, model.rowCount()); ++row) {
@@ -159,6 +174,23 @@ void TenThousandSpots(benchmark::State& state)
                 benchmark::DoNotOptimize(shown);
             }
         }
+    }
+    state.SetItemsProcessed(state.iterations() * Spots);
+}
+
+// The marks of 10,000 award spots against the log's index, built once: each a look-up of
+// the site's own contacts, however long the log.
+void MarksOfTenThousandSpots(benchmark::State& state)
+{
+    LogListModel list;
+    loadLog(SampleLogs.at(state), list);
+    const WorkedBefore index(list.logLines());
+    const std::vector<cluster::Spot> spots = awardSpots();
+    for (auto _ : state) {
+        int fresh = 0;
+        for (const cluster::Spot& spot : spots)
+            fresh += cluster::isNew(cluster::markOf(spot, index)) ? 1 : 0;
+        benchmark::DoNotOptimize(fresh);
     }
     state.SetItemsProcessed(state.iterations() * Spots);
 }
@@ -215,8 +247,9 @@ void SiteIndexOnly(benchmark::State& state)
 
 // The plain read first, so that every other time can be shown against it.
 BENCHMARK(PlainRead)->Apply(atEveryLogSize);
-BENCHMARK(LoggedSitesOfLog)->Apply(atEveryLogSize);
+BENCHMARK(LogIndexOfSpots)->Apply(atEveryLogSize);
 BENCHMARK(TenThousandSpots)->Apply(atEveryLogSize);
+BENCHMARK(MarksOfTenThousandSpots)->Apply(atEveryLogSize);
 BENCHMARK(TelnetLinesOnly)->Apply(atLargestLog);
 BENCHMARK(ParseSpotsOnly)->Apply(atLargestLog);
 BENCHMARK(ReadSpotsOnly)->Apply(atLargestLog);

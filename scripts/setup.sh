@@ -16,6 +16,7 @@ PACKAGES=(
     libhamlib-dev libhamlib-utils
     xvfb openbox xdotool imagemagick
     dbus at-spi2-core libatspi2.0-dev   # the accessibility tree read as a screen reader does
+    dbus-daemon             # the end-to-end test's own session bus for notifications
     librsvg2-bin            # draws the PNG icons from the SVG
 )
 

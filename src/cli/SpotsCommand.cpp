@@ -1,5 +1,9 @@
 #include "cli/SpotsCommand.h"
 
+#include "cli/FollowedLog.h"
+#include "core/cluster/SpotMark.h"
+#include "core/texts/FileErrorText.h"
+
 #include "core/cluster/ClusterAddress.h"
 #include "core/cluster/SpotReader.h"
 #include "core/common/FixedColumns.h"
@@ -26,6 +30,7 @@ constexpr long DefaultSilenceSeconds = 120;
 struct Options {
     std::optional<cluster::ClusterAddress> address;
     bool all = false;
+    bool newOnly = false; // --new-only: the spots of a new site, band or mode
     std::optional<long> count;
     bool wait = false;                  // --wait: no end to the silence
     std::optional<long> silenceSeconds; // --timeout
@@ -74,8 +79,10 @@ std::optional<Options> optionsOf(CliContext& cli, const std::vector<std::string>
     Options options;
     for (std::size_t i = 0; i < operands.size(); ++i) {
         const std::string& option = operands[i];
-        if (option == "--all" || option == "--wait") {
-            (option == "--all" ? options.all : options.wait) = true;
+        if (option == "--all" || option == "--wait" || option == "--new-only") {
+            (option == "--all"    ? options.all
+             : option == "--wait" ? options.wait
+                                  : options.newOnly) = true;
             continue;
         }
         if (option != "--cluster" && option != "--count" && option != "--timeout") {
@@ -97,15 +104,35 @@ std::optional<Options> optionsOf(CliContext& cli, const std::vector<std::string>
         refuseUsage(cli, TextId::CliUnexpectedArgument, "--timeout");
         return std::nullopt;
     }
+    // The new marks are those of award spots: the others would never show.
+    if (options.newOnly && options.all) {
+        refuseUsage(cli, TextId::CliUnexpectedArgument, "--all");
+        return std::nullopt;
+    }
     return options;
 }
 
-void print(CliContext& cli, const cluster::Spot& spot)
+void print(CliContext& cli, const cluster::Spot& spot, cluster::SpotMark mark)
 {
     cli.out << spot.utcTime() << '\t' << spot.kilohertz() << '\t' << spot.band << '\t'
             << spot.callsign << '\t' << spot.reference << '\t' << spot.siteName << '\t'
-            << spot.comment << '\n'
+            << cluster::markWord(mark) << '\t' << spot.comment << '\n'
             << std::flush;
+}
+
+// The mark of a spot against the log as it now is; nullopt after saying why the log
+// cannot be read, which ends the command.
+std::optional<cluster::SpotMark> markOf(CliContext& cli, FollowedLog& log,
+                                        const cluster::Spot& spot)
+{
+    if (!spot.isAwardSpot())
+        return cluster::SpotMark::None;
+    if (const auto error = log.refresh()) {
+        cli.prompt.inform(
+            fileFailureMessage(TextId::LogUnreadable, error->path, error, cli.language));
+        return std::nullopt;
+    }
+    return cluster::markOf(spot, log.index());
 }
 
 } // namespace
@@ -118,6 +145,8 @@ Result spots(CliContext& cli, const std::vector<std::string>& operands)
 
     ClusterClient client(std::chrono::milliseconds::zero());
     cluster::SpotReader reader(cli.directory);
+    FollowedLog log(LogFile(cli.directory, cli.callsign));
+    bool logFailed = false;
     QEventLoop loop;
     long printed = 0;
     bool connected = false;
@@ -141,7 +170,15 @@ Result spots(CliContext& cli, const std::vector<std::string>& operands)
         const auto spot = reader.read(std::string_view(line.constData(), std::size_t(line.size())));
         if (!spot || (!options->all && !spot->isAwardSpot()))
             return;
-        print(cli, *spot);
+        const auto mark = markOf(cli, log, *spot);
+        if (!mark) {
+            logFailed = true;
+            client.stop();
+            return;
+        }
+        if (options->newOnly && !cluster::isNew(*mark))
+            return;
+        print(cli, *spot, *mark);
         if (options->count && ++printed == *options->count)
             client.stop();
     });
@@ -153,6 +190,8 @@ Result spots(CliContext& cli, const std::vector<std::string>& operands)
     client.start(*options->address, station::displayForm(cli.callsign));
     loop.exec();
 
+    if (logFailed)
+        return Result::Failed;
     if (silent) {
         cli.prompt.inform(fill(text(TextId::CliClusterSilent, cli.language),
                                {std::to_string(silenceSeconds), options->address->text()}));

@@ -676,31 +676,64 @@ private slots:
         QCOMPARE(found, numbers);
     }
 
-    // The spots as they come, tab-separated, until the cluster closes or N are printed.
+    // The spots as they come, tab-separated, with their mark from the station's log right
+    // after the site name, until the cluster closes or N are printed.
     void spots_data()
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<bool>("clusterCloses");
+        QTest::addColumn<QStringList>("logged");
         QTest::addColumn<QStringList>("printed");
-        const QString award1 =
-            "12:34\t14025.0\t14 Mhz\tF5XYZ/P\tFFF-0025\tMarais de la Vilaine\tFFF-0025 CW";
-        const QString other = "12:35\t7100.0\t7.0 Mhz\tI5ABC\t\t\ttnx QSO";
-        const QString award2 = "12:36\t3650.0\t3.5 Mhz\tON4ZZ\tONFF-0001\t\tONFF-0001 ssb";
-        QTest::newRow("award spots until the close")
-            << QStringList{} << true << QStringList{award1, award2};
+        const auto award1 = [](const QString& mark) {
+            return "12:34\t14025.0\t14 Mhz\tF5XYZ/P\tFFF-0025\tMarais de la Vilaine\t" + mark +
+                   "\tFFF-0025 CW";
+        };
+        const QString other = "12:35\t7100.0\t7.0 Mhz\tI5ABC\t\t\t\ttnx QSO";
+        const auto award2 = [](const QString& mark) {
+            return "12:36\t3650.0\t3.5 Mhz\tON4ZZ\tONFF-0001\t\t" + mark + "\tONFF-0001 ssb";
+        };
+        // FFF-0025 worked on its band in CW; ONFF-1 on another band; FFF-0025 in SSB.
+        const QStringList cwAndOtherBand{
+            QString::fromStdString(SiteContact.callsign("F5XYZ").reference("FFF-0025")),
+            QString::fromStdString(
+                SiteContact.callsign("ON4ZZ").reference("ONFF-1").band("7.0 Mhz"))};
+        const QStringList ssbOnTheBands{
+            QString::fromStdString(SiteContact.callsign("F5XYZ").reference("FFF-0025").mode("SSB")),
+            QString::fromStdString(
+                SiteContact.callsign("ON4ZZ").reference("ONFF-0001").band("3.5 Mhz").mode("SSB"))};
+        QTest::newRow("award spots until the close, no log")
+            << QStringList{} << true << QStringList{}
+            << QStringList{award1("new-site"), award2("new-site")};
         QTest::newRow("all spots until the close")
-            << QStringList{"--all"} << true << QStringList{award1, other, award2};
+            << QStringList{"--all"} << true << QStringList{}
+            << QStringList{award1("new-site"), other, award2("new-site")};
         QTest::newRow("count ends an open connection")
-            << QStringList{"--count", "2", "--all"} << false << QStringList{award1, other};
+            << QStringList{"--count", "2", "--all"} << false << QStringList{}
+            << QStringList{award1("new-site"), other};
+        QTest::newRow("worked and new band") << QStringList{} << true << cwAndOtherBand
+                                             << QStringList{award1("worked"), award2("new-band")};
+        QTest::newRow("new mode and worked") << QStringList{} << true << ssbOnTheBands
+                                             << QStringList{award1("new-mode"), award2("worked")};
+        QTest::newRow("new only") << QStringList{"--new-only"} << true << cwAndOtherBand
+                                  << QStringList{award2("new-band")};
+        QTest::newRow("new only counts what it prints")
+            << QStringList{"--new-only", "--count", "1"} << false << QStringList{}
+            << QStringList{award1("new-site")};
     }
 
     void spots()
     {
         QFETCH(QStringList, options);
         QFETCH(bool, clusterCloses);
+        QFETCH(QStringList, logged);
         Fixture f;
         test::FakeCluster cluster;
         cluster.closeAfterScript = clusterCloses;
+        std::vector<std::string> lines;
+        for (const QString& line : logged)
+            lines.push_back(line.toStdString());
+        if (!lines.empty())
+            test::writeLines(LogFile(f.folder, "F4ABC_P").path(), lines);
 
         const Run run = f.runServing(QStringList{"--dir", QString::fromStdString(f.folder.string()),
                                                  "--station", "f4abc/p", "spots", "--cluster",
@@ -711,6 +744,34 @@ private slots:
         QCOMPARE(run.err, QString());
         QTEST(run.out.split('\n', Qt::SkipEmptyParts), "printed");
         QCOMPARE(cluster.logins, QList<QByteArray>{"F4ABC/P"});
+    }
+
+    // A log that cannot be read marks nothing: every spot would read as new. The command
+    // says so and fails at the first award spot.
+    void spots_unreadableLog_fails()
+    {
+        Fixture f;
+        test::FakeCluster cluster;
+        const auto log = LogFile(f.folder, "F4ABC_P").path();
+        std::filesystem::create_directories(log);
+        const Run run = f.runServing(QStringList{"--dir", QString::fromStdString(f.folder.string()),
+                                                 "--station", "f4abc/p", "spots", "--cluster",
+                                                 cluster.address()});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.contains(QString::fromStdString(log.string())), qPrintable(run.err));
+    }
+
+    // The new marks are those of award spots: asking for all spots and the new only at
+    // once is a wrong command line.
+    void spots_newOnlyWithAll_isRefused()
+    {
+        Fixture f;
+        const Run run =
+            f.run(f.withStation({"spots", "--cluster", "127.0.0.1:7300", "--all", "--new-only"}));
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, QStringLiteral("Argument en trop (voir --help) : --all\n"));
     }
 
     void spots_unreachableCluster_fails()
@@ -1004,9 +1065,10 @@ private slots:
     {
         Fixture f;
         const Run run = f.run({"--help"});
-        for (const char* command : {"contacted-sites [--save]", "score PREFIXE", "prefixes",
-                                    "search --call INDICATIF | --ref REFERENCE | --band BANDE",
-                                    "spots --cluster HÔTE:PORT [--all] [--count N]"})
+        for (const char* command :
+             {"contacted-sites [--save]", "score PREFIXE", "prefixes",
+              "search --call INDICATIF | --ref REFERENCE | --band BANDE",
+              "spots --cluster HÔTE:PORT [--all | --new-only] [--count N]", "--new-only"})
             QVERIFY2(run.out.contains(command), command);
     }
 };

@@ -18,6 +18,7 @@ Q_DECLARE_METATYPE(zuz::Language)
 Q_DECLARE_METATYPE(zuz::TextId)
 Q_DECLARE_METATYPE(zuz::entry::Field)
 Q_DECLARE_METATYPE(std::optional<zuz::TextId>)
+Q_DECLARE_METATYPE(zuz::cluster::SpotMark)
 
 namespace {
 
@@ -108,20 +109,24 @@ private slots:
     void spot_data()
     {
         QTest::addColumn<bool>("award");
-        QTest::addColumn<bool>("inLog");
+        QTest::addColumn<cluster::SpotMark>("mark");
         QTest::addColumn<QString>("said");
-        QTest::newRow("award spot of a site in the log")
-            << true << true
-            << "F5XYZ, FFF-0025, Marais de la Vilaine, 14025.5 kHz, 14 Mhz, 08:49, Site déjà "
-               "contacté, CW FFF-0025";
+        QTest::newRow("award spot of a site worked")
+            << true << cluster::SpotMark::Worked
+            << "F5XYZ, FFF-0025, Marais de la Vilaine, 14025.5 kHz, 14 Mhz, 08:49, Contacté, CW "
+               "FFF-0025";
+        QTest::newRow("award spot of a new band")
+            << true << cluster::SpotMark::NewBand
+            << "F5XYZ, FFF-0025, Marais de la Vilaine, 14025.5 kHz, 14 Mhz, 08:49, Nouvelle "
+               "bande, CW FFF-0025";
         QTest::newRow("other spot")
-            << false << false << "F5XYZ, 14025.5 kHz, 14 Mhz, 08:49, CW FFF-0025";
+            << false << cluster::SpotMark::None << "F5XYZ, 14025.5 kHz, 14 Mhz, 08:49, CW FFF-0025";
     }
 
     void spot()
     {
         QFETCH(bool, award);
-        QFETCH(bool, inLog);
+        QFETCH(cluster::SpotMark, mark);
         QFETCH(QString, said);
         cluster::Spot spot{.hours = 8,
                            .minutes = 49,
@@ -137,7 +142,7 @@ private slots:
             spot.reference = "FFF-0025";
             spot.siteName = "Marais de la Vilaine";
         }
-        QCOMPARE(utf8(cluster::readable(spot, inLog, Language::Francais)), said);
+        QCOMPARE(utf8(cluster::readable(spot, mark, Language::Francais)), said);
     }
 
     void fieldDescription_data()

@@ -42,11 +42,11 @@ Spot spotOf(const std::string& callsign, const std::string& reference = {})
     return spot;
 }
 
-QStringList callsignsOf(const std::deque<Spot>& spots)
+QStringList callsignsOf(const SpotList& list)
 {
     QStringList callsigns;
-    for (const Spot& spot : spots)
-        callsigns << QString::fromStdString(spot.callsign);
+    for (std::size_t row = 0; row < list.size(); ++row)
+        callsigns << QString::fromStdString(list.row(row).spot.callsign);
     return callsigns;
 }
 
@@ -287,22 +287,29 @@ private slots:
         QTEST(QString::fromStdString(address ? address->text() : ""), "parsed");
     }
 
-    void spotList_keepsTheNewestOfEachView()
+    void spotList_keepsTheNewestOfEachKind()
     {
         SpotList list(2);
+        long long now = 0;
+        const auto add = [&](const Spot& spot) {
+            list.append(spot, SpotMark::None, ++now);
+            if (const auto beyond = list.rowBeyondCapacity())
+                list.remove(*beyond);
+        };
         for (const Spot& spot : {spotOf("A1", "FFF-0001"), spotOf("B2"), spotOf("C3"),
-                                 spotOf("D4", "FFF-0002"), spotOf("E5")}) {
-            list.add(spot);
-            list.trim();
-        }
-        QCOMPARE(callsignsOf(list.shown(false)), (QStringList{"E5", "D4"}));
-        QCOMPARE(callsignsOf(list.shown(true)), (QStringList{"D4", "A1"}));
+                                 spotOf("D4", "FFF-0002"), spotOf("E5")})
+            add(spot);
+        // The other spots keep their newest two; the rarer award spots all stay.
+        QCOMPARE(callsignsOf(list), (QStringList{"A1", "C3", "D4", "E5"}));
 
-        // Until trimmed, the new spot and the one it pushes out are both there.
-        list.add(spotOf("F6", "FFF-0003"));
-        QCOMPARE(callsignsOf(list.shown(true)), (QStringList{"F6", "D4", "A1"}));
-        list.trim();
-        QCOMPARE(callsignsOf(list.shown(true)), (QStringList{"F6", "D4"}));
+        // A third award spot pushes out the oldest award spot, not another.
+        list.append(spotOf("F6", "FFF-0003"), SpotMark::None, ++now);
+        QCOMPARE(list.rowBeyondCapacity(), std::optional<std::size_t>(0));
+        list.remove(0);
+        QCOMPARE(callsignsOf(list), (QStringList{"C3", "D4", "E5", "F6"}));
+        // Rows found by their activation after a removal moved them.
+        QCOMPARE(list.rowOf(spotOf("F6", "FFF-0003")), std::optional<std::size_t>(3));
+        QCOMPARE(list.rowOf(spotOf("A1", "FFF-0001")), std::nullopt);
     }
 
     void loggedSites_agreeWithTheLogSearch_data()

@@ -3,14 +3,17 @@
 // deferred entry, a modification by double click, a deletion, the report windows, a
 // change of language, and a second start that finds everything remembered; then, at the
 // radio, Hamlib's dummy radio and a cluster of the test's own, a spotted site logged with
-// a double click and one key; the standard ADIF upload of one site and the charts; the
-// contacted sites and the charts following the log while a contact is saved and while
-// qor_zuz_cli imports another. Each step is checked on the log, settings and exported files
-// and leaves a screenshot in the build folder.
+// a double click and one key, a new site spotted that raises one desktop notification (on
+// a notification service the test plays on a D-Bus session of its own) whose click takes
+// it into the entry; the standard ADIF upload of one site and the charts; the contacted
+// sites and the charts following the log while a contact is saved and while qor_zuz_cli
+// imports another. Each step is checked on the log, settings and exported files and leaves
+// a screenshot in the build folder.
 
 #include "e2e/SelectedRow.h"
 #include "e2e/XSession.h"
 #include "support/FakeCluster.h"
+#include "support/FakeNotifications.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -39,8 +42,9 @@ const QString StationSection = GlobalSection + StationCallsign;
 // list and the list's background.
 const QColor Highlight(48, 140, 198);
 const QColor Base(Qt::white);
-// The background of an award spot in the spots window.
+// The background of an award spot in the spots window, and of the mark of a new site.
 const QColor AwardSpot(255, 236, 179);
+const QColor NewSiteMark(255, 138, 128);
 
 // The menus of the main window's menu bar, in order, and the place of each entry used.
 enum Menu { Fichier, Option, Langue, Station, Date_Auto, Outils, Affichage, Cluster, Diplome };
@@ -128,6 +132,22 @@ QStringList clockStamps(const QDateTime& from)
     return stamps;
 }
 
+// A point inside a cell of a list painted in `background`, at least `width` pixels wide;
+// nothing when the picture shows none.
+std::optional<QPoint> findPaintedCell(const QImage& window, QColor background, int width = 24)
+{
+    const QRgb wanted = background.rgb();
+    for (int y = 0; y < window.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < window.width(); ++x) {
+            run = window.pixel(x, y) == wanted ? run + 1 : 0;
+            if (run == width)
+                return QPoint(x - width / 2, y);
+        }
+    }
+    return std::nullopt;
+}
+
 QString stampOf(const QByteArray& line)
 {
     return QString::fromLatin1(line.mid(DateColumn, 8) + ' ' + line.mid(TimeColumn, 5));
@@ -160,6 +180,7 @@ private slots:
     void quitAndStartAgain_remembersStationLanguageBandAndMode();
     void atTheRadio_radioClusterAndQuestionSetInTheWindows();
     void atTheRadio_spottedSiteLoggedWithADoubleClickAndOneKey();
+    void atTheRadio_newSiteSpottedRaisesOneAlert_whoseClickTakesIt();
     void standardAdif_uploadOfOneSiteFromTheFileMenu();
     void charts_openFromTheAwardMenu();
     void openWindows_followTheLogWhoeverWritesIt();
@@ -199,7 +220,8 @@ private:
     void shot(const QString& name);
 
     QTemporaryDir m_home;
-    std::unique_ptr<zuz::test::FakeCluster> m_cluster; // from the steps at the radio on
+    std::unique_ptr<zuz::test::FakeCluster> m_cluster;        // from the steps at the radio on
+    std::unique_ptr<test::FakeNotifications> m_notifications; // the same
     std::unique_ptr<XSession> m_x;
     QProcess m_program;
     XWindow m_main;
@@ -253,6 +275,7 @@ void DesktopTest::cleanupTestCase()
         m_program.waitForFinished();
     }
     m_cluster.reset();
+    m_notifications.reset();
     m_x.reset();
 }
 
@@ -598,6 +621,9 @@ void DesktopTest::atTheRadio_radioClusterAndQuestionSetInTheWindows()
     m_cluster->script = {"DX de ON4XX:     14025.0  ON4ABC       ONFF-0123 CW                    "
                          "1234Z\r\n"};
     m_cluster->closeAfterScript = false;
+    m_notifications = std::make_unique<test::FakeNotifications>();
+    QString error;
+    QVERIFY2(m_notifications->start(error), qPrintable(error));
     QVERIFY(startProgram());
     QVERIFY(waitForMainWindow());
 
@@ -666,6 +692,68 @@ void DesktopTest::atTheRadio_spottedSiteLoggedWithADoubleClickAndOneKey()
                        WaitMs),
                    QStringLiteral("the newest contact to be selected in view")));
     QVERIFY2(selected->rowsShown() >= 12, qPrintable(QString::number(selected->rowsShown())));
+}
+
+// A site the log does not hold, spotted while the program runs, raises one desktop
+// notification, though spotted twice, and shows its mark in the spots window; a click on the
+// notification takes the spot into the entry, and one key logs it.
+void DesktopTest::atTheRadio_newSiteSpottedRaisesOneAlert_whoseClickTakesIt()
+{
+    const QString reference = QStringLiteral("GFF-0042");
+    const auto alerts = [&] {
+        QList<test::FakeNotifications::Shown> about;
+        for (const auto& shown : m_notifications->shown()) {
+            if (shown.summary.contains(reference))
+                about << shown;
+        }
+        return about;
+    };
+    QCOMPARE(alerts().size(), 0);
+    m_cluster->send("DX de DL1AA:     14030.0  G4ZZZ        GFF-0042 CW                     "
+                    "1240Z\r\n");
+    QVERIFY(waited(test::pollUntil([&] { return alerts().size() == 1; }, WaitMs),
+                   QStringLiteral("the notification of the new site")));
+    m_cluster->send("DX de ON4XX:     14030.5  G4ZZZ        GFF-0042 cw up                  "
+                    "1241Z\r\n");
+    std::optional<QPoint> mark;
+    QVERIFY(waited(test::pollUntil(
+                       [&] {
+                           mark = findPaintedCell(m_x->grab(m_main.id), NewSiteMark);
+                           return mark.has_value();
+                       },
+                       WaitMs),
+                   QStringLiteral("the mark of the new site")));
+    shot(QStringLiteral("new-site-spotted-and-told"));
+    // The second spot has had the time to come in; it told nothing more.
+    QTest::qWait(1000);
+    const auto told = alerts();
+    QCOMPARE(told.size(), 1);
+    const QString summary = m_language == QStringLiteral("Anglais") ? QStringLiteral("New site: ")
+                            : m_language == QStringLiteral("Italien")
+                                ? QStringLiteral("Nuovo sito: ")
+                                : QStringLiteral("Nouveau site : ");
+    QCOMPARE(told[0].summary, summary + reference);
+    QVERIFY2(told[0].body.startsWith(QStringLiteral("G4ZZZ ")), qPrintable(told[0].body));
+    QVERIFY(told[0].actions.contains(QStringLiteral("default")));
+
+    const QDateTime typedFrom = QDateTime::currentDateTimeUtc();
+    m_notifications->click(told[0].id);
+    QVERIFY(waited(
+        test::pollUntil([&] { return m_x->activeWindow() && m_x->activeWindow()->id == m_main.id; },
+                        WaitMs),
+        QStringLiteral("the main window to take the keys")));
+    QTest::qWait(500);
+    m_x->keys({QStringLiteral("ctrl+Return")});
+    checkRealTimeContact({.callsign = "G4ZZZ",
+                          .reference = "GFF-0042",
+                          .mode = "CW",
+                          .band = "14 Mhz",
+                          .rstReceived = "599",
+                          .rstSent = "599"},
+                         typedFrom);
+    if (QTest::currentTestFailed())
+        return;
+    shot(QStringLiteral("new-site-taken-from-its-notification"));
 }
 
 // The upload of one site since a date: the selection typed into its window, the file
@@ -816,6 +904,10 @@ bool DesktopTest::startProgram()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("QT_STYLE_OVERRIDE"), QStringLiteral("fusion"));
     environment.insert(QStringLiteral("QOR_ZUZ_HOME"), programFolder());
+    // Until the steps at the radio, the program runs without a session bus, as on a bare
+    // window manager: that must fail nothing.
+    if (m_notifications)
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_notifications->address());
     m_program.setProcessEnvironment(environment);
     // Its messages (and a sanitizer's report) go with the test's own.
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -182,11 +182,12 @@ private slots:
                        .comment = "CW FFF-0025",
                        .reference = "FFF-0025",
                        .siteName = "Marais de la Vilaine",
-                       .mode = "CW"});
+                       .mode = "CW"},
+                      0);
         for (int column = 0; column < SpotTableModel::Columns; ++column)
             QCOMPARE(model.index(0, column).data(Qt::AccessibleTextRole).toString(),
                      QStringLiteral("F5XYZ, FFF-0025, Marais de la Vilaine, 14025.5 kHz, 14 Mhz, "
-                                    "08:49, CW FFF-0025"));
+                                    "08:49, Nuovo sito, CW FFF-0025"));
     }
 
     // Without a mouse, Enter on a row does what a double click does: the contact opens for

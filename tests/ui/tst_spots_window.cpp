@@ -1,21 +1,27 @@
-// The spots window against a fake cluster on 127.0.0.1: the spots newest first, the
-// award filter, the sites already in the log, the drop and the reconnect, and a double
-// click on a spot that starts the contact in the entry chain.
+// The spots window against a fake cluster on 127.0.0.1: the spots newest first, the marks
+// each takes from the log, one row per activation and its age, the filters kept across a
+// restart, the alerts of new sites, the drop and the reconnect, and a double click on a spot
+// (or a click on its alert) that starts the contact in the entry chain.
 
 #include "core/sites/SiteList.h"
 #include "support/FakeCluster.h"
 #include "support/LogLineBuilder.h"
 #include "support/MainFixture.h"
+#include "support/RecordingNotifier.h"
 #include "support/UserInput.h"
 #include "ui/cluster/SpotsDock.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
+#include <QToolButton>
 
 using namespace zuz;
 using namespace std::chrono_literals;
@@ -23,7 +29,9 @@ namespace keyboard = test::keyboard;
 
 namespace {
 
-enum Column { Time, Frequency, Band, Callsign, Reference, SiteName, InLog, Comment };
+enum Column { Time, Frequency, Band, Callsign, Reference, SiteName, Mark, Count, Comment };
+
+const QColor FadedText(128, 128, 128);
 
 const test::LogLineBuilder Logged = test::LogLineBuilder()
                                         .callsign("F5XYZ")
@@ -38,10 +46,12 @@ const test::LogLineBuilder Logged = test::LogLineBuilder()
 // window started and a fake cluster that keeps the connection open after its script.
 struct SpotsFixture : test::MainFixture {
     test::FakeCluster cluster;
+    test::RecordingNotifier notifier;
 
     SpotsFixture()
     {
         context.clusterRetryDelay = 50ms;
+        context.notifier = &notifier;
         cluster.closeAfterScript = false;
         settings.setStationCallsign("F4ABC");
         test::writeLines(logPath("F4ABC"), {Logged});
@@ -65,6 +75,34 @@ struct SpotsFixture : test::MainFixture {
     }
 
     QTableView* view() const { return find<QTableView>("Liste_Spots"); }
+    SpotsDock* dock() const { return find<SpotsDock>("Spots_Cluster"); }
+
+    // Starts the main window again on the same settings and log, as at the next run.
+    void restart()
+    {
+        main.reset();
+        start();
+        main->resize(1240, 860);
+    }
+
+    // Ticks an entry of one of the filter bar's menus, as chosen from its button.
+    void tick(const char* objectName) const
+    {
+        auto* action = main->findChild<QAction*>(QString::fromUtf8(objectName));
+        QVERIFY2(action, objectName);
+        action->trigger();
+    }
+
+    // Advances the clock and ages the spots, as the window's timer does.
+    void later(int minutes)
+    {
+        clock.utc.minute += minutes;
+        while (clock.utc.minute >= 60) {
+            clock.utc.minute -= 60;
+            ++clock.utc.hour;
+        }
+        dock()->age();
+    }
     QString status() const { return find<QLabel>("Etat_Cluster")->text(); }
 
     QStringList column(int column) const
@@ -114,7 +152,9 @@ private slots:
         QCOMPARE(f.column(Reference), (QStringList{"ONFF-0001", "", "FFF-0025"}));
         QCOMPARE(f.column(SiteName),
                  (QStringList{QString::fromUtf8("Forêt d'Anlier"), "", "Marais de la Vilaine"}));
-        QCOMPARE(f.column(InLog), (QStringList{"", "", "✓"}));
+        // The log holds FFF-0025 on 14 Mhz in SSB; the spot is in CW there.
+        QCOMPARE(f.column(Mark), (QStringList{"Nouveau site", "", "Nouveau mode"}));
+        QCOMPARE(f.column(Count), (QStringList{"1", "1", "1"}));
         QCOMPARE(f.column(Comment), (QStringList{"ONFF-0001 ssb", "tnx QSO", "FFF-0025 CW"}));
 
         // Award spots only; a spot arriving then goes first if it is one.
@@ -129,9 +169,10 @@ private slots:
         test::mouse::click(filter, filter->rect().center());
         QCOMPARE(f.column(Callsign).mid(0, 3), (QStringList{"EA2ZZ", "EA1ZZ", "ON4ZZ"}));
 
-        // Another program logs ONFF-0001: the spots say so once the log is read again.
+        // Another program logs ONFF-0001 on 14 Mhz: the spots say so once the log is read
+        // again.
         test::writeLines(f.logPath("F4ABC"), {Logged, Logged.reference("ONFF-1")});
-        QTRY_COMPARE(f.column(InLog).mid(2), (QStringList{"✓", "", "✓"}));
+        QTRY_COMPARE(f.column(Mark).mid(2), (QStringList{"Nouvelle bande", "", "Nouveau mode"}));
         QVERIFY(f.prompt.shown.isEmpty());
     }
 
@@ -149,8 +190,9 @@ private slots:
                                           f.cluster.address()));
         QTRY_COMPARE(f.cluster.logins.size(), 2);
         QTRY_COMPARE(f.status(), "Connecté au cluster " + f.cluster.address());
-        // The spots of both connections, the old ones kept.
-        QTRY_COMPARE(f.view()->model()->rowCount(), 6);
+        // The spots of both connections, each activation in its row, spotted twice.
+        QTRY_COMPARE(f.column(Count), (QStringList{"2", "2", "2"}));
+        QCOMPARE(f.view()->model()->rowCount(), 3);
 
         // Closed, the window lets the cluster go; opened again, it connects again.
         f.find<QDockWidget>("Spots_Cluster")->close();
@@ -158,7 +200,7 @@ private slots:
         QCOMPARE(f.cluster.logins.size(), 2);
         f.find<QAction>("Mnu_Spots_Cluster")->trigger();
         QTRY_COMPARE(f.cluster.logins.size(), 3);
-        QTRY_COMPARE(f.view()->model()->rowCount(), 9);
+        QTRY_COMPARE(f.column(Count), (QStringList{"3", "3", "3"}));
     }
 
     void wrongAddress_isRefusedAndNotStored()
@@ -186,8 +228,213 @@ private slots:
         QCOMPARE(f.find<QCheckBox>("Spots_ZUZ_Seuls")->text(), QStringLiteral("Solo spot ZUZ"));
         QCOMPARE(f.view()->model()->headerData(Callsign, Qt::Horizontal).toString(),
                  QStringLiteral("Nominativo"));
+        QCOMPARE(f.view()->model()->headerData(Mark, Qt::Horizontal).toString(),
+                 QStringLiteral("Stato"));
+        QCOMPARE(f.find<QCheckBox>("Spots_Nouveaux_Seuls")->text(), QStringLiteral("Solo nuovi"));
+        QCOMPARE(f.find<QToolButton>("Spots_Alertes")->text(), QStringLiteral("Avvisi"));
         QCOMPARE(f.status(), QStringLiteral("Cluster non connesso: indicare il suo indirizzo "
                                             "host:porta"));
+    }
+
+    // The mark of each spot, from the log, in its column and in colour, in the three
+    // languages.
+    void marksOfTheSpots_data()
+    {
+        QTest::addColumn<QString>("spot");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QColor>("colour");
+        const QString newSite = "DX de F4ABC: 14025.0 F5AAA FFF-0099 CW 1240Z";
+        const QString newBand = "DX de F4ABC: 7025.0 F5AAA FFF-0025 CW 1240Z";
+        const QString newMode = "DX de F4ABC: 14200.0 F5AAA FFF-0025 FM 1240Z";
+        const QString worked = "DX de F4ABC: 14250.0 F5AAA FFF-0025 SSB 1240Z";
+        QTest::newRow("new site") << newSite << "Mnu_Francais"
+                                  << "Nouveau site" << QColor(255, 138, 128);
+        QTest::newRow("new band") << newBand << "Mnu_Francais"
+                                  << "Nouvelle bande" << QColor(206, 147, 216);
+        QTest::newRow("new mode") << newMode << "Mnu_Francais"
+                                  << "Nouveau mode" << QColor(129, 212, 250);
+        QTest::newRow("worked") << worked << "Mnu_Francais" << QString::fromUtf8("Contacté")
+                                << QColor(200, 230, 201);
+        QTest::newRow("new site, in Italian") << newSite << "Mnu_Italien"
+                                              << "Nuovo sito" << QColor(255, 138, 128);
+        QTest::newRow("worked, in English") << worked << "Mnu_Anglais"
+                                            << "Worked" << QColor(200, 230, 201);
+    }
+
+    void marksOfTheSpots()
+    {
+        QFETCH(QString, spot);
+        QFETCH(QString, language);
+        SpotsFixture f;
+        f.cluster.script = {(spot + "\r\n").toUtf8()};
+        QVERIFY(f.openAndConnect());
+        f.find<QAction>(language.toLatin1())->trigger();
+        QTRY_COMPARE(f.view()->model()->rowCount(), 1);
+        QTEST(f.column(Mark).constFirst(), "mark");
+        QTEST(f.view()->model()->index(0, Mark).data(Qt::BackgroundRole).value<QColor>(), "colour");
+    }
+
+    // A contact saved from a spot turns its row to worked at once, and its alert done.
+    void contactSavedFromASpot_turnsItWorked()
+    {
+        SpotsFixture f;
+        f.cluster.script = {"DX de F4ABC: 3650.0 ON4ZZ ONFF-0001 ssb 1236Z\r\n"};
+        QVERIFY(f.openAndConnect());
+        QTRY_COMPARE(f.column(Mark), QStringList{"Nouveau site"});
+        QVERIFY(f.view()->model()->index(0, Callsign).data(Qt::FontRole).value<QFont>().bold());
+
+        f.doubleClickSpot("ON4ZZ");
+        for (const char* field :
+             {"Mode_A", "Bande_A", "RST_A", "RST_B", "Rem_A", "QSL_A", "QSLE_A"})
+            QVERIFY2(keyboard::press(f.find(field)), field);
+        f.prompt.answers.enqueue(true);
+        QVERIFY(keyboard::press(f.find("Valide_A")));
+        QCOMPARE(int(f.main->logFile().readLines()->size()), 2);
+        QCOMPARE(f.column(Mark), QStringList{QString::fromUtf8("Contacté")});
+        QVERIFY(!f.view()->model()->index(0, Callsign).data(Qt::FontRole).value<QFont>().bold());
+    }
+
+    // The same callsign, site and band spotted again updates its row: time, frequency,
+    // comment and count; the row comes first, newest first; a click on a header sorts.
+    void spottedAgain_updatesItsRow_andColumnsSort()
+    {
+        SpotsFixture f;
+        QVERIFY(f.openAndConnect());
+        QTRY_COMPARE(f.view()->model()->rowCount(), 3);
+        f.cluster.send("\r\nDX de DL1AA: 14027.5 F5XYZ/P FFF-0025 CW qsy 1250Z\r\n");
+        QTRY_COMPARE(f.column(Count), (QStringList{"2", "1", "1"}));
+        QCOMPARE(f.column(Callsign), (QStringList{"F5XYZ/P", "ON4ZZ", "I5ABC"}));
+        QCOMPARE(f.column(Time).constFirst(), QStringLiteral("12:50"));
+        QCOMPARE(f.column(Frequency).constFirst(), QStringLiteral("14027.5"));
+        QCOMPARE(f.column(Comment).constFirst(), QStringLiteral("FFF-0025 CW qsy"));
+        // Another band is another activation.
+        f.cluster.send("DX de DL1AA: 7027.5 F5XYZ/P FFF-0025 CW 1251Z\r\n");
+        QTRY_COMPARE(f.view()->model()->rowCount(), 4);
+        QCOMPARE(f.column(Mark).constFirst(), QStringLiteral("Nouvelle bande"));
+
+        auto* header = f.view()->horizontalHeader();
+        const auto clickHeader = [&](int column) {
+            test::mouse::click(header->viewport(), QPoint(header->sectionViewportPosition(column) +
+                                                              header->sectionSize(column) / 2,
+                                                          header->height() / 2));
+        };
+        clickHeader(Frequency);
+        QCOMPARE(f.column(Frequency), (QStringList{"3650.0", "7027.5", "7100.0", "14027.5"}));
+        clickHeader(Frequency);
+        QCOMPARE(f.column(Frequency), (QStringList{"14027.5", "7100.0", "7027.5", "3650.0"}));
+        clickHeader(Mark);
+        QCOMPARE(f.column(Mark),
+                 (QStringList{"Nouveau site", "Nouvelle bande", "Nouveau mode", ""}));
+    }
+
+    // Past half the age (30 minutes unless chosen) a row fades; past the age it leaves. A new
+    // spot of its activation keeps it.
+    void spotsFadeThenLeave()
+    {
+        SpotsFixture f;
+        QVERIFY(f.openAndConnect());
+        QTRY_COMPARE(f.view()->model()->rowCount(), 3);
+        QCOMPARE(f.find<QSpinBox>("Spots_Duree")->value(), 30);
+        const auto faded = [&](int row) {
+            return f.view()->model()->index(row, Callsign).data(Qt::ForegroundRole) ==
+                   QVariant(FadedText);
+        };
+        f.later(15);
+        QVERIFY(!faded(0));
+        f.later(1);
+        QVERIFY(faded(0) && faded(2));
+        f.cluster.send("\r\nDX de DL1AA: 14025.0 F5XYZ/P FFF-0025 CW 1300Z\r\n");
+        QTRY_COMPARE(f.column(Count).constFirst(), QStringLiteral("2"));
+        QVERIFY(!faded(0));
+        f.later(15);
+        QCOMPARE(f.column(Callsign), (QStringList{"F5XYZ/P"}));
+
+        // A shorter age, chosen in the window, counts at once and is kept.
+        f.find<QSpinBox>("Spots_Duree")->setValue(10);
+        QCOMPARE(f.view()->model()->rowCount(), 0);
+        QCOMPARE(f.settings.number(setting::SpotsAge), 10);
+    }
+
+    // Bands, modes, new only and programmes filter the list and come back at the next run.
+    void filters_keptAcrossARestart()
+    {
+        SpotsFixture f;
+        f.cluster.script = {"DX de F4ABC: 14025.0 F5XYZ/P FFF-0025 SSB 1234Z\r\n",
+                            "DX de F4ABC: 14030.0 F5AAA FFF-0099 CW 1235Z\r\n",
+                            "DX de F4ABC: 7030.0 ON4ZZ ONFF-0001 CW 1236Z\r\n",
+                            "DX de F4ABC: 14070.0 DL1ZZ DLFF-0001 PSK31 1237Z\r\n",
+                            "DX de F4ABC: 14075.0 I5ABC tnx QSO 1238Z\r\n"};
+        QVERIFY(f.openAndConnect());
+        QTRY_COMPARE(f.view()->model()->rowCount(), 5);
+
+        f.tick("Spots_Bande_4"); // 14 Mhz
+        QCOMPARE(f.column(Callsign), (QStringList{"I5ABC", "DL1ZZ", "F5AAA", "F5XYZ/P"}));
+        QCOMPARE(f.find<QToolButton>("Spots_Bandes")->text(), QStringLiteral("Bandes (1)"));
+        f.tick("Spots_Mode_1"); // CW
+        f.tick("Spots_Mode_3"); // PSK
+        QCOMPARE(f.column(Callsign), (QStringList{"DL1ZZ", "F5AAA"}));
+        auto* newOnly = f.find<QCheckBox>("Spots_Nouveaux_Seuls");
+        test::mouse::click(newOnly, newOnly->rect().center());
+        QCOMPARE(f.column(Callsign), (QStringList{"DL1ZZ", "F5AAA"}));
+        auto* prefixes = f.find<QLineEdit>("Spots_Programmes");
+        prefixes->setFocus();
+        QVERIFY(keyboard::type(prefixes, "fff"));
+        QCOMPARE(f.column(Callsign), (QStringList{"F5AAA"}));
+
+        f.restart();
+        // Opened again, the window connects to the stored cluster.
+        f.find<QAction>("Mnu_Spots_Cluster")->trigger();
+        QTRY_COMPARE(f.column(Callsign), (QStringList{"F5AAA"}));
+        QVERIFY(f.find<QCheckBox>("Spots_Nouveaux_Seuls")->isChecked());
+        QCOMPARE(f.find<QLineEdit>("Spots_Programmes")->text(), QStringLiteral("fff"));
+        QCOMPARE(f.find<QToolButton>("Spots_Modes")->text(), QStringLiteral("Modes (2)"));
+        QCOMPARE(f.settings.text(setting::SpotsBands), std::string("14 Mhz"));
+        QCOMPARE(f.settings.text(setting::SpotsModes), std::string("CW;PSK"));
+
+        // Everything again once the filters are taken off.
+        f.tick("Spots_Bande_4");
+        f.tick("Spots_Mode_1");
+        f.tick("Spots_Mode_3");
+        test::mouse::click(f.find<QCheckBox>("Spots_Nouveaux_Seuls"),
+                           f.find("Spots_Nouveaux_Seuls")->rect().center());
+        f.find<QLineEdit>("Spots_Programmes")->clear();
+        QCOMPARE(f.view()->model()->rowCount(), 5);
+    }
+
+    // A new site raises one alert, not repeated for its site and band within the age; new
+    // bands and modes only when chosen. A click on the alert brings the spot to the entry.
+    void newSite_raisesOneAlert_whoseClickTakesTheSpot()
+    {
+        SpotsFixture f;
+        QVERIFY(f.openAndConnect());
+        QTRY_COMPARE(f.view()->model()->rowCount(), 3);
+        // ON4ZZ's site is new; F5XYZ/P's is only a new mode, not chosen.
+        QCOMPARE(f.notifier.told.size(), 1);
+        QCOMPARE(f.notifier.told[0].summary, QStringLiteral("Nouveau site : ONFF-0001"));
+        QCOMPARE(f.notifier.told[0].body,
+                 QString::fromUtf8("ON4ZZ sur 3650.0 kHz (3.5 Mhz) — Forêt d'Anlier"));
+
+        // Spotted again, by another station: no second alert.
+        f.cluster.send("\r\nDX de DL1AA: 3652.0 ON4ZZ ONFF-0001 1300Z\r\n");
+        QTRY_COMPARE(f.column(Count).constFirst(), QStringLiteral("2"));
+        QCOMPARE(f.notifier.told.size(), 1);
+
+        // New modes chosen: the next spot of one alerts, in English.
+        f.tick("Alerte_Nouveau_Mode");
+        QVERIFY(f.settings.yes(setting::AlertNewMode));
+        f.find<QAction>("Mnu_Anglais")->trigger();
+        f.cluster.send("DX de DL1AA: 14026.0 F5XYZ/P FFF-0025 CW 1301Z\r\n");
+        QTRY_COMPARE(f.notifier.told.size(), 2);
+        QCOMPARE(f.notifier.told[1].summary, QStringLiteral("New mode: FFF-0025"));
+
+        f.notifier.click(0);
+        QCOMPARE(f.text("Ind_A"), QStringLiteral("ON4ZZ"));
+        QCOMPARE(f.text("Num_A"), QStringLiteral("0001"));
+        QCOMPARE(f.text("Bande_A"), QStringLiteral("3.5 Mhz"));
+        QVERIFY(keyboard::focusIsOn(f.find("Mode_A")));
+        QCOMPARE(f.view()->currentIndex().row(), f.rowOf("ON4ZZ"));
+        QVERIFY(f.prompt.shown.isEmpty());
     }
 
     void doubleClickOnASpot_startsTheContact_data()

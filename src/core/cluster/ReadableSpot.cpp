@@ -1,21 +1,18 @@
 #include "core/cluster/ReadableSpot.h"
 
-#include "core/texts/Texts.h"
-
 #include <initializer_list>
 #include <string_view>
 
 namespace zuz::cluster {
 
-std::string readable(const Spot& spot, bool siteInLog, Language language)
+std::string readable(const Spot& spot, SpotMark mark, Language language)
 {
     std::string text;
     const std::string kilohertz = spot.kilohertz() + " kHz";
     const std::string time = spot.utcTime();
     for (const std::string_view part : std::initializer_list<std::string_view>{
              spot.callsign, spot.reference, spot.siteName, kilohertz, spot.band, time,
-             siteInLog ? zuz::text(TextId::SpotSiteInLog, language) : std::string_view(),
-             spot.comment}) {
+             markText(mark, language), spot.comment}) {
         if (part.empty())
             continue;
         if (!text.empty())

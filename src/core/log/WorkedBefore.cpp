@@ -252,6 +252,31 @@ std::vector<EarlierContact> WorkedBefore::contactsAt(std::string_view reference)
     return chain(m_sites, SiteKey::of(reference), &Contact::site, &Contact::earlierAtSite);
 }
 
+WorkedBefore::Worked WorkedBefore::workedAt(std::string_view reference, std::string_view band,
+                                            std::string_view mode) const
+{
+    const auto key = SiteKey::of(reference);
+    if (m_sites.empty() || !key || key->empty())
+        return Worked::Never;
+    const auto field = [](const Contact& contact, const Slot& slot) {
+        return columns::trimBlanks(
+            std::string_view(contact.fields.data() + slot.offset, slot.column.width));
+    };
+    Worked worked = Worked::Never;
+    for (std::uint32_t line = m_sites[slotOf(m_sites, *key, key->hash(), &Contact::site)].line;
+         line != None; line = m_contacts[line].earlierAtSite) {
+        const Contact& contact = m_contacts[line];
+        if (band.empty() || field(contact, BandSlot) != band) {
+            worked = std::max(worked, Worked::OtherBands);
+            continue;
+        }
+        if (mode.empty() || field(contact, ModeSlot) == mode)
+            return Worked::BandAndMode;
+        worked = Worked::ThisBand;
+    }
+    return worked;
+}
+
 EarlierContact WorkedBefore::shown(const Contact& contact)
 {
     const std::string_view fields(contact.fields.data(), contact.fields.size());

@@ -50,6 +50,14 @@ struct WorkedBand {
 // date or time cannot be read come last.
 class WorkedBefore {
 public:
+    // How far the log holds a site on one band and in one mode.
+    enum class Worked {
+        Never,       // the site is not in the log
+        OtherBands,  // only on other bands
+        ThisBand,    // on this band, not in this mode
+        BandAndMode, // on this band and in this mode
+    };
+
     WorkedBefore() = default;
     explicit WorkedBefore(const LogLines& lines);
 
@@ -61,6 +69,11 @@ public:
     std::vector<EarlierContact> contactsOf(std::string_view callsign) const;
     // The earlier contacts with the site of `reference` (prefix, "-", number).
     std::vector<EarlierContact> contactsAt(std::string_view reference) const;
+
+    // How far the site of `reference` is worked on `band` (a label of the band list) in
+    // `mode` (empty: any mode counts). It walks the site's own contacts only, and stops at the
+    // first of that band and mode, so that a spot is marked in the time of a look-up.
+    Worked workedAt(std::string_view reference, std::string_view band, std::string_view mode) const;
 
     // The bands of `contacts` in the order of the band list, other labels after them in
     // the order first met; each with its modes in the order of the mode list, then others.

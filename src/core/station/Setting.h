@@ -31,6 +31,7 @@ template <Scope S, ValueType T> struct Setting {
 
 using ProgramText = Setting<Scope::Program, ValueType::Text>;
 using ProgramNumber = Setting<Scope::Program, ValueType::Number>;
+using ProgramYesNo = Setting<Scope::Program, ValueType::YesNo>;
 using StationText = Setting<Scope::Station, ValueType::Text>;
 using StationIndex = Setting<Scope::Station, ValueType::Index>;
 using StationFlag = Setting<Scope::Station, ValueType::Flag>;
@@ -79,6 +80,20 @@ inline constexpr StationYesNo      AnnounceRadio    {"Annonce Radio",        "No
 inline constexpr ProgramText       MainGeometry     {"Fenetre Principale",   ""};
 inline constexpr ProgramText       MainLayout       {"Disposition Fenetre",  ""};
 inline constexpr ProgramText       SpotsOpen        {"Spots Ouverts",        "Non"};
+// The spots window's filters: bands and modes separated by ";" (empty: all), programme
+// prefixes separated by blanks (empty: all).
+inline constexpr ProgramYesNo      SpotsAwardOnly   {"Spots ZUZ Seuls",      "Non"};
+inline constexpr ProgramText       SpotsBands       {"Spots Bandes",         ""};
+inline constexpr ProgramText       SpotsModes       {"Spots Modes",          ""};
+inline constexpr ProgramYesNo      SpotsNewOnly     {"Spots Nouveaux Seuls", "Non"};
+inline constexpr ProgramText       SpotsPrefixes    {"Spots Programmes",     ""};
+// Minutes after its last spot that an activation leaves the list (it fades at half).
+inline constexpr ProgramNumber     SpotsAge         {"Spots Duree",          "30"};
+// Which new spots raise a desktop notification, and whether it sounds.
+inline constexpr ProgramYesNo      AlertNewSite     {"Alerte Nouveau Site",  "Oui"};
+inline constexpr ProgramYesNo      AlertNewBand     {"Alerte Nouvelle Bande", "Non"};
+inline constexpr ProgramYesNo      AlertNewMode     {"Alerte Nouveau Mode",  "Non"};
+inline constexpr ProgramYesNo      AlertSound       {"Alerte Sonore",        "Non"};
 // clang-format on
 
 } // namespace setting

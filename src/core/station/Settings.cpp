@@ -22,6 +22,12 @@ std::string sectionOf(Scope scope, std::string_view station)
     return section;
 }
 
+// "Oui" or "Non" as stored, any other text as the default.
+bool yesOrDefault(std::string_view stored, std::string_view fallback)
+{
+    return stored == Yes || stored == No ? stored == Yes : fallback == Yes;
+}
+
 std::optional<int> wholeNumber(std::string_view text)
 {
     int value = 0;
@@ -136,15 +142,22 @@ void Settings::setAutomaticSiteListUpdate(std::string_view station, bool automat
 
 bool Settings::yes(const StationYesNo& setting, std::string_view station) const
 {
-    const std::string stored = read(setting, station);
-    if (stored == Yes || stored == No)
-        return stored == Yes;
-    return setting.fallback == Yes;
+    return yesOrDefault(read(setting, station), setting.fallback);
 }
 
 void Settings::setYes(const StationYesNo& setting, std::string_view station, bool value)
 {
     write(setting, station, value ? Yes : No);
+}
+
+bool Settings::yes(const ProgramYesNo& setting) const
+{
+    return yesOrDefault(read(setting, {}), setting.fallback);
+}
+
+void Settings::setYes(const ProgramYesNo& setting, bool value)
+{
+    write(setting, {}, value ? Yes : No);
 }
 
 } // namespace zuz

@@ -58,6 +58,8 @@ public:
     // True for "Oui", false for "Non"; any other text reads as the default.
     bool yes(const StationYesNo& setting, std::string_view station) const;
     void setYes(const StationYesNo& setting, std::string_view station, bool value);
+    bool yes(const ProgramYesNo& setting) const;
+    void setYes(const ProgramYesNo& setting, bool value);
 
 private:
     template <Scope S, ValueType T>

@@ -745,12 +745,8 @@ Translations translations(TextId id)
         return {"Référence", "Referenza", "Reference"};
     case TextId::SpotColumnSiteName:
         return {"Nom du site", "Nome del sito", "Site name"};
-    case TextId::SpotColumnInLog:
-        return {"Au log", "Nel log", "In log"};
     case TextId::SpotColumnComment:
         return {"Commentaire", "Commento", "Comment"};
-    case TextId::SpotSiteInLog:
-        return {"Site déjà contacté", "Sito già collegato", "Site already contacted"};
     case TextId::ClusterNotConnected:
         return {"Cluster non connecté : indiquez son adresse hôte:port",
                 "Cluster non connesso: indicare il suo indirizzo host:porta",
@@ -774,18 +770,22 @@ Translations translations(TextId id)
                 "prendere uno spot",
                 "A QSO is being modified: save it or clear the entry before taking a spot"};
     case TextId::CliSpotsOperand:
-        return {"--cluster HÔTE:PORT [--all] [--count N] [--timeout S | --wait]",
-                "--cluster HOST:PORTA [--all] [--count N] [--timeout S | --wait]",
-                "--cluster HOST:PORT [--all] [--count N] [--timeout S | --wait]"};
+        return {"--cluster HÔTE:PORT [--all | --new-only] [--count N] [--timeout S | --wait]",
+                "--cluster HOST:PORTA [--all | --new-only] [--count N] [--timeout S | --wait]",
+                "--cluster HOST:PORT [--all | --new-only] [--count N] [--timeout S | --wait]"};
     case TextId::CliSpotsSummary:
-        return {
-            "affiche les spots ZUZ d'un cluster (tous avec --all), un par ligne, jusqu'à N "
-            "spots, la fin de la connexion ou S secondes sans rien (120, sans fin avec --wait)",
-            "mostra gli spot ZUZ di un cluster (tutti con --all), uno per riga, fino a N spot, "
-            "alla fine della connessione o a S secondi senza niente (120, senza fine con "
-            "--wait)",
-            "prints the ZUZ spots of a cluster (all with --all), one a line, up to N spots, the "
-            "end of the connection or S seconds of silence (120, no end with --wait)"};
+        return {"affiche les spots ZUZ d'un cluster (tous avec --all), un par ligne avec leur "
+                "marque (new-site, new-band, new-mode, worked ; les nouveaux seuls avec "
+                "--new-only), jusqu'à N spots, la fin de la connexion ou S secondes sans rien "
+                "(120, sans fin avec --wait)",
+                "mostra gli spot ZUZ di un cluster (tutti con --all), uno per riga con il loro "
+                "segno (new-site, new-band, new-mode, worked; solo i nuovi con --new-only), fino "
+                "a N spot, alla fine della connessione o a S secondi senza niente (120, senza fine "
+                "con --wait)",
+                "prints the ZUZ spots of a cluster (all with --all), one a line with its mark "
+                "(new-site, new-band, new-mode, worked; the new ones only with --new-only), up to "
+                "N spots, the end of the connection or S seconds of silence (120, no end with "
+                "--wait)"};
     case TextId::CliClusterUnreachable:
         return {"Le cluster ne répond pas : ", "Il cluster non risponde: ",
                 "The cluster does not answer: "};
@@ -1103,6 +1103,44 @@ Translations translations(TextId id)
         return {"Oui", "Si", "Yes"};
     case TextId::Mnu_Annonce_Radio_Non:
         return {"Non", "No", "No"};
+    // Hunting from the spots.
+    case TextId::SpotColumnMark:
+        return {"Statut", "Stato", "Status"};
+    case TextId::SpotColumnCount:
+        return {"Spots", "Spot", "Spots"};
+    case TextId::SpotMarkNewSite:
+        return {"Nouveau site", "Nuovo sito", "New site"};
+    case TextId::SpotMarkNewBand:
+        return {"Nouvelle bande", "Nuova banda", "New band"};
+    case TextId::SpotMarkNewMode:
+        return {"Nouveau mode", "Nuovo modo", "New mode"};
+    case TextId::SpotMarkWorked:
+        return {"Contacté", "Collegato", "Worked"};
+    case TextId::SpotsBands:
+        return {"Bandes", "Bande", "Bands"};
+    case TextId::SpotsModes:
+        return {"Modes", "Modi", "Modes"};
+    case TextId::SpotsNewOnly:
+        return {"Nouveaux seulement", "Solo nuovi", "New only"};
+    case TextId::SpotsPrefixLabel:
+        return {"Programmes :", "Programmi:", "Programmes:"};
+    case TextId::SpotsAgeLabel:
+        return {"Durée (min) :", "Durata (min):", "Age (min):"};
+    case TextId::SpotsAlerts:
+        return {"Alertes", "Avvisi", "Alerts"};
+    case TextId::SpotsAlertNewSite:
+        return {"Alerte pour un nouveau site", "Avviso per un nuovo sito", "Alert on a new site"};
+    case TextId::SpotsAlertNewBand:
+        return {"Alerte pour une nouvelle bande", "Avviso per una nuova banda",
+                "Alert on a new band"};
+    case TextId::SpotsAlertNewMode:
+        return {"Alerte pour un nouveau mode", "Avviso per un nuovo modo", "Alert on a new mode"};
+    case TextId::SpotsAlertSound:
+        return {"Son avec l'alerte", "Suono con l'avviso", "Sound with the alert"};
+    case TextId::SpotAlertTitle:
+        return {"%1 : %2", "%1: %2", "%1: %2"};
+    case TextId::SpotAlertBody:
+        return {"%1 sur %2 kHz (%3) — %4", "%1 su %2 kHz (%3) — %4", "%1 on %2 kHz (%3) — %4"};
     }
     return {};
 }

@@ -289,9 +289,7 @@ enum class TextId {
     SpotColumnCallsign,
     SpotColumnReference,
     SpotColumnSiteName,
-    SpotColumnInLog,
     SpotColumnComment,
-    SpotSiteInLog,
     ClusterNotConnected,
     ClusterConnecting,
     ClusterConnected,
@@ -404,6 +402,26 @@ enum class TextId {
     Mnu_Annonce_Radio,
     Mnu_Annonce_Radio_Oui,
     Mnu_Annonce_Radio_Non,
+    // Hunting from the spots: the marks of a spot, the rows of its activation, the
+    // filters, and the desktop alerts of new sites, bands and modes.
+    SpotColumnMark,
+    SpotColumnCount,
+    SpotMarkNewSite,
+    SpotMarkNewBand,
+    SpotMarkNewMode,
+    SpotMarkWorked,
+    SpotsBands,
+    SpotsModes,
+    SpotsNewOnly,
+    SpotsPrefixLabel,
+    SpotsAgeLabel,
+    SpotsAlerts,
+    SpotsAlertNewSite,
+    SpotsAlertNewBand,
+    SpotsAlertNewMode,
+    SpotsAlertSound,
+    SpotAlertTitle,
+    SpotAlertBody,
 };
 
 // The text of `id` in `language`, UTF-8.

@@ -1,32 +1,57 @@
 #pragma once
 
 #include "core/cluster/SpotList.h"
-#include "core/log/LoggedSites.h"
+#include "core/log/LogLines.h"
+#include "core/log/WorkedBefore.h"
 #include "core/texts/Language.h"
 
 #include <QAbstractTableModel>
 
+#include <optional>
+#include <string_view>
+
 namespace zuz {
 
-// The spots as the spots window lists them, newest first: all of them or the award spots
-// only; award spots stand out, and a spot of a site already in the log is ticked.
+// The activations heard on the cluster as the spots window lists them, one row each, with
+// the mark each takes from the log: new site, new band, new mode or worked, in a column of
+// its own and in colour. Award spots stand out; a row fades past half the age and leaves
+// at the age. Times are seconds of the program's clock.
 class SpotTableModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Time, Frequency, Band, Callsign, Reference, SiteName, InLog, Comment, Columns };
+    enum Column {
+        Time,
+        Frequency,
+        Band,
+        Callsign,
+        Reference,
+        SiteName,
+        Mark,
+        Count,
+        Comment,
+        Columns
+    };
+    // What the view sorts a column by: the order of arrival for the time, the frequency for
+    // the band, numbers as numbers.
+    static constexpr int SortRole = Qt::UserRole;
 
     explicit SpotTableModel(QObject* parent = nullptr);
 
     void setLanguage(Language language);
+    // The log as it now is: every row is marked again.
+    void setLog(const LogLines& lines);
+    void setAgeSeconds(long long seconds);
 
-    // Puts a spot first; the oldest beyond the list's capacity goes.
-    void addSpot(const cluster::Spot& spot);
-    void setAwardOnly(bool awardOnly);
-    // The sites of the log as it now is.
-    void setLoggedSites(LoggedSites sites);
+    // Takes a spot heard at `now`: a new row, or the update of its activation's row; the
+    // oldest row beyond the list's capacity goes. Returns the spot's mark.
+    cluster::SpotMark addSpot(const cluster::Spot& spot, long long now);
+    // Removes the rows older than the age at `now` and fades those past half of it.
+    void age(long long now);
 
-    const cluster::Spot& spot(int row) const;
+    const cluster::Activation& activation(int row) const;
+    const cluster::Spot& spot(int row) const { return activation(row).spot; }
+    std::optional<int> rowOf(std::string_view key) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -35,12 +60,16 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    const std::deque<cluster::Spot>& rows() const { return m_spots.shown(m_awardOnly); }
-    QVariant display(const cluster::Spot& spot, int column) const;
+    QVariant display(const cluster::Activation& row, int column) const;
+    QVariant sortKey(const cluster::Activation& row, int column) const;
+    QVariant background(const cluster::Activation& row, int column) const;
+    void removeRow(std::size_t row);
+    void changedAll(const QList<int>& roles = {});
 
     cluster::SpotList m_spots;
-    LoggedSites m_logged;
-    bool m_awardOnly = false;
+    WorkedBefore m_log;
+    long long m_ageSeconds = 30 * 60;
+    long long m_now = 0;
     Language m_language = Language::Francais;
 };
 

@@ -1,10 +1,14 @@
 #include "ui/cluster/SpotsDock.h"
 
-#include "core/log/LoggedSites.h"
+#include "core/services/Clock.h"
 #include "core/station/Settings.h"
 #include "core/station/StationCallsign.h"
+#include "core/texts/Placeholders.h"
 #include "core/texts/Texts.h"
+#include "platform/DBusNotifier.h"
 #include "platform/TextCodec.h"
+#include "ui/cluster/SpotFilterBar.h"
+#include "ui/cluster/SpotFilterModel.h"
 #include "ui/cluster/SpotTableModel.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/EnterClicks.h"
@@ -12,7 +16,7 @@
 #include "ui/common/NamedControls.h"
 #include "ui/document/LogListModel.h"
 
-#include <QCheckBox>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,13 +26,16 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zuz {
 namespace {
 
 // Starting widths of the columns, in digits of the font.
-constexpr int ColumnDigits[SpotTableModel::Columns] = {6, 10, 8, 11, 11, 28, 6, 30};
+constexpr int ColumnDigits[SpotTableModel::Columns] = {6, 10, 8, 11, 11, 28, 14, 6, 30};
+// How often the spots are aged: a row fades or leaves within this of its time.
+constexpr std::chrono::seconds AgeingInterval{10};
 
 } // namespace
 
@@ -40,23 +47,34 @@ SpotsDock::SpotsDock(AppContext& context, EntryState& state, const LogListModel&
     , m_log(log)
     , m_client(context.clusterRetryDelay)
     , m_reader(context.programDirectory)
+    , m_notifier(context.notifier ? context.notifier : new DBusNotifier(this))
 {
     setObjectName(QStringLiteral("Spots_Cluster"));
     m_model = new SpotTableModel(this);
+    m_shown = new SpotFilterModel(m_model, this);
     setWidget(buildControls());
+    m_shown->setFilter(m_filters->filter());
+    m_model->setAgeSeconds(m_filters->ageSeconds());
+    m_ageing = new QTimer(this);
+    m_ageing->start(AgeingInterval);
 
     connect(&m_client, &ClusterClient::lineReceived, this, &SpotsDock::takeLine);
     connect(&m_client, &ClusterClient::stateChanged, this, &SpotsDock::showState);
     connect(&m_state, &EntryState::languageChanged, this, &SpotsDock::retranslate);
-    connect(&m_log, &QAbstractItemModel::modelReset, this, &SpotsDock::readLoggedSites);
+    connect(&m_log, &QAbstractItemModel::modelReset, this, &SpotsDock::readLog);
     connect(m_address, &QLineEdit::returnPressed, this, &SpotsDock::connectToCluster);
     connect(m_connect, &QPushButton::clicked, this, &SpotsDock::connectToCluster);
-    connect(m_awardOnly, &QCheckBox::toggled, m_model, &SpotTableModel::setAwardOnly);
+    connect(m_filters, &SpotFilterBar::filterChanged, this,
+            [this] { m_shown->setFilter(m_filters->filter()); });
+    connect(m_filters, &SpotFilterBar::ageChanged, this,
+            [this] { m_model->setAgeSeconds(m_filters->ageSeconds()); });
+    connect(m_ageing, &QTimer::timeout, this, &SpotsDock::age);
+    connect(m_notifier, &Notifier::activated, this, &SpotsDock::bringForward);
     connect(m_view, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { chooseRow(index.row()); });
 
     m_address->setText(codec::fromUtf8(Settings(context.settings).text(setting::ClusterTelnet)));
-    readLoggedSites();
+    readLog();
     retranslate();
 }
 
@@ -68,11 +86,14 @@ QWidget* SpotsDock::buildControls()
     m_addressLabel->setBuddy(m_address);
     m_connect = named(new QPushButton(controls), "Connecter_Cluster");
     EnterClicks::install(m_connect);
-    m_awardOnly = named(new QCheckBox(controls), "Spots_ZUZ_Seuls");
+    m_filters = new SpotFilterBar(m_context.settings, controls);
     m_status = named(new QLabel(controls), "Etat_Cluster");
 
     m_view = named(new QTableView(controls), "Liste_Spots");
-    m_view->setModel(m_model);
+    m_view->setModel(m_shown);
+    // Newest first until the operator sorts by another column.
+    m_view->setSortingEnabled(true);
+    m_view->sortByColumn(SpotTableModel::Time, Qt::DescendingOrder);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,10 +111,9 @@ QWidget* SpotsDock::buildControls()
     address->addWidget(m_addressLabel);
     address->addWidget(m_address, 1);
     address->addWidget(m_connect);
-    address->addSpacing(digit * 2);
-    address->addWidget(m_awardOnly);
     auto* layout = new QVBoxLayout(controls);
     layout->addLayout(address);
+    layout->addWidget(m_filters);
     layout->addWidget(m_view, 1);
     layout->addWidget(m_status);
     return controls;
@@ -108,7 +128,7 @@ void SpotsDock::retranslate()
     setWindowTitle(caption(TextId::Mnu_Spots_Cluster));
     m_addressLabel->setText(caption(TextId::SpotsAddressLabel));
     m_connect->setText(caption(TextId::SpotsConnect));
-    m_awardOnly->setText(caption(TextId::SpotsAwardOnly));
+    m_filters->retranslate(language);
     accessible::nameAfter(m_address, m_addressLabel->text());
     m_view->setAccessibleName(caption(TextId::A11y_SpotList));
     m_model->setLanguage(language);
@@ -162,26 +182,75 @@ void SpotsDock::showState()
     m_status->setText(codec::fromUtf8(shown));
 }
 
+long long SpotsDock::now() const
+{
+    return secondsSinceEpoch(m_context.clock.utcNow());
+}
+
 void SpotsDock::takeLine(const QByteArray& line)
 {
-    if (const auto spot =
-            m_reader.read(std::string_view(line.constData(), std::size_t(line.size()))))
-        m_model->addSpot(*spot);
+    const auto spot = m_reader.read(std::string_view(line.constData(), std::size_t(line.size())));
+    if (!spot)
+        return;
+    alert(*spot, m_model->addSpot(*spot, now()));
 }
 
+void SpotsDock::age()
+{
+    m_model->age(now());
+}
+
+// A new spot the hunter's filters let through and his alerts ask for, once per site and
+// band within the age; the notification names what is new, where and who.
+void SpotsDock::alert(const cluster::Spot& spot, cluster::SpotMark mark)
+{
+    if (!m_shown->filter().accepts(spot, mark) ||
+        !m_alerts.take(spot, mark, m_filters->alerts(), now(), m_filters->ageSeconds()))
+        return;
+    const Language language = m_state.language();
+    const std::string title = fill(text(TextId::SpotAlertTitle, language),
+                                   {cluster::markText(mark, language), spot.reference});
+    const std::string body = fill(text(TextId::SpotAlertBody, language),
+                                  {spot.callsign, spot.kilohertz(), spot.band,
+                                   spot.siteName.empty() ? spot.comment : spot.siteName});
+    m_notifier->notify(codec::fromUtf8(title), codec::fromUtf8(body),
+                       codec::fromUtf8(cluster::SpotList::keyOf(spot)));
+    if (m_filters->alertSounds())
+        QApplication::beep();
+}
+
+// The spot of a clicked alert, still listed, comes forward and begins the contact.
+void SpotsDock::bringForward(const QString& key)
+{
+    const auto row = m_model->rowOf(key.toStdString());
+    if (!row)
+        return;
+    QWidget* main = window();
+    if (main->isMinimized())
+        main->showNormal();
+    main->raise();
+    show();
+    const QModelIndex shown =
+        m_shown->mapFromSource(m_model->index(*row, SpotTableModel::Callsign));
+    if (shown.isValid()) {
+        m_view->setCurrentIndex(shown);
+        m_view->scrollTo(shown);
+    }
+    emit spotChosen(m_model->spot(*row));
+}
+
+// A row of the view: the spot of the activation it shows.
 void SpotsDock::chooseRow(int row)
 {
-    if (row >= 0 && row < m_model->rowCount())
-        emit spotChosen(m_model->spot(row));
+    const QModelIndex index = m_shown->mapToSource(m_shown->index(row, 0));
+    if (index.isValid())
+        emit spotChosen(m_model->spot(index.row()));
 }
 
-// A set built once per change of the log: the list asks it for every row it paints.
-void SpotsDock::readLoggedSites()
+// The marks follow the log: indexed once per change, each row is a look-up.
+void SpotsDock::readLog()
 {
-    LoggedSites sites;
-    for (int row = 0; row < m_log.rowCount(); ++row)
-        sites.addLogLine(m_log.logLine(row));
-    m_model->setLoggedSites(std::move(sites));
+    m_model->setLog(m_log.logLines());
 }
 
 // Opened, the window connects; a main window merely restored from its icon changes nothing.

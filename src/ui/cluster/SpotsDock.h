@@ -1,41 +1,49 @@
 #pragma once
 
+#include "core/cluster/SpotAlerts.h"
 #include "core/cluster/SpotReader.h"
 #include "platform/ClusterClient.h"
 #include "ui/common/AppContext.h"
 
 #include <QDockWidget>
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QTimer;
 
 namespace zuz {
 
 class EntryState;
 class LogListModel;
+class Notifier;
+class SpotFilterBar;
+class SpotFilterModel;
 class SpotTableModel;
 namespace cluster {
 struct Spot;
 }
 
-// The spots of a DX cluster beside the entry: the cluster's address, the filter of award
-// spots, the spots newest first and the state of the connection. The connection lives
-// while the window is open and comes back on its own after a drop; a double click on a
-// spot asks for a new contact with it.
+// The spots of a DX cluster beside the entry: the cluster's address, the hunter's filters,
+// one row per activation with its mark from the log, and the state of the connection. The
+// connection lives while the window is open and comes back on its own after a drop. A new
+// site (and by choice a new band or mode) raises a desktop alert; a double click on a spot,
+// or a click on its alert, asks for a new contact with it.
 class SpotsDock final : public QDockWidget {
     Q_OBJECT
 
 public:
-    // `log` is the main list, whose every reload tells the sites now in the log.
+    // `log` is the main list, whose every reload tells the log as it now is.
     SpotsDock(AppContext& context, EntryState& state, const LogListModel& log,
               QWidget* parent = nullptr);
 
     // Connects to the address of the field, which becomes the stored one; an empty field
     // disconnects.
     void connectToCluster();
+    // Removes the spots that have grown too old and fades the ageing ones, as the window
+    // does every few seconds.
+    void age();
 
 signals:
     void spotChosen(const zuz::cluster::Spot& spot);
@@ -50,19 +58,26 @@ private:
     void retranslate();
     void showState();
     void takeLine(const QByteArray& line);
+    void alert(const cluster::Spot& spot, cluster::SpotMark mark);
+    void bringForward(const QString& key);
     void chooseRow(int row);
-    void readLoggedSites();
+    void readLog();
+    long long now() const;
 
     AppContext& m_context;
     EntryState& m_state;
     const LogListModel& m_log;
     ClusterClient m_client;
     cluster::SpotReader m_reader;
+    cluster::SpotAlerts m_alerts;
+    Notifier* m_notifier;
     SpotTableModel* m_model = nullptr;
+    SpotFilterModel* m_shown = nullptr;
+    SpotFilterBar* m_filters = nullptr;
+    QTimer* m_ageing = nullptr;
     QLabel* m_addressLabel = nullptr;
     QLineEdit* m_address = nullptr;
     QPushButton* m_connect = nullptr;
-    QCheckBox* m_awardOnly = nullptr;
     QTableView* m_view = nullptr;
     QLabel* m_status = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "core/services/SettingsStore.h"
 #include "core/services/UserPrompt.h"
 #include "platform/ClusterClient.h"
+#include "platform/Notifier.h"
 #include "platform/QtDownloader.h"
 
 #include <chrono>
@@ -22,6 +23,8 @@ struct AppContext {
     std::chrono::milliseconds downloadTimeout{QtDownloader::DefaultTimeout};
     // The first wait before the spots window connects again to a cluster that dropped it.
     std::chrono::milliseconds clusterRetryDelay{ClusterClient::DefaultRetryDelay};
+    // Where the spots window tells of new sites; null for the desktop's notification service.
+    Notifier* notifier = nullptr;
 };
 
 } // namespace zuz

@@ -819,9 +819,8 @@ void DesktopTest::openWindows_followTheLogWhoeverWritesIt()
                     "1300Z\r\n");
     QVERIFY(waited(
         test::pollUntil(
-            [&] { return test::findPaintedRow(m_x->grab(m_main.id), AwardSpot).has_value(); },
-            WaitMs),
-        QStringLiteral("the spot of DLFF-0001 to be listed")));
+            [&] { return findPaintedCell(m_x->grab(m_main.id), NewSiteMark).has_value(); }, WaitMs),
+        QStringLiteral("the spot of DLFF-0001 to be listed as a new site")));
     QVERIFY(choose(Mnu_Site_Contacte));
     const auto sites = waitForOtherWindow();
     QVERIFY(waited(sites.has_value(), QStringLiteral("the contacted sites")));
@@ -851,6 +850,11 @@ void DesktopTest::openWindows_followTheLogWhoeverWritesIt()
                          typedFrom);
     if (QTest::currentTestFailed())
         return;
+    QVERIFY(
+        waited(test::pollUntil(
+                   [&] { return !findPaintedCell(m_x->grab(m_main.id), NewSiteMark).has_value(); },
+                   WaitMs),
+               QStringLiteral("the spot of DLFF-0001 to lose its new-site mark")));
     shot(QStringLiteral("contact-saved-spot-in-log"));
     QVERIFY(bringForward(Mnu_Site_Contacte, *sites));
     const QImage sitesAfterSave = m_x->grab(sites->id);

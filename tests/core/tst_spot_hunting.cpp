@@ -353,6 +353,42 @@ private slots:
                              {false, true, true}, now, Age));
     }
 
+    // What a notification says: the site's name, else the comment; no empty band.
+    void alertText_data()
+    {
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("siteName");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("named site, French")
+            << "14 Mhz"
+            << "Marais" << int(Language::Francais) << "Nouveau site : FFF-0099"
+            << "F5XYZ sur 14025.0 kHz (14 Mhz) — Marais";
+        QTest::newRow("no name: the comment, Italian")
+            << "14 Mhz"
+            << "" << int(Language::Italien) << "Nuovo sito: FFF-0099"
+            << "F5XYZ su 14025.0 kHz (14 Mhz) — FFF-0099 cq";
+        QTest::newRow("band outside the list, English")
+            << ""
+            << "Marais" << int(Language::Anglais) << "New site: FFF-0099"
+            << "F5XYZ on 14025.0 kHz — Marais";
+    }
+
+    void alertText()
+    {
+        QFETCH(QString, band);
+        QFETCH(QString, siteName);
+        QFETCH(int, language);
+        Spot spot = spotOf("F5XYZ", "FFF-0099", band.toStdString(), "CW");
+        spot.hertz = 14'025'000;
+        spot.comment = "FFF-0099 cq";
+        spot.siteName = siteName.toStdString();
+        const auto told = SpotAlerts::textOf(spot, SpotMark::NewSite, Language(language));
+        QTEST(QString::fromStdString(told.title), "title");
+        QTEST(QString::fromStdString(told.body), "body");
+    }
+
     void secondsSinceEpoch_acrossDaysAndMonths()
     {
         QCOMPARE(secondsSinceEpoch({1970, 1, 1, 0, 0, 0}), 0LL);

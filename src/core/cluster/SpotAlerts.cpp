@@ -1,5 +1,8 @@
 #include "core/cluster/SpotAlerts.h"
 
+#include "core/texts/Placeholders.h"
+#include "core/texts/Texts.h"
+
 #include <iterator>
 
 namespace zuz::cluster {
@@ -36,6 +39,20 @@ void SpotAlerts::forgetOlderThan(long long ageSeconds, long long now)
 {
     for (auto it = m_told.begin(); it != m_told.end();)
         it = now - it->second > ageSeconds ? m_told.erase(it) : std::next(it);
+}
+
+SpotAlerts::Text SpotAlerts::textOf(const Spot& spot, SpotMark mark, Language language)
+{
+    const std::string_view about = spot.siteName.empty() ? spot.comment : spot.siteName;
+    // A frequency outside the band list has no band to name.
+    std::string body = spot.band.empty()
+                           ? fill(text(TextId::SpotAlertBodyWithoutBand, language),
+                                  {spot.callsign, spot.kilohertz(), about})
+                           : fill(text(TextId::SpotAlertBody, language),
+                                  {spot.callsign, spot.kilohertz(), spot.band, about});
+    return {
+        fill(text(TextId::SpotAlertTitle, language), {markText(mark, language), spot.reference}),
+        std::move(body)};
 }
 
 } // namespace zuz::cluster

@@ -2,6 +2,7 @@
 
 #include "core/cluster/Spot.h"
 #include "core/cluster/SpotMark.h"
+#include "core/texts/Language.h"
 
 #include <string>
 #include <unordered_map>
@@ -19,9 +20,18 @@ public:
         bool newMode = false;
     };
 
+    // What a desktop notification says of a spot: what is new and where, then who, on
+    // which frequency and band, and the site's name (or the spot's comment).
+    struct Text {
+        std::string title;
+        std::string body;
+    };
+
     // True when `spot`, marked `mark`, is to be told now; it is then remembered.
     bool take(const Spot& spot, SpotMark mark, const Choice& choice, long long now,
               long long ageSeconds);
+
+    static Text textOf(const Spot& spot, SpotMark mark, Language language);
 
 private:
     static bool chosen(SpotMark mark, const Choice& choice);

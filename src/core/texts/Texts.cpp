@@ -1141,6 +1141,8 @@ Translations translations(TextId id)
         return {"%1 : %2", "%1: %2", "%1: %2"};
     case TextId::SpotAlertBody:
         return {"%1 sur %2 kHz (%3) — %4", "%1 su %2 kHz (%3) — %4", "%1 on %2 kHz (%3) — %4"};
+    case TextId::SpotAlertBodyWithoutBand:
+        return {"%1 sur %2 kHz — %3", "%1 su %2 kHz — %3", "%1 on %2 kHz — %3"};
     }
     return {};
 }

@@ -422,6 +422,7 @@ enum class TextId {
     SpotsAlertSound,
     SpotAlertTitle,
     SpotAlertBody,
+    SpotAlertBodyWithoutBand,
 };
 
 // The text of `id` in `language`, UTF-8.

@@ -3,7 +3,6 @@
 #include "core/services/Clock.h"
 #include "core/station/Settings.h"
 #include "core/station/StationCallsign.h"
-#include "core/texts/Placeholders.h"
 #include "core/texts/Texts.h"
 #include "platform/DBusNotifier.h"
 #include "platform/TextCodec.h"
@@ -207,13 +206,8 @@ void SpotsDock::alert(const cluster::Spot& spot, cluster::SpotMark mark)
     if (!m_shown->filter().accepts(spot, mark) ||
         !m_alerts.take(spot, mark, m_filters->alerts(), now(), m_filters->ageSeconds()))
         return;
-    const Language language = m_state.language();
-    const std::string title = fill(text(TextId::SpotAlertTitle, language),
-                                   {cluster::markText(mark, language), spot.reference});
-    const std::string body = fill(text(TextId::SpotAlertBody, language),
-                                  {spot.callsign, spot.kilohertz(), spot.band,
-                                   spot.siteName.empty() ? spot.comment : spot.siteName});
-    m_notifier->notify(codec::fromUtf8(title), codec::fromUtf8(body),
+    const auto told = cluster::SpotAlerts::textOf(spot, mark, m_state.language());
+    m_notifier->notify(codec::fromUtf8(told.title), codec::fromUtf8(told.body),
                        codec::fromUtf8(cluster::SpotList::keyOf(spot)));
     if (m_filters->alertSounds())
         QApplication::beep();

@@ -140,8 +140,10 @@ void LogIndexOfSpots(benchmark::State& state)
     SpotTableModel model;
     for (const cluster::Spot& spot : awardSpots())
         model.addSpot(spot, 0);
+    WorkedBefore index;
     for (auto _ : state) {
-        model.setLog(list.logLines());
+        index.rebuild(list.logLines());
+        model.setLog(index);
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
@@ -152,12 +154,13 @@ void TenThousandSpots(benchmark::State& state)
 {
     LogListModel list;
     loadLog(SampleLogs.at(state), list);
+    const WorkedBefore index(list.logLines());
     cluster::SpotReader& reader = warmReader();
     const std::string& text = clusterText();
     for (auto _ : state) {
         state.PauseTiming();
         SpotTableModel model;
-        model.setLog(list.logLines());
+        model.setLog(index);
         state.ResumeTiming();
         cluster::TelnetLines telnet;
         long long now = 0;

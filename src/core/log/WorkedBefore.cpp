@@ -252,6 +252,12 @@ std::vector<EarlierContact> WorkedBefore::contactsAt(std::string_view reference)
     return chain(m_sites, SiteKey::of(reference), &Contact::site, &Contact::earlierAtSite);
 }
 
+const WorkedBefore& WorkedBefore::empty()
+{
+    static const WorkedBefore none;
+    return none;
+}
+
 WorkedBefore::Worked WorkedBefore::workedAt(std::string_view reference, std::string_view band,
                                             std::string_view mode) const
 {

@@ -61,6 +61,9 @@ public:
     WorkedBefore() = default;
     explicit WorkedBefore(const LogLines& lines);
 
+    // The index of a log without contacts, for what looks up before a log is read.
+    static const WorkedBefore& empty();
+
     // Indexes `lines` afresh, in the memory of the previous index as far as it goes: a log
     // indexed again after each change then takes no new memory from the system.
     void rebuild(const LogLines& lines);

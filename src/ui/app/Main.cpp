@@ -90,7 +90,7 @@ Main::Main(AppContext& context, QWidget* parent)
     m_radio = new RadioFollower(*this, *m_entry, *m_state, context.settings);
     connect(m_document, &LogDocument::changedElsewhere, this, &Main::reloadFromDisk);
     connect(m_document, &LogDocument::linesChanged, this,
-            [this] { m_ui.workedBeforePanel->setLog(m_document->lines()); });
+            [this] { m_ui.workedBeforePanel->setLog(m_document->workedBefore()); });
     m_printer = std::make_unique<DialogReportPrinter>(this);
     m_focus = new EntryFocus(this,
                              {m_ui.Ind_A, m_ui.Ref_A, m_ui.Num_A, m_ui.Date_A, m_ui.Heure_A,
@@ -720,7 +720,7 @@ void Main::openSpots()
 
 void Main::createSpots()
 {
-    m_spots = new SpotsDock(m_context, *m_state, *m_model, this);
+    m_spots = new SpotsDock(m_context, *m_state, *m_document, this);
     addDockWidget(Qt::BottomDockWidgetArea, m_spots);
     connect(m_spots, &SpotsDock::spotChosen, this, &Main::takeSpot);
 }

@@ -61,11 +61,11 @@ void SpotTableModel::setLanguage(Language language)
 }
 
 // A contact saved, deleted or changed elsewhere turns the marks at once.
-void SpotTableModel::setLog(const LogLines& lines)
+void SpotTableModel::setLog(const WorkedBefore& index)
 {
-    m_log.rebuild(lines);
+    m_log = &index;
     for (std::size_t row = 0; row < m_spots.size(); ++row)
-        m_spots.setMark(row, cluster::markOf(m_spots.row(row).spot, m_log));
+        m_spots.setMark(row, cluster::markOf(m_spots.row(row).spot, *m_log));
     changedAll();
 }
 
@@ -79,7 +79,7 @@ void SpotTableModel::setAgeSeconds(long long seconds)
 SpotMark SpotTableModel::addSpot(const cluster::Spot& spot, long long now)
 {
     m_now = now;
-    const SpotMark mark = cluster::markOf(spot, m_log);
+    const SpotMark mark = cluster::markOf(spot, *m_log);
     if (const auto row = m_spots.rowOf(spot)) {
         m_spots.update(*row, spot, mark, now);
         emit dataChanged(index(int(*row), 0), index(int(*row), Columns - 1));

@@ -39,8 +39,9 @@ public:
     explicit SpotTableModel(QObject* parent = nullptr);
 
     void setLanguage(Language language);
-    // The log as it now is: every row is marked again.
-    void setLog(const LogLines& lines);
+    // The log's index as it now is: every row is marked again. The index must outlive the
+    // model or be replaced first.
+    void setLog(const WorkedBefore& index);
     void setAgeSeconds(long long seconds);
 
     // Takes a spot heard at `now`: a new row, or the update of its activation's row; the
@@ -67,7 +68,7 @@ private:
     void changedAll(const QList<int>& roles = {});
 
     cluster::SpotList m_spots;
-    WorkedBefore m_log;
+    const WorkedBefore* m_log = &WorkedBefore::empty();
     long long m_ageSeconds = 30 * 60;
     long long m_now = 0;
     Language m_language = Language::Francais;

@@ -13,7 +13,7 @@
 #include "ui/common/EnterClicks.h"
 #include "ui/common/EntryState.h"
 #include "ui/common/NamedControls.h"
-#include "ui/document/LogListModel.h"
+#include "ui/document/LogDocument.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,7 +38,7 @@ constexpr std::chrono::seconds AgeingInterval{10};
 
 } // namespace
 
-SpotsDock::SpotsDock(AppContext& context, EntryState& state, const LogListModel& log,
+SpotsDock::SpotsDock(AppContext& context, EntryState& state, const LogDocument& log,
                      QWidget* parent)
     : QDockWidget(parent)
     , m_context(context)
@@ -60,7 +60,7 @@ SpotsDock::SpotsDock(AppContext& context, EntryState& state, const LogListModel&
     connect(&m_client, &ClusterClient::lineReceived, this, &SpotsDock::takeLine);
     connect(&m_client, &ClusterClient::stateChanged, this, &SpotsDock::showState);
     connect(&m_state, &EntryState::languageChanged, this, &SpotsDock::retranslate);
-    connect(&m_log, &QAbstractItemModel::modelReset, this, &SpotsDock::readLog);
+    connect(&m_log, &LogDocument::linesChanged, this, &SpotsDock::readLog);
     connect(m_address, &QLineEdit::returnPressed, this, &SpotsDock::connectToCluster);
     connect(m_connect, &QPushButton::clicked, this, &SpotsDock::connectToCluster);
     connect(m_filters, &SpotFilterBar::filterChanged, this,
@@ -244,7 +244,7 @@ void SpotsDock::chooseRow(int row)
 // The marks follow the log: indexed once per change, each row is a look-up.
 void SpotsDock::readLog()
 {
-    m_model->setLog(m_log.logLines());
+    m_model->setLog(m_log.workedBefore());
 }
 
 // Opened, the window connects; a main window merely restored from its icon changes nothing.

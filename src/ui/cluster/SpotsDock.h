@@ -16,7 +16,7 @@ class QTimer;
 namespace zuz {
 
 class EntryState;
-class LogListModel;
+class LogDocument;
 class Notifier;
 class SpotFilterBar;
 class SpotFilterModel;
@@ -34,8 +34,8 @@ class SpotsDock final : public QDockWidget {
     Q_OBJECT
 
 public:
-    // `log` is the main list, whose every reload tells the log as it now is.
-    SpotsDock(AppContext& context, EntryState& state, const LogListModel& log,
+    // Every reading of `log` marks the spots again.
+    SpotsDock(AppContext& context, EntryState& state, const LogDocument& log,
               QWidget* parent = nullptr);
 
     // Connects to the address of the field, which becomes the stored one; an empty field
@@ -66,7 +66,7 @@ private:
 
     AppContext& m_context;
     EntryState& m_state;
-    const LogListModel& m_log;
+    const LogDocument& m_log;
     ClusterClient m_client;
     cluster::SpotReader m_reader;
     cluster::SpotAlerts m_alerts;

@@ -71,6 +71,7 @@ void LogDocument::load()
         m_context.prompt.inform(*unsafe);
     m_unsafeLineTold = std::move(unsafe).value_or(std::string());
     m_model->setLogLines(LogLines(std::move(*content)));
+    m_workedBefore.rebuild(m_model->logLines());
     select(selectedRow());
     emit linesChanged();
 }

@@ -3,6 +3,7 @@
 #include "core/log/LogFile.h"
 #include "core/log/LogLines.h"
 #include "core/log/LogMaintenance.h"
+#include "core/log/WorkedBefore.h"
 
 #include <QObject>
 
@@ -37,6 +38,9 @@ public:
     LogListModel* model() const { return m_model; }
     const LogLines& lines() const;
     std::vector<std::string> lineTexts() const;
+    // The earlier contacts of each station and site, indexed once per reading of the lines
+    // for every window that looks them up.
+    const WorkedBefore& workedBefore() const { return m_workedBefore; }
 
     // Reads the file afresh; one that cannot be read is told and reads as empty. The
     // selection is kept while its line is still in the log.
@@ -78,6 +82,7 @@ private:
     AppContext& m_context;
     EntryState& m_state;
     LogListModel* m_model;
+    WorkedBefore m_workedBefore;
     LogWatcher* m_watcher;
     // The line selected and its row: identical lines may stand in several rows.
     std::string m_selected;

@@ -84,9 +84,9 @@ QListView* WorkedBeforePanel::list(const char* objectName)
     return view;
 }
 
-void WorkedBeforePanel::setLog(const LogLines& lines)
+void WorkedBeforePanel::setLog(const WorkedBefore& index)
 {
-    m_index.rebuild(lines);
+    m_index = &index;
     refresh();
 }
 
@@ -139,7 +139,7 @@ void WorkedBeforePanel::refreshStation()
     std::string title;
     std::vector<std::string> lines;
     if (!m_station.empty()) {
-        const auto contacts = m_index.contactsOf(m_station);
+        const auto contacts = m_index->contactsOf(m_station);
         title = WorkedBeforeText::title(m_station, contacts.size(), m_language);
         for (const EarlierContact& contact : contacts)
             lines.push_back(WorkedBeforeText::stationLine(contact, m_station));
@@ -154,7 +154,7 @@ void WorkedBeforePanel::refreshSite()
     std::string bands;
     std::vector<std::string> lines;
     if (!m_reference.empty()) {
-        const auto contacts = m_index.contactsAt(m_reference);
+        const auto contacts = m_index->contactsAt(m_reference);
         title = WorkedBeforeText::title(m_reference, contacts.size(), m_language);
         bands = WorkedBeforeText::bandsAndModes(WorkedBefore::bandsAndModes(contacts), m_language);
         for (const EarlierContact& contact : contacts)

@@ -24,8 +24,9 @@ class WorkedBeforePanel final : public QGroupBox {
 public:
     explicit WorkedBeforePanel(QWidget* parent = nullptr);
 
-    // Indexes the log afresh; what is shown is looked up again in it.
-    void setLog(const LogLines& lines);
+    // The log's index as it now is; what is shown is looked up again in it. The index must
+    // outlive the panel or be replaced first.
+    void setLog(const WorkedBefore& index);
     void setLanguage(Language language);
 
     // The earlier contacts of the station of `callsign` (the log's code page).
@@ -43,7 +44,7 @@ private:
     void refreshStation();
     void refreshSite();
 
-    WorkedBefore m_index;
+    const WorkedBefore* m_index = &WorkedBefore::empty();
     Language m_language = Language::Francais;
     std::string m_station;   // the callsign shown; empty when none
     std::string m_reference; // the reference shown; empty when none

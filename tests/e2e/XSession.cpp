@@ -227,4 +227,12 @@ bool XSession::screenshot(const QString& path) const
         .has_value();
 }
 
+void numberedScreenshot(const XSession& x, const QString& folder, int& taken, const QString& name)
+{
+    const QString file =
+        QStringLiteral("%1/%2-%3.png").arg(folder).arg(++taken, 2, 10, QLatin1Char('0')).arg(name);
+    if (!x.screenshot(file))
+        qWarning().noquote() << "No screenshot" << file;
+}
+
 } // namespace test

@@ -76,6 +76,10 @@ private:
     QElapsedTimer m_sinceClick;
 };
 
+// Takes the whole screen into `folder` as "<NN>-<name>.png", NN counting the pictures taken
+// so far; a failure is told and the test goes on.
+void numberedScreenshot(const XSession& x, const QString& folder, int& taken, const QString& name);
+
 // Calls `condition` every few milliseconds until it holds or `timeoutMs` have passed; the
 // test's own events are handled in between.
 bool pollUntil(const std::function<bool()>& condition, int timeoutMs);

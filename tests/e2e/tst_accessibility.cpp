@@ -13,6 +13,7 @@
 #include "e2e/AccessibilityBus.h"
 #include "e2e/AtspiNode.h"
 #include "e2e/XSession.h"
+#include "support/NamingFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -206,15 +207,7 @@ QStringList unnamedOrAlike(const AtspiNode& window)
     std::map<QString, QString> names;
     QStringList faults;
     controlNames(window, window.describe(), names, faults);
-    std::map<QString, QString> pathOfName;
-    for (const auto& [path, name] : names) {
-        if (name.trimmed().isEmpty())
-            faults << path + QStringLiteral(" has no name");
-        else if (const auto [other, first] = pathOfName.try_emplace(name, path); !first)
-            faults << path + QStringLiteral(" and ") + other->second +
-                          QStringLiteral(" are named alike");
-    }
-    return faults;
+    return faults + zuz::test::namingFaults(names);
 }
 
 } // namespace
@@ -675,12 +668,7 @@ bool AccessibilityTest::waitForFocusOn(const std::function<bool(const AtspiNode&
 
 void AccessibilityTest::shot(const QString& name)
 {
-    const QString file = QStringLiteral("%1/%2-%3.png")
-                             .arg(QStringLiteral(ZUZ_SCREENSHOTS_DIR))
-                             .arg(++m_shots, 2, 10, QLatin1Char('0'))
-                             .arg(name);
-    if (!m_x->screenshot(file))
-        qWarning().noquote() << "No screenshot" << file;
+    test::numberedScreenshot(*m_x, QStringLiteral(ZUZ_SCREENSHOTS_DIR), m_shots, name);
 }
 
 QTEST_GUILESS_MAIN(AccessibilityTest)

@@ -1194,12 +1194,7 @@ bool DesktopTest::waitForSetting(const QString& section, const QString& key, con
 // The whole screen, numbered in the order of the steps.
 void DesktopTest::shot(const QString& name)
 {
-    const QString file = QStringLiteral("%1/%2-%3.png")
-                             .arg(QStringLiteral(ZUZ_SCREENSHOTS_DIR))
-                             .arg(++m_shots, 2, 10, QLatin1Char('0'))
-                             .arg(name);
-    if (!m_x->screenshot(file))
-        qWarning().noquote() << "No screenshot" << file;
+    test::numberedScreenshot(*m_x, QStringLiteral(ZUZ_SCREENSHOTS_DIR), m_shots, name);
 }
 
 QTEST_GUILESS_MAIN(DesktopTest)

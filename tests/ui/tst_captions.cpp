@@ -8,6 +8,7 @@
 #include "support/EveryTextId.h"
 #include "support/LogLineBuilder.h"
 #include "support/MainFixture.h"
+#include "support/NamingFaults.h"
 #include "support/UserInput.h"
 #include "support/WebViews.h"
 
@@ -200,16 +201,7 @@ QStringList unnamedOrAlike(QWidget* window)
 {
     std::map<QString, QString> names;
     spokenNames(QAccessible::queryAccessibleInterface(window), window->objectName(), names);
-    QStringList faults;
-    std::map<QString, QString> pathOfName;
-    for (const auto& [path, name] : names) {
-        if (name.trimmed().isEmpty())
-            faults << path + QStringLiteral(" has no name");
-        else if (const auto [other, first] = pathOfName.try_emplace(name, path); !first)
-            faults << path + QStringLiteral(" and ") + other->second +
-                          QStringLiteral(" are both \"") + name + u'"';
-    }
-    return faults;
+    return zuz::test::namingFaults(names);
 }
 
 const test::LogLineBuilder Contact = test::LogLineBuilder()
